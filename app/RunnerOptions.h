@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Result.h"
+
+// Command-line options of the game runner.
+struct RunnerOptions {
+    bool help = false;
+    bool fast = false;                    // frames as fast as possible instead of real time
+    std::optional<long> frames;           // stop after this many frames
+    std::optional<double> seconds;        // stop after this much game time
+    std::string saveDir;                  // empty: the default folder
+    std::string remoteConfigFile;         // empty: the bundled remote configuration
+    std::optional<std::uint32_t> seed;    // seeds the engine's random generator
+    std::string language;                 // empty: the device language
+};
+
+// Parses argv (without the program name). Unknown options and bad values are errors.
+engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args);
+
+std::string RunnerUsage();
+
+// $XDG_DATA_HOME/flak, else ~/.local/share/flak, else ./flak-data.
+std::string DefaultSaveDir();

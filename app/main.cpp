@@ -1,0 +1,19 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/RunnerOptions.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto options = ParseRunnerOptions(args);
+    if (!options.Ok()) {
+        std::fprintf(stderr, "flak: %s\n%s", options.ErrorMessage().c_str(), RunnerUsage().c_str());
+        return 2;
+    }
+    if (options.Value().help) {
+        std::fputs(RunnerUsage().c_str(), stdout);
+        return 0;
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+#include "app/RunnerOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+TEST(RunnerOptions, ParsesEveryOption) {
+    auto r = ParseRunnerOptions({"--fast", "--frames", "600", "--seconds=2.5", "--save-dir", "/tmp/x",
+                                 "--remote-config", "rc.json", "--seed", "42", "--language", "Spanish"});
+    ASSERT_TRUE(r.Ok()) << r.ErrorMessage();
+    const RunnerOptions& o = r.Value();
+    EXPECT_TRUE(o.fast);
+    EXPECT_EQ(o.frames, 600);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.saveDir, "/tmp/x");
+    EXPECT_EQ(o.remoteConfigFile, "rc.json");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.language, "Spanish");
+    EXPECT_FALSE(o.help);
+}
+
+TEST(RunnerOptions, RejectsUnknownOptionsAndBadValues) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "0"}, {"--frames", "-3"},
+        {"--frames", "12x"}, {"--seconds", "nan"}, {"--seconds", "-1"}, {"--seed", "-1"},
+        {"--seed", "99999999999"}, {"--save-dir", ""}, {"--fast=1"}, {"positional"}};
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
+        auto r = ParseRunnerOptions(args);
+        ASSERT_FALSE(r.Ok());
+        EXPECT_FALSE(r.ErrorMessage().empty());
+    }
+}
+
+TEST(RunnerOptions, DefaultSaveDirFollowsXdgThenHome) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    std::string keepXdg = oldXdg ? oldXdg : "", keepHome = oldHome ? oldHome : "";
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(DefaultSaveDir(), "/data/flak");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(DefaultSaveDir(), "/home/p/.local/share/flak");
+    if (oldXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+    if (oldHome) setenv("HOME", keepHome.c_str(), 1);
+}
