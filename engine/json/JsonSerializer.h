@@ -123,6 +123,8 @@ void Write(Writer& writer, const T& value) {
 
 } // namespace json_detail
 
+// The tree form. Strings are stored as given: dump it with Json::error_handler_t::replace (or
+// use ToJsonText) so a string holding invalid UTF-8 cannot make the dump throw.
 template <class T>
 Json ToJson(const T& value) {
     JsonTreeWriter writer;
