@@ -1,0 +1,111 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/events/Signal.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/Task.h"
+
+namespace engine {
+
+class FrameLoop;
+
+// Runs routines and tasks on a FrameLoop: it inserts a step at StepOrder::Routines into the
+// FixedUpdate, Update and EndOfFrame phases that resumes whatever waits on that phase, and
+// between them the continuations of finished tasks.
+//
+// Every started routine or run task is a root that the scheduler owns until it ends or is
+// stopped; awaited child routines and tasks belong to their root's frame. Stopping a root
+// destroys its frame (locals' destructors run, children are destroyed with it); a root that
+// is executing when stopped is destroyed as soon as it next suspends.
+// One scheduler is current at a time (the newest alive); SceneManager makes one.
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(FrameLoop& loop);
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    static RoutineScheduler& Current();  // throws when none exists
+    static RoutineScheduler* TryCurrent();
+
+    // Names the owner of a root in exception reports; called only when one is reported.
+    using OwnerNameFn = std::string (*)(const void* owner);
+
+    // Starts a routine: it runs at once up to its first co_await. An empty routine gives an
+    // empty handle.
+    RoutineHandle Start(Routine routine, const void* owner = nullptr, OwnerNameFn ownerName = nullptr);
+    RoutineHandle Start(Task<void> task, std::string ownerName);
+    void Stop(RoutineHandle handle);
+    void StopAll();
+    bool IsRunning(RoutineHandle handle) const;
+    // Whether any live scheduler runs the routine (what RoutineHandle::IsRunning answers).
+    static bool IsRunningInAny(RoutineHandle handle);
+    std::size_t RunningCount() const { return liveCount; }
+
+    FrameLoop& Loop() const { return *loop; }
+
+private:
+    friend void detail::Suspend(std::coroutine_handle<>, detail::WaitKind, double, const ConditionAwaiter*,
+                                const CancellationToken*);
+    friend void detail::FinishWait(const CancellationToken*);
+    friend void detail::PostContinuation(std::coroutine_handle<>);
+
+    struct Root {
+        std::uint32_t generation = 0;  // 0 while the slot is free
+        std::coroutine_handle<> frame;  // owned
+        detail::PromiseBase* promise = nullptr;
+        std::coroutine_handle<> leaf;   // the suspended coroutine to resume
+        detail::WaitKind kind = detail::WaitKind::None;
+        std::int64_t stamp = 0;         // frame or fixed-step count when the wait began
+        double elapsed = 0.0;
+        double target = 0.0;
+        const ConditionAwaiter* condition = nullptr;
+        const CancellationToken* token = nullptr;
+        std::exception_ptr waitError;
+        const void* owner = nullptr;
+        OwnerNameFn ownerName = nullptr;
+        std::string taskName;
+        int running = 0;                // nesting depth of resumes in progress
+        bool stopRequested = false;
+    };
+    struct RootRef {
+        std::uint32_t slot = 0;
+        std::uint32_t generation = 0;
+    };
+
+    RoutineHandle StartRoot(std::coroutine_handle<> frame, detail::PromiseBase* promise, const void* owner,
+                            OwnerNameFn ownerName, std::string taskName);
+    Root* Lookup(RootRef ref);
+    const Root* Lookup(RootRef ref) const;
+    void RequestStop(Root& root);
+    void Resume(RootRef ref);
+    void AfterResume(std::uint32_t slot);
+    void Finish(std::uint32_t slot);
+    void DestroyRoot(std::uint32_t slot);
+    void Park(std::coroutine_handle<> leaf, detail::WaitKind kind, double amount, const ConditionAwaiter* condition,
+              const CancellationToken* token);
+    bool IsDue(Root& root, std::int64_t frame, float delta, float unscaledDelta);
+
+    void RunFixedStep();
+    void RunUpdateStep();
+    void RunEndOfFrameStep();
+    void DrainReady();
+
+    FrameLoop* loop;
+    std::deque<Root> roots = std::deque<Root>(1);  // slot 0 is the empty handle's
+    std::vector<std::uint32_t> freeSlots;
+    std::size_t liveCount = 0;
+    // Roots waiting on each phase; swapped with scratch while a step runs so that waits begun
+    // during the step land in the fresh list. Both keep their capacity: no allocation per frame.
+    std::vector<RootRef> updateWaits, fixedWaits, endOfFrameWaits, readyWaits;
+    std::vector<RootRef> scratch, readyScratch;
+    SubscriptionSet steps;
+    RoutineScheduler* previous = nullptr;
+};
+
+} // namespace engine
