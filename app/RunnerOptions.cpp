@@ -1,5 +1,7 @@
 #include "app/RunnerOptions.h"
 
+#include "engine/core/Log.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
