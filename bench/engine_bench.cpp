@@ -1,0 +1,143 @@
+// Frame costs of the engine runtime. Counters:
+//   per_item    time per component / routine / subscriber / tween, in ns
+//   allocs      heap allocations per frame once warm (the counting operator new)
+// BM_VirtualCallBaseline is the plain loop the component frame is compared against.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/support/AllocationCounter.h"
+#include "engine/core/Log.h"
+#include "engine/events/Signal.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameLoop.h"
+
+namespace {
+
+constexpr int Items = 10000;
+constexpr float Dt = 1.0f / 60;
+
+struct QuietLog {
+    engine::LogCapture capture;
+};
+
+class EmptyUpdate final : public engine::Component {
+protected:
+    void Update() override { benchmark::ClobberMemory(); }
+};
+
+struct VirtualBase {
+    virtual ~VirtualBase() = default;
+    virtual void Update() = 0;
+};
+struct VirtualImpl final : VirtualBase {
+    void Update() override { benchmark::ClobberMemory(); }
+};
+
+// A fresh engine with one loaded, active scene.
+struct BenchEngine {
+    QuietLog quiet;
+    engine::FrameLoop loop;
+    engine::SceneManager scenes{loop};
+    engine::Scene* scene = nullptr;
+    BenchEngine() {
+        scenes.RegisterScene("Bench", [](engine::Scene&) {});
+        scene = &scenes.LoadScene("Bench");
+    }
+};
+
+void ReportFrame(benchmark::State& state, std::uint64_t allocsBefore, int items) {
+    std::uint64_t allocs = bench::AllocationCount() - allocsBefore;
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs) / state.iterations());
+    state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations()) * items,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_VirtualCallBaseline(benchmark::State& state) {
+    std::vector<std::unique_ptr<VirtualBase>> items;
+    for (int i = 0; i < Items; ++i) items.push_back(std::make_unique<VirtualImpl>());
+    std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state)
+        for (auto& item : items) item->Update();
+    ReportFrame(state, before, Items);
+}
+BENCHMARK(BM_VirtualCallBaseline);
+
+void BM_ComponentFrame(benchmark::State& state) {
+    BenchEngine e;
+    for (int i = 0; i < Items; ++i) e.scene->Spawn<EmptyUpdate>("c");
+    for (int i = 0; i < 3; ++i) e.loop.Step(Dt);  // warm: starts run, lists settle
+    std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) e.loop.Step(Dt);
+    ReportFrame(state, before, Items);
+}
+BENCHMARK(BM_ComponentFrame);
+
+class Waiter final : public engine::Component {
+public:
+    void Begin() { (void)StartRoutine(Loop()); }
+
+private:
+    engine::Routine Loop() {
+        for (;;) co_await engine::NextFrame();
+    }
+};
+
+void BM_RoutinesWaitingAFrame(benchmark::State& state) {
+    BenchEngine e;
+    auto& holder = e.scene->CreateObject("routines");
+    for (int i = 0; i < Items; ++i) holder.AddComponent<Waiter>().Begin();
+    // The component updates are empty; subtract BM_ComponentFrame per component if needed.
+    for (int i = 0; i < 3; ++i) e.loop.Step(Dt);
+    std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) e.loop.Step(Dt);
+    ReportFrame(state, before, Items);
+}
+BENCHMARK(BM_RoutinesWaitingAFrame);
+
+void BM_SignalHundredSubscribers(benchmark::State& state) {
+    engine::Signal<int> signal;
+    std::vector<engine::Subscription> subs;
+    int sum = 0;
+    for (int i = 0; i < 100; ++i) subs.push_back(signal.Subscribe([&sum](int v) { sum += v; }));
+    std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) {
+        signal.Emit(1);
+        benchmark::DoNotOptimize(sum);
+    }
+    ReportFrame(state, before, 100);
+}
+BENCHMARK(BM_SignalHundredSubscribers);
+
+void BM_PrefsWrite20KB(benchmark::State& state) {
+    QuietLog quiet;
+    auto dir = std::filesystem::temp_directory_path() / "flak-bench-prefs";
+    std::filesystem::remove_all(dir);
+    auto store = engine::SqlitePrefsStore::Open(dir / "prefs.sqlite");
+    if (!store.Ok()) {
+        state.SkipWithError(store.ErrorMessage().c_str());
+        return;
+    }
+    std::string text(20 * 1024, 'x');
+    int n = 0;
+    for (auto _ : state) {
+        text[static_cast<std::size_t>(n++ % 1000)] = 'y';
+        if (!store.Value()->SetString("game_data", text).Ok()) state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    store = engine::Result<std::unique_ptr<engine::SqlitePrefsStore>>::Fail("closed");
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PrefsWrite20KB)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
