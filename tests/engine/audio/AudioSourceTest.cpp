@@ -297,3 +297,14 @@ TEST_F(AudioSourceTest, TheNewestAudioSystemTakesTheRecords) {
     source->Play();
     EXPECT_EQ(audio.PlayLog().Size(), 1u);
 }
+
+TEST_F(AudioSourceTest, NegativePitchPlaysBackwardsFromTheEnd) {
+    AudioSource& source = MakeSource(music);
+    source.SetPitch(-2.0f);
+    source.Play();
+    EXPECT_FLOAT_EQ(source.Time(), 2.0f);
+    Step(30);
+    EXPECT_NEAR(source.Time(), 1.0f, Tolerance);
+    Step(31);
+    EXPECT_FALSE(source.IsPlaying());
+}

@@ -1,4 +1,5 @@
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystemRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -308,4 +309,22 @@ TEST_F(ParticleSystemTest, ReplaysRepeatThemselvesWithoutTouchingTheGlobalGenera
     for (const Particle& p : first)
         EXPECT_LE(Vector3::Angle(p.velocity, Vector3::Forward()), 30.0f + 0.01f);
     EXPECT_FLOAT_EQ(Random::Value(), expectedDraw);
+}
+
+TEST_F(ParticleSystemTest, ItsRendererBoxesTheLiveParticles) {
+    ParticleSystem& system = MakeSystem();
+    ParticleSystemRenderer& renderer = system.Owner().AddComponent<ParticleSystemRenderer>();
+    system.GetTransform().SetPosition({100, 0, 0});
+    const Particle far{{0, 0, 8}, {}, 1.0f, 1.0f, 2.0f, Color::White()};
+    const Particle near{{0, 0, 2}, {}, 1.0f, 1.0f, 1.0f, Color::White()};
+    const Particle both[] = {far, near};
+    system.SetParticles(both);
+    const Bounds local = renderer.LocalBounds();
+    EXPECT_NEAR(local.Min().z, 1.5f, Tolerance);
+    EXPECT_NEAR(local.Max().z, 9.0f, Tolerance);
+    EXPECT_NEAR(renderer.WorldBounds().center.x, 100.0f, Tolerance);
+
+    system.Clear();
+    EXPECT_EQ(renderer.LocalBounds(),
+              (Bounds{Vector3::Zero(), Vector3{0.5f, 0.5f, 0.5f}})); // the default box
 }
