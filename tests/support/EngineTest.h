@@ -15,6 +15,9 @@
 // reset. At teardown the test fails if an exception was reported that the test did not
 // consume with ExpectReportedExceptions.
 //
+// Routines and tasks still running when the test body ends are destroyed at teardown, after
+// the body's locals: one that points to locals must end or be stopped inside the test.
+//
 // Derived fixtures add their own systems as members; being built after these, they find
 // FrameLoop::Current() and SceneManager::Current() here and are destroyed first.
 class EngineTest : public ::testing::Test {
