@@ -27,16 +27,14 @@ constexpr double MaxPacedFrame = 0.25;
 int RunFrames(FrameLoop& loop, const RunOptions& options) {
     const auto now = options.now ? options.now : std::function<double()>(SteadySeconds);
     const auto sleep = options.sleep ? options.sleep : std::function<void(double)>(SleepSeconds);
-    const double startLoopTime = loop.UnscaledTime();
+    double loopSeconds = 0.0;  // unscaled time fed to the loop by this call
     int frames = 0;
     double last = options.fast ? 0.0 : now();
 
     auto shouldStop = [&] {
         if (options.maxFrames >= 0 && frames >= options.maxFrames) return true;
         // A small leeway: float frame times that should sum to the limit still stop there.
-        if (options.maxLoopSeconds >= 0.0 &&
-            static_cast<double>(loop.UnscaledTime()) - startLoopTime + 1e-6 >= options.maxLoopSeconds)
-            return true;
+        if (options.maxLoopSeconds >= 0.0 && loopSeconds + 1e-6 >= options.maxLoopSeconds) return true;
         if (options.stopOnQuit && Application::IsQuitRequested()) return true;
         if (options.stopWhen && options.stopWhen()) return true;
         return false;
@@ -54,6 +52,7 @@ int RunFrames(FrameLoop& loop, const RunOptions& options) {
             last = current;
         }
         loop.Step(dt);
+        loopSeconds += dt;
         ++frames;
         if (options.afterFrame) options.afterFrame();
     }

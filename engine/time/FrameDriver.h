@@ -13,7 +13,7 @@ struct RunOptions {
     // are paced to the loop's target frame rate and last the real time measured between them.
     bool fast = false;
     int maxFrames = -1;               // stop after this many frames
-    double maxLoopSeconds = -1.0;     // stop once this much unscaled loop time has passed
+    double maxLoopSeconds = -1.0;     // stop once this call has run this much unscaled loop time
     bool stopOnQuit = true;           // stop when Application::Quit was called
     std::function<bool()> stopWhen;   // checked before every frame
     std::function<void()> afterFrame; // called after every frame (the runner prints from it)

@@ -49,9 +49,9 @@ public:
     // Time, in seconds. Inside a fixed step DeltaTime() is the fixed delta time.
     float DeltaTime() const;
     float UnscaledDeltaTime() const { return unscaledDeltaTime; }
-    float TimeSinceStart() const { return time; }          // scaled
-    float UnscaledTime() const { return unscaledTime; }
-    float FixedTime() const { return fixedTime; }
+    float TimeSinceStart() const { return static_cast<float>(time); }  // scaled
+    float UnscaledTime() const { return static_cast<float>(unscaledTime); }
+    float FixedTime() const { return static_cast<float>(fixedTime); }
     float FixedDeltaTime() const { return fixedDeltaTime; }
     void SetFixedDeltaTime(float seconds);
     float TimeScale() const { return timeScale; }
@@ -78,9 +78,10 @@ private:
     std::shared_ptr<StepTable> steps;  // shared so subscriptions can outlive the loop
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
-    float time = 0.0f;
-    float unscaledTime = 0.0f;
-    float fixedTime = 0.0f;
+    // Summed in double: a float clock loses whole milliseconds after a few hours.
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    double fixedTime = 0.0;
     float fixedAccumulator = 0.0f;
     float fixedDeltaTime = DefaultFixedDeltaTime;
     float timeScale = 1.0f;
