@@ -420,7 +420,14 @@ void RoutineScheduler::RunUpdateStep() {
         default:
             continue;  // stale: the root moved on to another kind of wait
         }
-        if (IsDue(*root, frame, delta, unscaledDelta)) {
+        // Counted as running while its predicate is called, so a predicate that stops its
+        // own routine does not destroy the awaiter it is running in.
+        ++root->running;
+        const bool due = IsDue(*root, frame, delta, unscaledDelta);
+        --root->running;
+        if (root->stopRequested) {
+            DestroyRoot(ref.slot);
+        } else if (due) {
             Resume(ref);
         } else {
             updateWaits.push_back(ref);

@@ -10,22 +10,23 @@ Scene::Scene(SceneManager& owner, std::string sceneName, int index)
     : manager(&owner), name(std::move(sceneName)), buildIndex(index) {}
 
 Scene::~Scene() {
-    // Children before parents is not needed: objects hold only raw links to each other and
-    // their destructors do not follow them.
+    // Newest first: children, made after their parents, go before them.
     roots.clear();
-    objects.clear();
+    while (!objects.empty()) objects.pop_back();
 }
 
 SceneObject& Scene::CreateObject(std::string objectName, SceneObject* parent) {
     return AddObject(std::make_unique<Transform>(), std::move(objectName), parent);
 }
 
-SceneObject& Scene::AddObject(std::unique_ptr<Transform> transform, std::string objectName, SceneObject* parent) {
+SceneObject& Scene::AddObject(std::unique_ptr<Transform> transform, std::string objectName, SceneObject* parent,
+                             std::uint8_t phaseMask) {
     Require(parent == nullptr || &parent->GetScene() == this, "A parent must be in the scene the object is created in");
     // The constructor is private to keep creation here, so make_unique cannot be used.
     std::unique_ptr<SceneObject> created(new SceneObject(*this, std::move(objectName)));
     SceneObject& o = *created;
     Transform* t = transform.get();
+    t->phaseMask = phaseMask;
     o.SetTransform(std::move(transform));
     if (parent != nullptr) {
         t->parent = &parent->GetTransform();

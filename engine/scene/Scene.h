@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,7 +46,8 @@ private:
     friend class Component;
     friend class Transform;
     Scene(SceneManager& manager, std::string sceneName, int index);
-    SceneObject& AddObject(std::unique_ptr<Transform> transform, std::string objectName, SceneObject* parent);
+    SceneObject& AddObject(std::unique_ptr<Transform> transform, std::string objectName, SceneObject* parent,
+                           std::uint8_t phaseMask = 0);
 
     SceneManager* manager = nullptr;
     std::string name;
@@ -58,7 +60,8 @@ private:
 template <class TransformT, class... Args>
 SceneObject& Scene::CreateObjectWith(std::string objectName, SceneObject* parent, Args&&... args) {
     static_assert(std::is_base_of_v<Transform, TransformT>);
-    return AddObject(std::make_unique<TransformT>(std::forward<Args>(args)...), std::move(objectName), parent);
+    return AddObject(std::make_unique<TransformT>(std::forward<Args>(args)...), std::move(objectName), parent,
+                     SceneObject::PhaseMaskOf<TransformT>());
 }
 
 template <class T, class... Args>

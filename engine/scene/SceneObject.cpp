@@ -9,7 +9,10 @@ namespace engine {
 
 SceneObject::SceneObject(Scene& owner, std::string objectName) : scene(&owner), name(std::move(objectName)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    // Last added first, so a component's destructor may still reach the transform.
+    while (!components.empty()) components.pop_back();
+}
 
 void SceneObject::SetLayer(int value) {
     Require(value >= 0 && value <= 31, "Layer must be in 0..31");

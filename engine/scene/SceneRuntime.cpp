@@ -307,10 +307,15 @@ void SceneRuntime::FreeObjects(std::vector<SceneObject*>& batch) {
         }
         if (std::find(scenes.begin(), scenes.end(), o->scene) == scenes.end()) scenes.push_back(o->scene);
     }
+    std::vector<std::unique_ptr<SceneObject>> doomed;
     for (Scene* scene : scenes) {
         std::erase_if(scene->roots, [](const Transform* t) { return t->Owner().freeing; });
-        std::erase_if(scene->objects, [](const std::unique_ptr<SceneObject>& p) { return p->freeing; });
+        for (auto& p : scene->objects)
+            if (p->freeing) doomed.push_back(std::move(p));
+        std::erase(scene->objects, nullptr);
     }
+    // Newest first: children, made after their parents, go before them.
+    while (!doomed.empty()) doomed.pop_back();
 }
 
 void SceneRuntime::RunCleanup() {

@@ -102,9 +102,12 @@ public:
     static float TimeSinceStart() { return FrameLoop::Current().TimeSinceStart(); }
     static float UnscaledTime() { return FrameLoop::Current().UnscaledTime(); }
     static float FixedDeltaTime() { return FrameLoop::Current().FixedDeltaTime(); }
+    static float FixedTime() { return FrameLoop::Current().FixedTime(); }
+    static bool InFixedTimeStep() { return FrameLoop::Current().InFixedStep(); }
     static float TimeScale() { return FrameLoop::Current().TimeScale(); }
     static void SetTimeScale(float scale) { FrameLoop::Current().SetTimeScale(scale); }
     static int FrameCount() { return FrameLoop::Current().FrameCount(); }
+    static int TargetFrameRate() { return FrameLoop::Current().TargetFrameRate(); }
 };
 
 } // namespace engine

@@ -129,6 +129,15 @@ Routine ThrowingPredicate(bool* after) {
     *after = true;
 }
 
+Routine StopFromPredicate(RoutineHandle* self, bool* destroyed, bool* after) {
+    DestroyFlag guard(destroyed);
+    co_await WaitUntil([self] {
+        RoutineScheduler::Current().Stop(*self);
+        return false;
+    });
+    *after = true;
+}
+
 } // namespace
 
 class RoutineTest : public EngineTest {
@@ -348,6 +357,17 @@ TEST_F(RoutineTest, ThrowingPredicateFailsTheRoutineNotTheFrame) {
     EXPECT_FALSE(after);
     ExpectReportedExceptions(1);
     EXPECT_EQ(Scheduler().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, PredicateMayStopItsOwnRoutine) {
+    RoutineHandle handle;
+    bool destroyed = false;
+    bool after = false;
+    handle = Scheduler().Start(StopFromPredicate(&handle, &destroyed, &after));
+    Step(1);
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(handle.IsRunning());
 }
 
 TEST(RoutineScheduler, StandsAloneOnAFrameLoopAndStopsEverythingWhenDestroyed) {

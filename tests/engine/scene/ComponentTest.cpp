@@ -374,3 +374,59 @@ TEST_F(ComponentTest, PerFrameCallbacksOnlyForWhatIsOverridden) {
     Step(3, 0.05f);
     EXPECT_EQ(u.updates, 3);
 }
+
+namespace {
+// Reads its transform and parent while being destroyed.
+class TouchesTransformWhenDestroyed : public Component {
+public:
+    ~TouchesTransformWhenDestroyed() override {
+        (void)GetTransform().Position();
+        if (SceneObject* parent = Owner().Parent()) (void)parent->Name();
+    }
+};
+
+class UpdatedTransform : public Transform {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+} // namespace
+
+TEST_F(ComponentTest, ComponentDestructorsMayStillReachTheirTransformAndParent) {
+    for (int round = 0; round < 2; ++round) {
+        SceneObject& root = TestScene().CreateObject("Root");
+        root.AddComponent<TouchesTransformWhenDestroyed>();
+        SceneObject& child = TestScene().CreateObject("Child", &root);
+        child.AddComponent<TouchesTransformWhenDestroyed>();
+        if (round == 0) {
+            root.Destroy();
+            Step(1);
+        }
+    }
+    // The second family is freed by the fixture's teardown.
+}
+
+TEST_F(ComponentTest, TransformSubclassGetsTheCallbacksItOverrides) {
+    SceneObject& o = TestScene().CreateObjectWith<UpdatedTransform>("U", nullptr);
+    Step(2);
+    EXPECT_EQ(o.GetTransformAs<UpdatedTransform>().updates, 2);
+}
+
+TEST_F(ComponentTest, ComponentMayUnloadItsOwnSceneFromItsUpdate) {
+    sceneManager.RegisterScene("Next", [](Scene& scene) { scene.CreateObject("NextRoot"); });
+    LifecycleProbe& loader = BuildProbe("Loader", "loader");
+    LifecycleProbe& bystander = BuildProbe("Bystander", "bystander");
+    const Handle<LifecycleProbe> bystanderHandle(bystander);
+    Step(1);
+    TakeLog();
+    loader.onUpdate = [&] { sceneManager.LoadScene("Next"); };
+    Step(1);
+    EXPECT_FALSE(bystanderHandle);
+    EXPECT_EQ(TakeLog(), (Calls{"loader:update", "loader:disable", "loader:destroy", "bystander:disable",
+                                "bystander:destroy"}))
+        << "the rest of the unloaded scene skipped the frame";
+    EXPECT_NE(sceneManager.FindObjectByName("NextRoot"), nullptr);
+    EXPECT_EQ(sceneManager.SceneCount(), 1);
+}
