@@ -1,0 +1,26 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
+    horizontalFit = mode;
+    SetDirty();
+}
+
+void ContentSizeFitter::SetVerticalFit(FitMode mode) {
+    verticalFit = mode;
+    SetDirty();
+}
+
+void ContentSizeFitter::FitAlongAxis(int axis) {
+    FitMode mode = axis == 0 ? horizontalFit : verticalFit;
+    if (mode == FitMode::Unconstrained) return;
+    RectTransform& rect = GetRectTransform();
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
+    rect.SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+}
+
+} // namespace engine
