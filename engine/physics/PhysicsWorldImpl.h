@@ -1,0 +1,134 @@
+#pragma once
+// Internal state of PhysicsWorld, shared by its source files. Not for use outside the module.
+
+#include <algorithm>
+#include <compare>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeGeometry.h"
+
+namespace engine {
+namespace physics_detail {
+
+// Identity of an object for ordering: its handle's slot and generation.
+inline std::uint64_t ObjectId(const Object& o) {
+    const ObjectRegistry& r = ObjectRegistry::Instance();
+    return static_cast<std::uint64_t>(r.SlotOf(o)) << 32 | r.GenerationOf(o);
+}
+
+struct PairKey {
+    std::uint64_t first = 0;  // the lower collider id
+    std::uint64_t second = 0;
+    friend auto operator<=>(const PairKey&, const PairKey&) = default;
+    bool Involves(std::uint64_t id) const { return first == id || second == id; }
+};
+
+// A collider as the step sees it. The raw pointers are valid only while no hook runs.
+struct Proxy {
+    Collider* collider = nullptr;
+    Rigidbody* body = nullptr;
+    shape::WorldShape shape;
+    Bounds aabb;
+    std::uint64_t id = 0;
+    int layer = 0;
+    bool isTrigger = false;
+    bool dynamic = false;  // attached to a non-kinematic body
+};
+
+// An overlapping pair found this step; `first` has the lower id, the normal points from
+// `second` towards `first`.
+struct Found {
+    PairKey key;
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    bool isTrigger = false;
+    shape::Contact contact;
+    Vector3 velocityFirst, velocitySecond;  // before the response
+    Vector3 impulseFirst, impulseSecond;
+};
+
+// A contact that has begun. `owes` is set once a side was told of the enter and cleared with
+// its exit. A record whose other side was destroyed is kept, `lost`, until that collider's
+// disable tells the survivor.
+struct Record {
+    PairKey key;
+    Handle<Collider> first, second;
+    Handle<Rigidbody> firstBody, secondBody;
+    bool isTrigger = false;
+    bool owesFirst = false;
+    bool owesSecond = false;
+    bool lost = false;
+};
+
+struct Event {
+    ContactPhase phase = ContactPhase::Enter;
+    Record record;  // a copy: exits carry their own state
+    shape::Contact contact;
+    Vector3 velocityFirst, velocitySecond;
+    Vector3 impulseFirst, impulseSecond;
+};
+
+using SweepEntry = std::pair<float, std::uint32_t>;
+
+void GatherProxies(const std::vector<Handle<Collider>>& colliders, std::vector<Proxy>& out);
+// Overlapping, eligible pairs sorted by key; the same list for every method.
+void FindPairs(Broadphase method, const std::vector<Proxy>& proxies, const std::uint32_t* layerCollision,
+               std::vector<SweepEntry>& sweep, std::vector<Found>& out);
+
+} // namespace physics_detail
+
+struct PhysicsWorld::Impl {
+    std::vector<Handle<Collider>> colliders;
+    std::vector<Handle<Rigidbody>> bodies;
+    std::vector<physics_detail::Record> records;  // sorted by key
+    bool simulating = false;
+
+    // Scratch, kept to avoid allocations per step.
+    std::vector<physics_detail::Proxy> proxies;
+    std::vector<physics_detail::Found> found;
+    std::vector<physics_detail::SweepEntry> sweep;
+    std::vector<physics_detail::Record> merged;
+    std::vector<physics_detail::Event> events;
+
+    // Stepping (PhysicsWorld.cpp)
+    void Compact(std::uint64_t serial);
+    void StepBodies(float dt, Vector3 gravity);
+    void Respond();
+    void UpdateSleep(float dt);
+
+    // Contacts (PhysicsWorld_Contacts.cpp)
+    void BuildEvents();
+    void DispatchEvents();
+    void Dispatch(const physics_detail::Event& event);
+    enum class Side { First, Second };
+    // Whether the other collider is looked up again between the objects told: not when it is the
+    // collider being disabled, which is alive for the whole call even if it was destroyed.
+    enum class Recheck { Both, SelfOnly };
+    void Deliver(const physics_detail::Event& event, Side side, Collider& self, Collider& other, Recheck recheck);
+    void ColliderLost(Collider& collider);
+    void Forget(std::uint64_t colliderId);
+    std::size_t ContactCount() const;
+
+    physics_detail::Record* FindRecord(const physics_detail::PairKey& key) {
+        auto it = std::lower_bound(records.begin(), records.end(), key,
+                                   [](const physics_detail::Record& r, const physics_detail::PairKey& k) {
+                                       return r.key < k;
+                                   });
+        return it != records.end() && it->key == key ? &*it : nullptr;
+    }
+    void InsertRecord(const physics_detail::Record& record) {
+        auto it = std::lower_bound(records.begin(), records.end(), record.key,
+                                   [](const physics_detail::Record& r, const physics_detail::PairKey& k) {
+                                       return r.key < k;
+                                   });
+        records.insert(it, record);
+    }
+};
+
+} // namespace engine

@@ -1,0 +1,309 @@
+#include <algorithm>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace physics_detail {
+
+namespace {
+float AxisValue(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+
+// The axis along which the boxes' centres spread the most, so the sweep sees the fewest overlaps.
+int SweepAxis(const std::vector<Proxy>& proxies) {
+    Vector3 sum, sumSq;
+    for (const Proxy& p : proxies) {
+        Vector3 c = p.aabb.center;
+        sum += c;
+        sumSq += Vector3::Scale(c, c);
+    }
+    float n = static_cast<float>(proxies.size());
+    Vector3 variance = sumSq / n - Vector3::Scale(sum / n, sum / n);
+    if (variance.x >= variance.y && variance.x >= variance.z) return 0;
+    return variance.y >= variance.z ? 1 : 2;
+}
+
+// Whether two colliders may touch, and whether as triggers.
+bool Eligible(const Proxy& a, const Proxy& b, const std::uint32_t* layerCollision, bool& trigger) {
+    if (a.body == nullptr && b.body == nullptr) return false;  // static colliders never touch
+    if (a.body == b.body) return false;                        // parts of one body
+    if ((layerCollision[a.layer] >> b.layer & 1u) == 0) return false;
+    trigger = a.isTrigger || b.isTrigger;
+    return trigger || a.dynamic || b.dynamic;
+}
+} // namespace
+
+void GatherProxies(const std::vector<Handle<Collider>>& colliders, std::vector<Proxy>& out) {
+    out.clear();
+    out.reserve(colliders.size());
+    for (const Handle<Collider>& h : colliders) {
+        Collider* c = h.Get();
+        if (c == nullptr || !c->IsActiveAndEnabled()) continue;
+        Proxy& p = out.emplace_back();
+        p.collider = c;
+        p.body = c->AttachedRigidbody();
+        p.shape = c->ComputeWorldShape();
+        p.aabb = p.shape.Aabb();
+        p.id = ObjectId(*c);
+        p.layer = c->Owner().Layer();
+        p.isTrigger = c->IsTrigger();
+        p.dynamic = p.body != nullptr && !p.body->IsKinematic();
+    }
+}
+
+void FindPairs(Broadphase method, const std::vector<Proxy>& proxies, const std::uint32_t* layerCollision,
+               std::vector<SweepEntry>& sweep, std::vector<Found>& out) {
+    out.clear();
+    auto consider = [&](std::uint32_t i, std::uint32_t j) {
+        if (!proxies[i].aabb.Intersects(proxies[j].aabb)) return;
+        bool trigger = false;
+        if (!Eligible(proxies[i], proxies[j], layerCollision, trigger)) return;
+        if (proxies[j].id < proxies[i].id) std::swap(i, j);
+        // Always tested in id order, so every method finds bit-identical contacts.
+        auto contact = shape::Intersect(proxies[i].shape, proxies[j].shape);
+        if (!contact) return;
+        Found& f = out.emplace_back();
+        f.key = {proxies[i].id, proxies[j].id};
+        f.first = i;
+        f.second = j;
+        f.isTrigger = trigger;
+        f.contact = *contact;
+    };
+
+    const auto count = static_cast<std::uint32_t>(proxies.size());
+    switch (method) {
+    case Broadphase::BruteForce:
+        for (std::uint32_t i = 0; i < count; ++i)
+            for (std::uint32_t j = i + 1; j < count; ++j) consider(i, j);
+        break;
+    case Broadphase::SweepAndPrune: {
+        if (count < 2) break;
+        int axis = SweepAxis(proxies);
+        sweep.resize(count);
+        for (std::uint32_t i = 0; i < count; ++i) sweep[i] = {AxisValue(proxies[i].aabb.Min(), axis), i};
+        std::sort(sweep.begin(), sweep.end());
+        for (std::uint32_t k = 0; k < count; ++k) {
+            std::uint32_t i = sweep[k].second;
+            float end = AxisValue(proxies[i].aabb.Max(), axis);
+            for (std::uint32_t m = k + 1; m < count && sweep[m].first <= end; ++m) consider(i, sweep[m].second);
+        }
+        break;
+    }
+    }
+    std::sort(out.begin(), out.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
+}
+
+} // namespace physics_detail
+
+using namespace physics_detail;
+
+namespace {
+bool Participates(const Collider& c) { return !c.IsDestroyed() && c.IsActiveAndEnabled(); }
+
+void WakeBodies(const Record& r) {
+    if (Rigidbody* b = r.firstBody.Get()) b->WakeUp();
+    if (Rigidbody* b = r.secondBody.Get()) b->WakeUp();
+}
+} // namespace
+
+void PhysicsWorld::Impl::BuildEvents() {
+    events.clear();
+    merged.clear();
+    merged.reserve(records.size() + found.size());
+
+    auto ended = [&](Record& r) {
+        if (r.lost) {
+            merged.push_back(r);
+            return;
+        }
+        Collider* a = r.first.Get();
+        Collider* b = r.second.Get();
+        WakeBodies(r);
+        if (a == nullptr || b == nullptr) {
+            // Destroyed, and its disable has not run yet: that will tell the survivor.
+            if ((a != nullptr && r.owesFirst) || (b != nullptr && r.owesSecond)) {
+                r.lost = true;
+                merged.push_back(r);
+            }
+            return;
+        }
+        Event& e = events.emplace_back();
+        e.phase = ContactPhase::Exit;
+        e.record = r;
+    };
+    auto fill = [&](Event& e, const Found& f) {
+        e.contact = f.contact;
+        e.velocityFirst = f.velocityFirst;
+        e.velocitySecond = f.velocitySecond;
+        e.impulseFirst = f.impulseFirst;
+        e.impulseSecond = f.impulseSecond;
+    };
+    auto began = [&](const Found& f) {
+        Record& r = merged.emplace_back();
+        r.key = f.key;
+        r.first = proxies[f.first].collider;
+        r.second = proxies[f.second].collider;
+        r.firstBody = proxies[f.first].body;
+        r.secondBody = proxies[f.second].body;
+        r.isTrigger = f.isTrigger;
+        Event& e = events.emplace_back();
+        e.phase = ContactPhase::Enter;
+        e.record = r;
+        fill(e, f);
+    };
+
+    std::size_t i = 0, k = 0;
+    while (i < records.size() || k < found.size()) {
+        if (k == found.size() || (i < records.size() && records[i].key < found[k].key)) {
+            ended(records[i++]);
+        } else if (i == records.size() || found[k].key < records[i].key) {
+            began(found[k++]);
+        } else {
+            Record& r = records[i++];
+            const Found& f = found[k++];
+            if (r.lost || r.isTrigger != f.isTrigger) {
+                // A trigger flag flipped during the contact: the old kind ends, the new begins.
+                if (!r.lost) ended(r);
+                if (!merged.empty() && merged.back().key == r.key) merged.pop_back();
+                began(f);
+                continue;
+            }
+            r.firstBody = proxies[f.first].body;
+            r.secondBody = proxies[f.second].body;
+            merged.push_back(r);
+            Event& e = events.emplace_back();
+            e.phase = ContactPhase::Stay;
+            e.record = r;
+            fill(e, f);
+        }
+    }
+    records.swap(merged);
+}
+
+void PhysicsWorld::Impl::DispatchEvents() {
+    std::vector<Event> pending;
+    pending.swap(events);
+    for (const Event& e : pending) Dispatch(e);
+    pending.clear();
+    events.swap(pending);  // keep the capacity
+}
+
+void PhysicsWorld::Impl::Dispatch(const Event& e) {
+    const Record& copy = e.record;
+    for (Side side : {Side::First, Side::Second}) {
+        bool first = side == Side::First;
+        if (e.phase == ContactPhase::Exit) {
+            if (!(first ? copy.owesFirst : copy.owesSecond)) continue;
+            Collider* self = (first ? copy.first : copy.second).Get();
+            Collider* other = (first ? copy.second : copy.first).Get();
+            if (other == nullptr) {
+                // The other side was destroyed meanwhile; its disable will tell this side.
+                if (self != nullptr && FindRecord(copy.key) == nullptr) {
+                    Record pendingExit = copy;
+                    pendingExit.lost = true;
+                    pendingExit.owesFirst = first;
+                    pendingExit.owesSecond = !first;
+                    InsertRecord(pendingExit);
+                }
+                continue;
+            }
+            if (self == nullptr || !Participates(*self)) continue;  // the side that went away
+            Deliver(e, side, *self, *other, Recheck::Both);
+            continue;
+        }
+
+        // Enter and stay act on the live record, which earlier hooks may have ended.
+        Record* r = FindRecord(copy.key);
+        if (r == nullptr || r->lost || r->isTrigger != copy.isTrigger) return;
+        Collider* self = (first ? r->first : r->second).Get();
+        Collider* other = (first ? r->second : r->first).Get();
+        if (self == nullptr || other == nullptr || !Participates(*self) || !Participates(*other)) continue;
+        bool& owes = first ? r->owesFirst : r->owesSecond;
+        if (e.phase == ContactPhase::Enter) {
+            if (owes) continue;
+            owes = true;  // before the hook: a hook that ends the contact owes this side its exit
+        } else if (!owes) {
+            continue;
+        }
+        Deliver(e, side, *self, *other, Recheck::Both);
+    }
+}
+
+void PhysicsWorld::Impl::Deliver(const Event& e, Side side, Collider& self, Collider& other, Recheck recheck) {
+    const Record& r = e.record;
+    bool first = side == Side::First;
+    Handle<Collider> selfHandle(&self);
+    Handle<Collider> otherHandle(&other);
+    Handle<Rigidbody> selfBody = first ? r.firstBody : r.secondBody;
+
+    Collision collision;
+    if (!r.isTrigger) {
+        collision.collider = otherHandle;
+        collision.rigidbody = first ? r.secondBody : r.firstBody;
+        collision.transform = &other.GetTransform();
+        if (e.phase != ContactPhase::Exit) {
+            ContactPoint point;
+            point.point = e.contact.point;
+            point.normal = first ? e.contact.normal : -e.contact.normal;
+            point.separation = -e.contact.depth;
+            point.thisCollider = selfHandle;
+            point.otherCollider = otherHandle;
+            collision.contacts.push_back(point);
+            collision.relativeVelocity =
+                first ? e.velocityFirst - e.velocitySecond : e.velocitySecond - e.velocityFirst;
+            collision.impulse = first ? e.impulseFirst : e.impulseSecond;
+        }
+    }
+
+    // The collider's object, then its body's object when that is another one.
+    Handle<SceneObject> targets[2] = {&self.Owner(), nullptr};
+    if (Rigidbody* body = selfBody.Get(); body != nullptr && &body->Owner() != &self.Owner())
+        targets[1] = &body->Owner();
+    for (const Handle<SceneObject>& target : targets) {
+        SceneObject* object = target.Get();
+        if (object == nullptr || !object->ActiveInHierarchy()) continue;
+        Collider* selfNow = selfHandle.Get();
+        Collider* otherNow = recheck == Recheck::Both ? otherHandle.Get() : &other;
+        if (selfNow == nullptr || otherNow == nullptr) return;
+        if (r.isTrigger)
+            ContactDispatcher::Trigger(e.phase, *object, *otherNow);
+        else
+            ContactDispatcher::Collide(e.phase, *object, collision);
+    }
+}
+
+void PhysicsWorld::Impl::ColliderLost(Collider& collider) {
+    std::uint64_t id = ObjectId(collider);
+    std::vector<Record> affected;
+    for (const Record& r : records)
+        if (r.key.Involves(id)) affected.push_back(r);
+    if (affected.empty()) return;
+    std::erase_if(records, [id](const Record& r) { return r.key.Involves(id); });
+
+    for (const Record& r : affected) {
+        Side survivor = r.key.first == id ? Side::Second : Side::First;
+        bool first = survivor == Side::First;
+        WakeBodies(r);
+        if (!(first ? r.owesFirst : r.owesSecond)) continue;
+        Collider* self = (first ? r.first : r.second).Get();
+        if (self == nullptr || !Participates(*self)) continue;
+        Event e;
+        e.phase = ContactPhase::Exit;
+        e.record = r;
+        Deliver(e, survivor, *self, collider, Recheck::SelfOnly);
+    }
+}
+
+void PhysicsWorld::Impl::Forget(std::uint64_t colliderId) {
+    std::erase_if(records, [colliderId](const Record& r) { return r.key.Involves(colliderId); });
+}
+
+std::size_t PhysicsWorld::Impl::ContactCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(records.begin(), records.end(), [](const Record& r) { return !r.lost; }));
+}
+
+} // namespace engine
