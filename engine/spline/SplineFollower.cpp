@@ -1,0 +1,186 @@
+#include "engine/spline/SplineFollower.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Require.h"
+#include "engine/scene/Transform.h"
+#include "engine/spline/SplineComputer.h"
+#include "engine/time/FrameLoop.h"
+
+namespace engine {
+
+namespace {
+
+// How far x lies into the stretch travelled from a to b, or -1 when it is not passed:
+// (a, b] going up, [b, a) going down.
+double Along(double x, double a, double b) {
+    if (b > a) return x > a && x <= b ? x - a : -1.0;
+    if (b < a) return x < a && x >= b ? a - x : -1.0;
+    return -1.0;
+}
+
+} // namespace
+
+SplineComputer* SplineFollower::Spline() const { return spline.Get(); }
+
+void SplineFollower::SetSpline(SplineComputer* path) {
+    Require(path == nullptr || !path->GetTransform().IsChildOf(GetTransform()),
+            "SplineFollower::SetSpline: a follower cannot move its own spline's object or an ancestor of it");
+    spline = Handle<SplineComputer>(path);
+    ++placement;
+}
+
+void SplineFollower::SetPercent(double value) {
+    percent = std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
+    ++placement;
+    ApplyMotion();
+}
+
+double SplineFollower::Distance() const {
+    const SplineComputer* path = spline.Get();
+    return path != nullptr ? path->CalculateLength(0.0, percent) : 0.0;
+}
+
+void SplineFollower::SetDistance(double distanceFromStart) {
+    const SplineComputer* path = spline.Get();
+    SetPercent(path != nullptr ? path->Travel(0.0, distanceFromStart) : 0.0);
+}
+
+SplineSample SplineFollower::Result() const {
+    const SplineComputer* path = spline.Get();
+    if (path == nullptr) {
+        SplineSample none;
+        none.percent = percent;
+        return none;
+    }
+    return path->Evaluate(percent);
+}
+
+void SplineFollower::Rebuild() { ApplyMotion(); }
+
+void SplineFollower::Start() { ApplyMotion(); }
+
+void SplineFollower::Update() {
+    if (!following) return;
+    Move(static_cast<double>(followSpeed) * FrameLoop::Current().DeltaTime());
+}
+
+void SplineFollower::Move(double distance) {
+    SplineComputer* path = spline.Get();
+    if (path == nullptr || distance == 0.0 || !std::isfinite(distance)) return;
+    const double length = path->CalculateLength();
+    if (!(length > 0.0)) return;
+
+    std::vector<Crossing> crossings;
+    double remaining = distance * DirectionSign(direction) / length;  // in percent, signed
+    const bool closed = path->IsClosed();
+    for (int wraps = 0; remaining != 0.0 && wraps < MaxWrapsPerMove;) {
+        const bool up = remaining > 0.0;
+        const double end = up ? 1.0 : 0.0;
+        const SplineDirection travel = up ? SplineDirection::Forward : SplineDirection::Backward;
+        if (wrapMode == SplineWrapMode::Clamp && percent == end) break;  // already stopped there
+        const double target = percent + remaining;
+        if (up ? target < 1.0 : target > 0.0) {
+            CollectStretch(*path, percent, target, travel, false, crossings);
+            percent = target;
+            break;
+        }
+        CollectStretch(*path, percent, end, travel, false, crossings);
+        const double overflow = target - end;  // same sign as remaining
+        crossings.push_back({up ? Crossing::Kind::End : Crossing::Kind::Beginning});
+        ++wraps;
+        switch (wrapMode) {
+        case SplineWrapMode::Clamp:
+            percent = end;
+            remaining = 0.0;
+            break;
+        case SplineWrapMode::Loop:
+            percent = 1.0 - end;
+            remaining = overflow;
+            // An open spline jumps to its other end, which the follower then stands on.
+            if (!closed) CollectStretch(*path, percent, percent, travel, true, crossings);
+            break;
+        case SplineWrapMode::PingPong:
+            percent = end;
+            remaining = -overflow;
+            direction = Opposite(direction);
+            break;
+        }
+    }
+    ApplyMotion();
+    Deliver(*path, crossings);
+}
+
+void SplineFollower::CollectStretch(SplineComputer& path, double from, double to, SplineDirection travel,
+                                    bool includeStart, std::vector<Crossing>& out) const {
+    const bool closed = path.IsClosed();
+    auto passed = [&](double x) {
+        if (includeStart && x == from) return 0.0;
+        double along = Along(x, from, to);
+        // On a closed spline percent 0 and 1 are the same place.
+        if (along < 0.0 && closed && (x == 0.0 || x == 1.0)) along = Along(1.0 - x, from, to);
+        return along;
+    };
+
+    const std::size_t first = out.size();
+    for (int g = 0; g < path.TriggerGroupCount(); ++g) {
+        SplineTriggerGroup& group = path.GetTriggerGroup(g);
+        if (!group.IsEnabled()) continue;
+        for (int i = 0; i < group.TriggerCount(); ++i) {
+            SplineTrigger& trigger = group.GetTrigger(i);
+            if (!trigger.IsEnabled() || !trigger.Accepts(travel)) continue;
+            const double along = passed(trigger.Position());
+            if (along >= 0.0) out.push_back({Crossing::Kind::Trigger, &trigger, 0, along});
+        }
+    }
+    for (const NodeConnection& c : path.Nodes()) {
+        if (!c.node || c.pointIndex < 0 || c.pointIndex >= path.PointCount()) continue;
+        const bool seen = std::any_of(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), [&](const Crossing& k) {
+            return k.kind == Crossing::Kind::Node && k.pointIndex == c.pointIndex;
+        });
+        if (seen) continue;
+        const double along = passed(path.GetPointPercent(c.pointIndex));
+        if (along >= 0.0) out.push_back({Crossing::Kind::Node, nullptr, c.pointIndex, along});
+    }
+    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                     [](const Crossing& a, const Crossing& b) { return a.order < b.order; });
+}
+
+void SplineFollower::Deliver(SplineComputer& path, const std::vector<Crossing>& crossings) {
+    const std::uint64_t placed = placement;
+    const std::uint64_t layout = path.TriggerLayoutVersion();
+    for (const Crossing& c : crossings) {
+        // A listener that moved the follower, changed its spline or removed triggers ends the step.
+        if (IsDestroyed() || placement != placed || spline.Get() != &path || path.TriggerLayoutVersion() != layout)
+            return;
+        switch (c.kind) {
+        case Crossing::Kind::Trigger: c.trigger->OnCross().Emit(*this); break;
+        case Crossing::Kind::Node: {
+            std::vector<NodeConnection> joined;
+            for (const NodeConnection& n : path.Nodes())
+                if (n.node && n.pointIndex == c.pointIndex) joined.push_back(n);
+            if (!joined.empty()) onNode.Emit(std::span<const NodeConnection>(joined));
+            break;
+        }
+        case Crossing::Kind::End: onEndReached.Emit(); break;
+        case Crossing::Kind::Beginning: onBeginningReached.Emit(); break;
+        }
+    }
+}
+
+void SplineFollower::ApplyMotion() {
+    const SplineComputer* path = spline.Get();
+    if (path == nullptr || (!motion.applyPosition && !motion.applyRotation)) return;
+    const SplineSample sample = path->Evaluate(percent);
+    Transform& transform = GetTransform();
+    const Vector3 position = sample.position + sample.Right() * motion.offset.x + sample.up * motion.offset.y +
+                             sample.forward * motion.offset.z;
+    const Vector3 facing = direction == SplineDirection::Forward ? sample.forward : -sample.forward;
+    const Quaternion rotation = Quaternion::LookRotation(facing, sample.up) * Quaternion::Euler(motion.rotationOffset);
+    if (motion.applyPosition && motion.applyRotation) transform.SetPositionAndRotation(position, rotation);
+    else if (motion.applyPosition) transform.SetPosition(position);
+    else transform.SetRotation(rotation);
+}
+
+} // namespace engine
