@@ -189,3 +189,22 @@ TEST_F(SplineTriggerTest, RejectsBadIndices) {
     EXPECT_EQ(spline.TriggerGroupCount(), 1);
     EXPECT_EQ(group.AddTrigger(4.0).Position(), 1.0);  // percents are clamped
 }
+
+TEST_F(SplineTriggerTest, AListenerThatPlacesTheFollowerEndsTheStep) {
+    SplineComputer& spline = MakeStraight30();
+    SplineTriggerGroup& group = spline.AddTriggerGroup();
+    SplineTrigger& first = group.AddTrigger(0.2, SplineTriggerType::Double, "first");
+    group.AddTrigger(0.4, SplineTriggerType::Double, "second");
+    CrossLog log;
+    log.ListenAll(spline);
+    Subscription restart = first.OnCross().Subscribe([](SplineFollower& follower) { follower.SetPercent(0.0); });
+    SplineFollower& follower = MakeFollower(spline, 0.0f, SplineWrapMode::Clamp, "F");
+    int ends = 0;
+    Subscription endCount = follower.OnEndReached().Subscribe([&] { ++ends; });
+
+    follower.Move(30.0);  // crosses both and reaches the end, but is sent back at the first
+    EXPECT_EQ(log.entries, (Entries{"first:F"}));
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(follower.Percent(), 0.0);
+    ExpectNear(follower.GetTransform().Position(), {0, 0, 0});
+}
