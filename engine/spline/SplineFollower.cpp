@@ -6,6 +6,7 @@
 #include "engine/core/Require.h"
 #include "engine/scene/Transform.h"
 #include "engine/spline/SplineComputer.h"
+#include "engine/spline/SplinePath.h"
 #include "engine/time/FrameLoop.h"
 
 namespace engine {
@@ -69,7 +70,9 @@ void SplineFollower::Update() {
 void SplineFollower::Move(double distance) {
     SplineComputer* path = spline.Get();
     if (path == nullptr || distance == 0.0 || !std::isfinite(distance)) return;
-    const double length = path->CalculateLength();
+    // One world curve for the whole step: the transform is checked once.
+    const SplinePath& world = path->WorldPath();
+    const double length = world.CalculateLength();
     if (!(length > 0.0)) return;
 
     std::vector<Crossing> crossings;
@@ -82,11 +85,11 @@ void SplineFollower::Move(double distance) {
         if (wrapMode == SplineWrapMode::Clamp && percent == end) break;  // already stopped there
         const double target = percent + remaining;
         if (up ? target < 1.0 : target > 0.0) {
-            CollectStretch(*path, percent, target, travel, false, crossings);
+            CollectStretch(*path, world, percent, target, travel, false, crossings);
             percent = target;
             break;
         }
-        CollectStretch(*path, percent, end, travel, false, crossings);
+        CollectStretch(*path, world, percent, end, travel, false, crossings);
         const double overflow = target - end;  // same sign as remaining
         crossings.push_back({up ? Crossing::Kind::End : Crossing::Kind::Beginning});
         ++wraps;
@@ -99,7 +102,7 @@ void SplineFollower::Move(double distance) {
             percent = 1.0 - end;
             remaining = overflow;
             // An open spline jumps to its other end, which the follower then stands on.
-            if (!closed) CollectStretch(*path, percent, percent, travel, true, crossings);
+            if (!closed) CollectStretch(*path, world, percent, percent, travel, true, crossings);
             break;
         case SplineWrapMode::PingPong:
             percent = end;
@@ -108,12 +111,12 @@ void SplineFollower::Move(double distance) {
             break;
         }
     }
-    ApplyMotion();
+    ApplyMotion(world);
     Deliver(*path, crossings);
 }
 
-void SplineFollower::CollectStretch(SplineComputer& path, double from, double to, SplineDirection travel,
-                                    bool includeStart, std::vector<Crossing>& out) const {
+void SplineFollower::CollectStretch(SplineComputer& path, const SplinePath& world, double from, double to,
+                                    SplineDirection travel, bool includeStart, std::vector<Crossing>& out) const {
     const bool closed = path.IsClosed();
     auto passed = [&](double x) {
         if (includeStart && x == from) return 0.0;
@@ -140,7 +143,7 @@ void SplineFollower::CollectStretch(SplineComputer& path, double from, double to
             return k.kind == Crossing::Kind::Node && k.pointIndex == c.pointIndex;
         });
         if (seen) continue;
-        const double along = passed(path.GetPointPercent(c.pointIndex));
+        const double along = passed(world.GetPointPercent(c.pointIndex));
         if (along >= 0.0) out.push_back({Crossing::Kind::Node, nullptr, c.pointIndex, along});
     }
     std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
@@ -170,9 +173,12 @@ void SplineFollower::Deliver(SplineComputer& path, const std::vector<Crossing>& 
 }
 
 void SplineFollower::ApplyMotion() {
-    const SplineComputer* path = spline.Get();
-    if (path == nullptr || (!motion.applyPosition && !motion.applyRotation)) return;
-    const SplineSample sample = path->Evaluate(percent);
+    if (const SplineComputer* path = spline.Get()) ApplyMotion(path->WorldPath());
+}
+
+void SplineFollower::ApplyMotion(const SplinePath& world) {
+    if (!motion.applyPosition && !motion.applyRotation) return;
+    const SplineSample sample = world.Evaluate(percent);
     Transform& transform = GetTransform();
     const Vector3 position = sample.position + sample.Right() * motion.offset.x + sample.up * motion.offset.y +
                              sample.forward * motion.offset.z;

@@ -12,6 +12,7 @@
 namespace engine {
 
 class SplineComputer;
+class SplinePath;
 class SplineTrigger;
 
 // What happens when a follower runs past an end of its spline.
@@ -100,10 +101,11 @@ private:
     };
 
     void ApplyMotion();
+    void ApplyMotion(const SplinePath& world);
     // Collects what lies in one stretch travelled from `from` to `to`: (from, to] going up,
     // [to, from) going down, and `from` itself when includeStart.
-    void CollectStretch(SplineComputer& path, double from, double to, SplineDirection travel, bool includeStart,
-                        std::vector<Crossing>& out) const;
+    void CollectStretch(SplineComputer& path, const SplinePath& world, double from, double to,
+                        SplineDirection travel, bool includeStart, std::vector<Crossing>& out) const;
     void Deliver(SplineComputer& path, const std::vector<Crossing>& crossings);
 
     Handle<SplineComputer> spline;
