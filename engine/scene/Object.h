@@ -83,7 +83,8 @@ public:
         return static_cast<T*>(ObjectRegistry::Instance().Resolve(slot, generation));
     }
     T* operator->() const;  // Require: a null or destroyed handle is a programming error
-    explicit operator bool() const { return Get() != nullptr; }
+    // Needs no downcast, so it also works where T is only forward-declared.
+    explicit operator bool() const { return ObjectRegistry::Instance().Resolve(slot, generation) != nullptr; }
     void Reset() { slot = generation = 0; }
     bool IsNull() const { return slot == 0; }  // never set (not the same as destroyed)
     friend bool operator==(const Handle& a, const Handle& b) {
