@@ -376,6 +376,8 @@ void SceneRuntime::MoveToScene(SceneObject& subtreeRoot, Scene& target) {
 
 Scene& SceneRuntime::BuildScene(const RegisteredScene& entry, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
+        // No active scene while the others go, so no notice names a scene about to go too.
+        active = nullptr;
         // Unload back to front so the notices name the newest scene first.
         while (!loaded.empty()) UnloadScene(*loaded.back());
     }
@@ -390,7 +392,12 @@ Scene& SceneRuntime::BuildScene(const RegisteredScene& entry, LoadSceneMode mode
             ~Scope() { runtime.EndBuild(); }
         } scope{*this};
         BeginBuild(&scene);
-        if (builder) builder(scene);
+        try {
+            if (builder) builder(scene);
+        } catch (...) {
+            scene.loaded = true;  // what was built stays, as a loaded scene, for the caller to see
+            throw;
+        }
     }
     scene.loaded = true;
     manager->SceneLoaded().Emit(scene, mode);

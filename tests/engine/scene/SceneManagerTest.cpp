@@ -63,6 +63,32 @@ TEST_F(SceneManagerTest, SingleLoadReplacesTheOtherScenesButNotThePersistentOne)
     EXPECT_EQ(sceneManager.FindObjectByName("Kept"), keptHandle.Get());
 }
 
+TEST_F(SceneManagerTest, SingleLoadNamesOnlyTheNewActiveScene) {
+    Scene& main = sceneManager.LoadScene("Main", LoadSceneMode::Additive);
+    sceneManager.SetActiveScene(main);
+    TakeNotices();
+    sceneManager.LoadScene("Battle");
+    EXPECT_EQ(TakeNotices(), (Calls{"unloaded Main", "unloaded TestScene", "active Battle", "loaded Battle single"}));
+}
+
+TEST_F(SceneManagerTest, ThrowingBuilderLeavesWhatItBuilt) {
+    sceneManager.RegisterScene("Broken", [](Scene& scene) {
+        scene.CreateObject("Half");
+        throw std::runtime_error("missing config");
+    });
+    EXPECT_THROW(sceneManager.LoadScene("Broken", LoadSceneMode::Additive), std::runtime_error);
+    Scene* broken = sceneManager.GetSceneByName("Broken");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_TRUE(broken->IsLoaded());
+    EXPECT_NE(broken->Find("Half"), nullptr);
+
+    // Built by an async load, the exception is reported and the operation still completes.
+    auto op = sceneManager.LoadSceneAsync("Broken", LoadSceneMode::Additive);
+    Step(4);
+    EXPECT_TRUE(op->IsDone());
+    ExpectReportedExceptions(1);
+}
+
 TEST_F(SceneManagerTest, UnknownScenesAndTemplatesAreContractErrors) {
     EXPECT_THROW(sceneManager.LoadScene("Nowhere"), std::logic_error);
     EXPECT_THROW((void)sceneManager.LoadSceneAsync("Nowhere"), std::logic_error);
