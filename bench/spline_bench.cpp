@@ -22,13 +22,14 @@
 namespace {
 
 constexpr int Points = 100;
-constexpr int Queries = 1024;  // spread query values, cycled
+constexpr int Queries = 1024; // spread query values, cycled
 
 std::vector<engine::SplinePoint> Course() {
     engine::RandomGenerator random(11);
     std::vector<engine::SplinePoint> points;
     for (int i = 0; i < Points; ++i)
-        points.emplace_back(engine::Vector3{random.Range(-10.0f, 10.0f), random.Range(20.0f, 40.0f), i * 18.0f});
+        points.emplace_back(
+            engine::Vector3{random.Range(-10.0f, 10.0f), random.Range(20.0f, 40.0f), i * 18.0f});
     return points;
 }
 
@@ -42,7 +43,8 @@ engine::SplinePath MakePath(int sampleRate) {
 std::vector<double> Spread(double scale) {
     engine::RandomGenerator random(3);
     std::vector<double> values;
-    for (int i = 0; i < Queries; ++i) values.push_back(random.Range(0.0f, 1.0f) * scale);
+    for (int i = 0; i < Queries; ++i)
+        values.push_back(random.Range(0.0f, 1.0f) * scale);
     return values;
 }
 
@@ -79,7 +81,8 @@ BENCHMARK(BM_EvaluateAtDistance)->Arg(10)->Arg(40);
 void BM_Project(benchmark::State& state) {
     const engine::SplinePath path = MakePath(static_cast<int>(state.range(0)));
     std::vector<engine::Vector3> targets;
-    for (double p : Spread(1.0)) targets.push_back(path.EvaluatePosition(p) + engine::Vector3{3, -2, 1});
+    for (double p : Spread(1.0))
+        targets.push_back(path.EvaluatePosition(p) + engine::Vector3{3, -2, 1});
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(path.Project(targets[i++ & (Queries - 1)]));
@@ -108,7 +111,8 @@ struct BenchEngine {
     engine::SplineComputer& MakeSpline() {
         engine::SceneObject& parent = scene->CreateObject("Wave");
         parent.GetTransform().SetPosition({0, 5, 0});
-        engine::SplineComputer& spline = scene->CreateObject("Path", &parent).AddComponent<engine::SplineComputer>();
+        engine::SplineComputer& spline =
+            scene->CreateObject("Path", &parent).AddComponent<engine::SplineComputer>();
         spline.SetPoints(Course());
         spline.Rebuild();
         return spline;
@@ -143,8 +147,9 @@ void BM_FollowersFrame(benchmark::State& state) {
         follower.SetWrapMode(engine::SplineWrapMode::Loop);
         follower.SetPercent(starts[static_cast<std::size_t>(i)]);
     }
-    e.loop.Step(1.0f / 60);  // starts them
-    for (auto _ : state) e.loop.Step(1.0f / 60);
+    e.loop.Step(1.0f / 60); // starts them
+    for (auto _ : state)
+        e.loop.Step(1.0f / 60);
 }
 BENCHMARK(BM_FollowersFrame);
 

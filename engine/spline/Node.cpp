@@ -8,7 +8,8 @@
 namespace engine {
 
 void Node::AddConnection(SplineComputer& spline, int pointIndex) {
-    Require(pointIndex >= 0 && pointIndex < spline.PointCount(), "Node::AddConnection point index out of range");
+    Require(pointIndex >= 0 && pointIndex < spline.PointCount(),
+            "Node::AddConnection point index out of range");
     if (HasConnection(spline, pointIndex)) return;
     connections.push_back({Handle<SplineComputer>(spline), pointIndex});
     spline.LinkNode(*this, pointIndex);
@@ -16,7 +17,8 @@ void Node::AddConnection(SplineComputer& spline, int pointIndex) {
 
 void Node::RemoveConnection(SplineComputer& spline, int pointIndex) {
     const Handle<SplineComputer> handle(spline);
-    std::erase_if(connections, [&](const Connection& c) { return c.spline == handle && c.pointIndex == pointIndex; });
+    std::erase_if(connections,
+                  [&](const Connection& c) { return c.spline == handle && c.pointIndex == pointIndex; });
     spline.UnlinkNode(this, pointIndex);
 }
 

@@ -33,7 +33,7 @@ public:
     // when the spline goes.
     std::span<const Connection> GetConnections() const { return connections; }
     // Joins a point of a spline; joining the same point twice changes nothing.
-    void AddConnection(SplineComputer& spline, int pointIndex);  // Require: point index in range
+    void AddConnection(SplineComputer& spline, int pointIndex); // Require: point index in range
     void RemoveConnection(SplineComputer& spline, int pointIndex);
     void ClearConnections();
     bool HasConnection(const SplineComputer& spline, int pointIndex) const;
@@ -43,7 +43,7 @@ protected:
 
 private:
     friend class SplineComputer;
-    void DropSpline(const SplineComputer* spline);  // forgets every connection to it, and the dead ones
+    void DropSpline(const SplineComputer* spline); // forgets every connection to it, and the dead ones
 
     std::vector<Connection> connections;
 };

@@ -26,7 +26,9 @@ SplinePoint Transformed(const SplinePoint& p, const Matrix4x4& matrix, const Qua
 
 } // namespace
 
-Matrix4x4 SplineComputer::CurrentMatrix() const { return GetTransform().LocalToWorldMatrix(); }
+Matrix4x4 SplineComputer::CurrentMatrix() const {
+    return GetTransform().LocalToWorldMatrix();
+}
 
 const SplinePath& SplineComputer::WorldPath() const {
     const Matrix4x4 matrix = CurrentMatrix();
@@ -34,7 +36,8 @@ const SplinePath& SplineComputer::WorldPath() const {
         const Quaternion rotation = GetTransform().Rotation();
         std::vector<SplinePoint> transformed;
         transformed.reserve(points.size());
-        for (const SplinePoint& p : points) transformed.push_back(Transformed(p, matrix, rotation));
+        for (const SplinePoint& p : points)
+            transformed.push_back(Transformed(p, matrix, rotation));
         world.SetPoints(std::move(transformed));
         world.SetType(type);
         world.SetClosed(closed);
@@ -52,7 +55,8 @@ std::vector<SplinePoint> SplineComputer::GetPoints(Space space) const {
     out.reserve(points.size());
     const Matrix4x4 matrix = CurrentMatrix();
     const Quaternion rotation = GetTransform().Rotation();
-    for (const SplinePoint& p : points) out.push_back(Transformed(p, matrix, rotation));
+    for (const SplinePoint& p : points)
+        out.push_back(Transformed(p, matrix, rotation));
     return out;
 }
 
@@ -67,7 +71,8 @@ void SplineComputer::SetPoints(std::vector<SplinePoint> newPoints, Space space) 
     if (space == Space::World) {
         const Matrix4x4 inverse = CurrentMatrix().Inverse();
         const Quaternion rotation = Quaternion::Inverse(GetTransform().Rotation());
-        for (SplinePoint& p : newPoints) p = Transformed(p, inverse, rotation);
+        for (SplinePoint& p : newPoints)
+            p = Transformed(p, inverse, rotation);
     }
     points = std::move(newPoints);
     MarkDirty();
@@ -76,15 +81,17 @@ void SplineComputer::SetPoints(std::vector<SplinePoint> newPoints, Space space) 
 void SplineComputer::SetPoint(int index, const SplinePoint& point, Space space) {
     Require(index >= 0 && index < PointCount(), "SplineComputer::SetPoint index out of range");
     points[static_cast<std::size_t>(index)] =
-        space == Space::Self ? point
-                             : Transformed(point, CurrentMatrix().Inverse(), Quaternion::Inverse(GetTransform().Rotation()));
+        space == Space::Self
+            ? point
+            : Transformed(point, CurrentMatrix().Inverse(), Quaternion::Inverse(GetTransform().Rotation()));
     MarkDirty();
 }
 
 void SplineComputer::SetPointPosition(int index, Vector3 position, Space space) {
     Require(index >= 0 && index < PointCount(), "SplineComputer::SetPointPosition index out of range");
     SplinePoint& p = points[static_cast<std::size_t>(index)];
-    const Vector3 local = space == Space::Self ? position : CurrentMatrix().Inverse().MultiplyPoint3x4(position);
+    const Vector3 local =
+        space == Space::Self ? position : CurrentMatrix().Inverse().MultiplyPoint3x4(position);
     // The Bezier handles travel with their point.
     const Vector3 offset = local - p.position;
     p.position = local;
@@ -114,9 +121,13 @@ void SplineComputer::Rebuild() {
     (void)WorldPath();
 }
 
-SplineSample SplineComputer::Evaluate(double percent) const { return WorldPath().Evaluate(percent); }
+SplineSample SplineComputer::Evaluate(double percent) const {
+    return WorldPath().Evaluate(percent);
+}
 
-Vector3 SplineComputer::EvaluatePosition(double percent) const { return WorldPath().EvaluatePosition(percent); }
+Vector3 SplineComputer::EvaluatePosition(double percent) const {
+    return WorldPath().EvaluatePosition(percent);
+}
 
 SplineSample SplineComputer::EvaluateAtDistance(double distance) const {
     return WorldPath().EvaluateAtDistance(distance);
@@ -155,7 +166,8 @@ const SplineTriggerGroup& SplineComputer::GetTriggerGroup(int index) const {
 }
 
 void SplineComputer::RemoveTriggerGroup(int index) {
-    Require(index >= 0 && index < TriggerGroupCount(), "SplineComputer::RemoveTriggerGroup index out of range");
+    Require(index >= 0 && index < TriggerGroupCount(),
+            "SplineComputer::RemoveTriggerGroup index out of range");
     triggerGroups.erase(triggerGroups.begin() + index);
     ++triggerLayoutVersion;
 }

@@ -31,10 +31,10 @@ public:
     // Points
     int PointCount() const { return static_cast<int>(points.size()); }
     std::vector<SplinePoint> GetPoints(Space space = Space::Self) const;
-    SplinePoint GetPoint(int index, Space space = Space::Self) const;  // Require: index in range
+    SplinePoint GetPoint(int index, Space space = Space::Self) const; // Require: index in range
     void SetPoints(std::vector<SplinePoint> newPoints, Space space = Space::Self);
-    void SetPoint(int index, const SplinePoint& point, Space space = Space::Self);  // Require: index in range
-    void SetPointPosition(int index, Vector3 position, Space space = Space::Self);  // Require: index in range
+    void SetPoint(int index, const SplinePoint& point, Space space = Space::Self); // Require: index in range
+    void SetPointPosition(int index, Vector3 position, Space space = Space::Self); // Require: index in range
 
     // Shape
     SplineType Type() const { return type; }
@@ -42,26 +42,27 @@ public:
     bool IsClosed() const { return closed; }
     void SetClosed(bool value);
     int SampleRate() const { return sampleRate; }
-    void SetSampleRate(int samplesPerSegment);  // Require: at least 1
+    void SetSampleRate(int samplesPerSegment); // Require: at least 1
     void Rebuild();
 
     // Evaluation, in world space (see SplinePath for percent and clamping)
     SplineSample Evaluate(double percent) const;
     Vector3 EvaluatePosition(double percent) const;
     SplineSample EvaluateAtDistance(double distance) const;
-    double Travel(double fromPercent, double distance, SplineDirection direction = SplineDirection::Forward) const;
+    double Travel(double fromPercent, double distance,
+                  SplineDirection direction = SplineDirection::Forward) const;
     double CalculateLength(double fromPercent = 0.0, double toPercent = 1.0) const;
     SplineSample Project(Vector3 worldPoint, double fromPercent = 0.0, double toPercent = 1.0) const;
-    double GetPointPercent(int index) const;  // Require: index in range
+    double GetPointPercent(int index) const; // Require: index in range
     // The world-space curve, for bulk use within one call.
     const SplinePath& WorldPath() const;
 
     // Trigger groups. Groups and their triggers keep their address until removed.
     SplineTriggerGroup& AddTriggerGroup(std::string name = {});
     int TriggerGroupCount() const { return static_cast<int>(triggerGroups.size()); }
-    SplineTriggerGroup& GetTriggerGroup(int index);  // Require: index in range
+    SplineTriggerGroup& GetTriggerGroup(int index); // Require: index in range
     const SplineTriggerGroup& GetTriggerGroup(int index) const;
-    void RemoveTriggerGroup(int index);  // Require: index in range
+    void RemoveTriggerGroup(int index); // Require: index in range
     // Changes each time a group is removed (followers stop delivering crossings of a step then).
     std::uint64_t TriggerLayoutVersion() const { return triggerLayoutVersion; }
 
@@ -76,11 +77,11 @@ protected:
 private:
     friend class Node;
     void LinkNode(Node& node, int pointIndex);
-    void UnlinkNode(const Node* node, int pointIndex);  // pointIndex < 0: every point of that node
+    void UnlinkNode(const Node* node, int pointIndex); // pointIndex < 0: every point of that node
     void MarkDirty() { dirty = true; }
     Matrix4x4 CurrentMatrix() const;
 
-    std::vector<SplinePoint> points;  // local space
+    std::vector<SplinePoint> points; // local space
     SplineType type = SplineType::CatmullRom;
     bool closed = false;
     int sampleRate = SplinePath::DefaultSampleRate;
@@ -88,8 +89,8 @@ private:
     std::uint64_t triggerLayoutVersion = 0;
     std::vector<NodeConnection> nodes;
 
-    mutable SplinePath world;          // cache: the points through the transform below
-    mutable Matrix4x4 worldMatrix;     // the transform the cache was built with
+    mutable SplinePath world;      // cache: the points through the transform below
+    mutable Matrix4x4 worldMatrix; // the transform the cache was built with
     mutable bool dirty = true;
 };
 

@@ -23,7 +23,9 @@ double Along(double x, double a, double b) {
 
 } // namespace
 
-SplineComputer* SplineFollower::Spline() const { return spline.Get(); }
+SplineComputer* SplineFollower::Spline() const {
+    return spline.Get();
+}
 
 void SplineFollower::SetSpline(SplineComputer* path) {
     Require(path == nullptr || !path->GetTransform().IsChildOf(GetTransform()),
@@ -58,9 +60,13 @@ SplineSample SplineFollower::Result() const {
     return path->Evaluate(percent);
 }
 
-void SplineFollower::Rebuild() { ApplyMotion(); }
+void SplineFollower::Rebuild() {
+    ApplyMotion();
+}
 
-void SplineFollower::Start() { ApplyMotion(); }
+void SplineFollower::Start() {
+    ApplyMotion();
+}
 
 void SplineFollower::Update() {
     if (!following) return;
@@ -76,13 +82,13 @@ void SplineFollower::Move(double distance) {
     if (!(length > 0.0)) return;
 
     std::vector<Crossing> crossings;
-    double remaining = distance * DirectionSign(direction) / length;  // in percent, signed
+    double remaining = distance * DirectionSign(direction) / length; // in percent, signed
     const bool closed = path->IsClosed();
     for (int wraps = 0; remaining != 0.0 && wraps < MaxWrapsPerMove;) {
         const bool up = remaining > 0.0;
         const double end = up ? 1.0 : 0.0;
         const SplineDirection travel = up ? SplineDirection::Forward : SplineDirection::Backward;
-        if (wrapMode == SplineWrapMode::Clamp && percent == end) break;  // already stopped there
+        if (wrapMode == SplineWrapMode::Clamp && percent == end) break; // already stopped there
         const double target = percent + remaining;
         if (up ? target < 1.0 : target > 0.0) {
             CollectStretch(*path, world, percent, target, travel, false, crossings);
@@ -90,7 +96,7 @@ void SplineFollower::Move(double distance) {
             break;
         }
         CollectStretch(*path, world, percent, end, travel, false, crossings);
-        const double overflow = target - end;  // same sign as remaining
+        const double overflow = target - end; // same sign as remaining
         crossings.push_back({up ? Crossing::Kind::End : Crossing::Kind::Beginning});
         ++wraps;
         switch (wrapMode) {
@@ -116,7 +122,8 @@ void SplineFollower::Move(double distance) {
 }
 
 void SplineFollower::CollectStretch(SplineComputer& path, const SplinePath& world, double from, double to,
-                                    SplineDirection travel, bool includeStart, std::vector<Crossing>& out) const {
+                                    SplineDirection travel, bool includeStart,
+                                    std::vector<Crossing>& out) const {
     const bool closed = path.IsClosed();
     auto passed = [&](double x) {
         if (includeStart && x == from) return 0.0;
@@ -139,9 +146,10 @@ void SplineFollower::CollectStretch(SplineComputer& path, const SplinePath& worl
     }
     for (const NodeConnection& c : path.Nodes()) {
         if (!c.node || c.pointIndex < 0 || c.pointIndex >= path.PointCount()) continue;
-        const bool seen = std::any_of(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), [&](const Crossing& k) {
-            return k.kind == Crossing::Kind::Node && k.pointIndex == c.pointIndex;
-        });
+        const bool seen =
+            std::any_of(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), [&](const Crossing& k) {
+                return k.kind == Crossing::Kind::Node && k.pointIndex == c.pointIndex;
+            });
         if (seen) continue;
         const double along = passed(world.GetPointPercent(c.pointIndex));
         if (along >= 0.0) out.push_back({Crossing::Kind::Node, nullptr, c.pointIndex, along});
@@ -155,10 +163,13 @@ void SplineFollower::Deliver(SplineComputer& path, const std::vector<Crossing>& 
     const std::uint64_t layout = path.TriggerLayoutVersion();
     for (const Crossing& c : crossings) {
         // A listener that moved the follower, changed its spline or removed triggers ends the step.
-        if (IsDestroyed() || placement != placed || spline.Get() != &path || path.TriggerLayoutVersion() != layout)
+        if (IsDestroyed() || placement != placed || spline.Get() != &path ||
+            path.TriggerLayoutVersion() != layout)
             return;
         switch (c.kind) {
-        case Crossing::Kind::Trigger: c.trigger->OnCross().Emit(*this); break;
+        case Crossing::Kind::Trigger:
+            c.trigger->OnCross().Emit(*this);
+            break;
         case Crossing::Kind::Node: {
             std::vector<NodeConnection> joined;
             for (const NodeConnection& n : path.Nodes())
@@ -166,8 +177,12 @@ void SplineFollower::Deliver(SplineComputer& path, const std::vector<Crossing>& 
             if (!joined.empty()) onNode.Emit(std::span<const NodeConnection>(joined));
             break;
         }
-        case Crossing::Kind::End: onEndReached.Emit(); break;
-        case Crossing::Kind::Beginning: onBeginningReached.Emit(); break;
+        case Crossing::Kind::End:
+            onEndReached.Emit();
+            break;
+        case Crossing::Kind::Beginning:
+            onBeginningReached.Emit();
+            break;
         }
     }
 }
@@ -180,13 +195,17 @@ void SplineFollower::ApplyMotion(const SplinePath& world) {
     if (!motion.applyPosition && !motion.applyRotation) return;
     const SplineSample sample = world.Evaluate(percent);
     Transform& transform = GetTransform();
-    const Vector3 position = sample.position + sample.Right() * motion.offset.x + sample.up * motion.offset.y +
-                             sample.forward * motion.offset.z;
+    const Vector3 position = sample.position + sample.Right() * motion.offset.x +
+                             sample.up * motion.offset.y + sample.forward * motion.offset.z;
     const Vector3 facing = direction == SplineDirection::Forward ? sample.forward : -sample.forward;
-    const Quaternion rotation = Quaternion::LookRotation(facing, sample.up) * Quaternion::Euler(motion.rotationOffset);
-    if (motion.applyPosition && motion.applyRotation) transform.SetPositionAndRotation(position, rotation);
-    else if (motion.applyPosition) transform.SetPosition(position);
-    else transform.SetRotation(rotation);
+    const Quaternion rotation =
+        Quaternion::LookRotation(facing, sample.up) * Quaternion::Euler(motion.rotationOffset);
+    if (motion.applyPosition && motion.applyRotation)
+        transform.SetPositionAndRotation(position, rotation);
+    else if (motion.applyPosition)
+        transform.SetPosition(position);
+    else
+        transform.SetRotation(rotation);
 }
 
 } // namespace engine

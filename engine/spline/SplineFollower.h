@@ -25,8 +25,8 @@ enum class SplineWrapMode { Clamp, Loop, PingPong, Default = Clamp };
 struct SplineMotion {
     bool applyPosition = true;
     bool applyRotation = true;
-    Vector3 offset;          // in the sample's frame: x along right, y along up, z along forward
-    Vector3 rotationOffset;  // Euler degrees, applied after facing along the travel direction
+    Vector3 offset;         // in the sample's frame: x along right, y along up, z along forward
+    Vector3 rotationOffset; // Euler degrees, applied after facing along the travel direction
 };
 
 // Moves its object along a SplineComputer.
@@ -45,14 +45,14 @@ struct SplineMotion {
 // object or one of its ancestors (it would carry its own path).
 class SplineFollower : public Component {
 public:
-    static constexpr int MaxWrapsPerMove = 64;  // a longer step is cut short there
+    static constexpr int MaxWrapsPerMove = 64; // a longer step is cut short there
 
     SplineFollower() = default;
 
     // Spline
     SplineComputer* Spline() const;
     // Keeps the percent; does not move the object (SetPercent or Rebuild does).
-    void SetSpline(SplineComputer* path);  // Require: not this object's own path
+    void SetSpline(SplineComputer* path); // Require: not this object's own path
     void SetSpline(SplineComputer& path) { SetSpline(&path); }
 
     // Following
@@ -67,8 +67,8 @@ public:
 
     // Position. Placing the follower moves the object at once and raises no notices.
     double Percent() const { return percent; }
-    void SetPercent(double value);            // clamped to [0, 1]
-    double Distance() const;                  // world distance from the start
+    void SetPercent(double value); // clamped to [0, 1]
+    double Distance() const;       // world distance from the start
     void SetDistance(double distanceFromStart);
     // The spline evaluated where the follower stands (a default sample without a spline).
     SplineSample Result() const;
@@ -97,7 +97,7 @@ private:
         Kind kind = Kind::End;
         SplineTrigger* trigger = nullptr;
         int pointIndex = 0;
-        double order = 0.0;  // distance in percent from the start of its stretch
+        double order = 0.0; // distance in percent from the start of its stretch
     };
 
     void ApplyMotion();
@@ -110,12 +110,12 @@ private:
 
     Handle<SplineComputer> spline;
     bool following = true;
-    float followSpeed = 1.0f;  // world units per second
+    float followSpeed = 1.0f; // world units per second
     SplineDirection direction = SplineDirection::Forward;
     SplineWrapMode wrapMode = SplineWrapMode::Clamp;
     double percent = 0.0;
     SplineMotion motion;
-    std::uint64_t placement = 0;  // bumped whenever the follower is placed or moved to a spline
+    std::uint64_t placement = 0; // bumped whenever the follower is placed or moved to a spline
     Signal<> onEndReached;
     Signal<> onBeginningReached;
     Signal<std::span<const NodeConnection>> onNode;

@@ -11,7 +11,10 @@ namespace {
 
 constexpr float MinDirectionLength = 1e-6f;
 
-double Clamp01(double v) { return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v); }
+// NaN reads as 0, so a bad percent can never reach the integer segment index.
+double Clamp01(double v) {
+    return v > 0.0 ? (v < 1.0 ? v : 1.0) : 0.0;
+}
 
 // The normal made perpendicular to forward; a world axis stands in when they are parallel.
 Vector3 UpFor(Vector3 normal, Vector3 forward) {
@@ -112,7 +115,9 @@ Vector3 SplinePath::ControlPosition(int index) const {
     const int n = PointCount();
     if (closed) return points[static_cast<std::size_t>(((index % n) + n) % n)].position;
     if (index < 0) return points[0].position * 2.0f - points[1].position;
-    if (index >= n) return points[static_cast<std::size_t>(n - 1)].position * 2.0f - points[static_cast<std::size_t>(n - 2)].position;
+    if (index >= n)
+        return points[static_cast<std::size_t>(n - 1)].position * 2.0f -
+               points[static_cast<std::size_t>(n - 2)].position;
     return points[static_cast<std::size_t>(index)].position;
 }
 
@@ -159,10 +164,12 @@ void SplinePath::CurveAt(double parameter, Vector3& position, Vector3& derivativ
         const Vector3 p2 = ControlPosition(segment + 1), p3 = ControlPosition(segment + 2);
         const float s = 1.0f - t;
         const float t2 = t * t, t3 = t2 * t;
-        position = (p0 * (s * s * s) + p1 * (3.0f * t3 - 6.0f * t2 + 4.0f) + p2 * (-3.0f * t3 + 3.0f * t2 + 3.0f * t + 1.0f) +
-                    p3 * t3) / 6.0f;
-        derivative = (p0 * (-3.0f * s * s) + p1 * (9.0f * t2 - 12.0f * t) + p2 * (-9.0f * t2 + 6.0f * t + 3.0f) +
-                      p3 * (3.0f * t2)) / 6.0f;
+        position = (p0 * (s * s * s) + p1 * (3.0f * t3 - 6.0f * t2 + 4.0f) +
+                    p2 * (-3.0f * t3 + 3.0f * t2 + 3.0f * t + 1.0f) + p3 * t3) /
+                   6.0f;
+        derivative = (p0 * (-3.0f * s * s) + p1 * (9.0f * t2 - 12.0f * t) +
+                      p2 * (-9.0f * t2 + 6.0f * t + 3.0f) + p3 * (3.0f * t2)) /
+                     6.0f;
         return;
     }
     }
@@ -173,7 +180,7 @@ double SplinePath::ParameterAtDistance(double distance) const {
     const int segments = SegmentCount();
     if (segments == 0) return 0.0;
     if (t.length <= 0.0) return 0.0;
-    distance = std::clamp(distance, 0.0, t.length);
+    distance = distance > 0.0 ? std::min(distance, t.length) : 0.0;
     // The last sample whose distance is at most the one asked for.
     auto it = std::upper_bound(t.distances.begin(), t.distances.end(), distance);
     std::size_t i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(it - t.distances.begin() - 1, 0));
@@ -198,10 +205,12 @@ SplineSample SplinePath::SampleAt(double parameter, double percent) const {
     CurveAt(parameter, sample.position, derivative);
 
     const int segments = SegmentCount();
-    const int segment = segments > 0 ? std::clamp(static_cast<int>(std::floor(parameter)), 0, segments - 1) : 0;
+    const int segment =
+        segments > 0 ? std::clamp(static_cast<int>(std::floor(parameter)), 0, segments - 1) : 0;
     const float t = segments > 0 ? static_cast<float>(std::clamp(parameter - segment, 0.0, 1.0)) : 0.0f;
     const SplinePoint& a = points[static_cast<std::size_t>(segment)];
-    const SplinePoint& b = points[static_cast<std::size_t>(segments > 0 ? (segment + 1) % PointCount() : segment)];
+    const SplinePoint& b =
+        points[static_cast<std::size_t>(segments > 0 ? (segment + 1) % PointCount() : segment)];
 
     Vector3 forward = derivative;
     if (forward.Magnitude() < MinDirectionLength && segments > 0) {
@@ -234,7 +243,9 @@ Vector3 SplinePath::EvaluatePosition(double percent) const {
     return position;
 }
 
-SplineSample SplinePath::EvaluateAtDistance(double distance) const { return Evaluate(DistanceToPercent(distance)); }
+SplineSample SplinePath::EvaluateAtDistance(double distance) const {
+    return Evaluate(DistanceToPercent(distance));
+}
 
 double SplinePath::Travel(double fromPercent, double distance, SplineDirection direction) const {
     const double length = Built().length;
@@ -252,7 +263,9 @@ double SplinePath::DistanceToPercent(double distance) const {
     return length > 0.0 ? Clamp01(distance / length) : 0.0;
 }
 
-double SplinePath::PercentToDistance(double percent) const { return Clamp01(percent) * Built().length; }
+double SplinePath::PercentToDistance(double percent) const {
+    return Clamp01(percent) * Built().length;
+}
 
 SplineSample SplinePath::Project(Vector3 point, double fromPercent, double toPercent) const {
     const Table& t = Built();
@@ -284,8 +297,10 @@ SplineSample SplinePath::Project(Vector3 point, double fromPercent, double toPer
     auto sqrAt = [&](double d) { return (EvaluatePosition(d / t.length) - point).SqrMagnitude(); };
     for (int iteration = 0; iteration < 24; ++iteration) {
         const double m1 = a + (b - a) / 3.0, m2 = b - (b - a) / 3.0;
-        if (sqrAt(m1) < sqrAt(m2)) b = m2;
-        else a = m1;
+        if (sqrAt(m1) < sqrAt(m2))
+            b = m2;
+        else
+            a = m1;
     }
     double refined = (a + b) * 0.5;
     if (sqrAt(refined) > sqrAt(bestDistance)) refined = bestDistance;

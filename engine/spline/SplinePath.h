@@ -27,9 +27,9 @@ public:
     // Shape
     int PointCount() const { return static_cast<int>(points.size()); }
     std::span<const SplinePoint> Points() const { return points; }
-    const SplinePoint& GetPoint(int index) const;  // Require: index in range
+    const SplinePoint& GetPoint(int index) const; // Require: index in range
     void SetPoints(std::vector<SplinePoint> newPoints);
-    void SetPoint(int index, const SplinePoint& point);  // Require: index in range
+    void SetPoint(int index, const SplinePoint& point); // Require: index in range
     void AddPoint(const SplinePoint& point);
     SplineType Type() const { return type; }
     void SetType(SplineType value);
@@ -38,7 +38,7 @@ public:
     void SetClosed(bool value);
     // Samples per segment in the distance table (at least 1).
     int SampleRate() const { return sampleRate; }
-    void SetSampleRate(int samplesPerSegment);  // Require: at least 1
+    void SetSampleRate(int samplesPerSegment); // Require: at least 1
     int SegmentCount() const;
     // Builds the distance table now.
     void Rebuild() const;
@@ -49,7 +49,8 @@ public:
     Vector3 EvaluatePosition(double percent) const;
     SplineSample EvaluateAtDistance(double distance) const;
     // Percent reached by travelling a distance (>= 0) from a percent; stops at either end.
-    double Travel(double fromPercent, double distance, SplineDirection direction = SplineDirection::Forward) const;
+    double Travel(double fromPercent, double distance,
+                  SplineDirection direction = SplineDirection::Forward) const;
     // Length of the curve between two percents, in either order.
     double CalculateLength(double fromPercent = 0.0, double toPercent = 1.0) const;
     double DistanceToPercent(double distance) const;
@@ -57,13 +58,13 @@ public:
     // The sample nearest to a point, searched between two percents.
     SplineSample Project(Vector3 point, double fromPercent = 0.0, double toPercent = 1.0) const;
     // Percent at which the curve passes control point index (near it, for a B-spline).
-    double GetPointPercent(int index) const;  // Require: index in range
+    double GetPointPercent(int index) const; // Require: index in range
 
 private:
     struct Table {
         std::vector<Vector3> positions;
-        std::vector<double> distances;   // from the start, ascending
-        std::vector<double> parameters;  // segment index + fraction within it
+        std::vector<double> distances;  // from the start, ascending
+        std::vector<double> parameters; // segment index + fraction within it
         double length = 0.0;
     };
 
@@ -73,15 +74,15 @@ private:
     double ParameterAtPercent(double percent) const;
     // Position and derivative of the curve at a parameter in [0, SegmentCount()].
     void CurveAt(double parameter, Vector3& position, Vector3& derivative) const;
-    Vector3 ControlPosition(int index) const;  // wraps when closed, mirrors past the ends when open
+    Vector3 ControlPosition(int index) const; // wraps when closed, mirrors past the ends when open
     SplineSample SampleAt(double parameter, double percent) const;
 
     std::vector<SplinePoint> points;
     SplineType type = SplineType::CatmullRom;
     bool closed = false;
     int sampleRate = DefaultSampleRate;
-    mutable Table table;        // cache of the sampled curve
-    mutable bool dirty = true;  // the table no longer matches the points
+    mutable Table table;       // cache of the sampled curve
+    mutable bool dirty = true; // the table no longer matches the points
 };
 
 } // namespace engine

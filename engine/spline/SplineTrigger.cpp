@@ -11,18 +11,24 @@ SplineTrigger::SplineTrigger(double percent, SplineTriggerType triggerType, std:
     SetPosition(percent);
 }
 
-void SplineTrigger::SetPosition(double percent) { position = std::clamp(percent, 0.0, 1.0); }
+void SplineTrigger::SetPosition(double percent) {
+    position = std::clamp(percent, 0.0, 1.0);
+}
 
 bool SplineTrigger::Accepts(SplineDirection motion) const {
     switch (type) {
-    case SplineTriggerType::Forward: return motion == SplineDirection::Forward;
-    case SplineTriggerType::Backward: return motion == SplineDirection::Backward;
-    case SplineTriggerType::Double: return true;
+    case SplineTriggerType::Forward:
+        return motion == SplineDirection::Forward;
+    case SplineTriggerType::Backward:
+        return motion == SplineDirection::Backward;
+    case SplineTriggerType::Double:
+        return true;
     }
     return false;
 }
 
-SplineTrigger& SplineTriggerGroup::AddTrigger(double percent, SplineTriggerType type, std::string triggerName) {
+SplineTrigger& SplineTriggerGroup::AddTrigger(double percent, SplineTriggerType type,
+                                              std::string triggerName) {
     triggers.push_back(std::make_unique<SplineTrigger>(percent, type, std::move(triggerName)));
     return *triggers.back();
 }

@@ -25,7 +25,7 @@ public:
     SplineTrigger& operator=(const SplineTrigger&) = delete;
 
     double Position() const { return position; }
-    void SetPosition(double percent);  // clamped to [0, 1]
+    void SetPosition(double percent); // clamped to [0, 1]
     SplineTriggerType Type() const { return type; }
     void SetType(SplineTriggerType value) { type = value; }
     bool IsEnabled() const { return enabled; }
@@ -58,7 +58,7 @@ public:
     SplineTrigger& AddTrigger(double percent, SplineTriggerType type = SplineTriggerType::Double,
                               std::string triggerName = {});
     int TriggerCount() const { return static_cast<int>(triggers.size()); }
-    SplineTrigger& GetTrigger(int index);  // Require: index in range
+    SplineTrigger& GetTrigger(int index); // Require: index in range
     const SplineTrigger& GetTrigger(int index) const;
 
 private:

@@ -29,11 +29,11 @@ constexpr SplineDirection Opposite(SplineDirection direction) {
 struct SplinePoint {
     Vector3 position;
     Vector3 normal = Vector3::Up();
-    float size = 1.0f;           // free value per point; the game reads it as a speed factor
+    float size = 1.0f; // a free value per point, such as a speed factor
     Color color = Color::White();
-    float tilt = 0.0f;           // degrees; handed back, not applied to the up direction
-    Vector3 tangentIn;           // Bezier only: handle before the point
-    Vector3 tangentOut;          // Bezier only: handle after the point
+    float tilt = 0.0f;  // degrees; handed back, not applied to the up direction
+    Vector3 tangentIn;  // Bezier only: handle before the point
+    Vector3 tangentOut; // Bezier only: handle after the point
 
     SplinePoint() = default;
     // Handles start on the point, so a Bezier spline of fresh points runs straight.
@@ -51,7 +51,7 @@ struct SplineSample {
     Color color = Color::White();
     float size = 1.0f;
     float tilt = 0.0f;
-    double percent = 0.0;  // 0 at the start, 1 at the end, proportional to the distance along
+    double percent = 0.0; // 0 at the start, 1 at the end, proportional to the distance along
 
     Vector3 Right() const { return Vector3::Cross(up, forward); }
     // Looking along forward with up as the up direction.

@@ -33,7 +33,8 @@ protected:
 
     Subscription Record(SplineFollower& follower, std::vector<Passed>& out) {
         return follower.OnNode().Subscribe([&out](std::span<const NodeConnection> passed) {
-            for (const NodeConnection& c : passed) out.push_back({c.node.Get(), c.pointIndex});
+            for (const NodeConnection& c : passed)
+                out.push_back({c.node.Get(), c.pointIndex});
         });
     }
 };
@@ -53,19 +54,20 @@ TEST_F(NodeTest, FollowerReportsTheNodesOfThePointsItPasses) {
     std::vector<Passed> passed;
     Subscription recording = Record(follower, passed);
     std::vector<std::string> order;
-    Subscription nodeOrder = follower.OnNode().Subscribe([&](std::span<const NodeConnection>) { order.push_back("node"); });
+    Subscription nodeOrder =
+        follower.OnNode().Subscribe([&](std::span<const NodeConnection>) { order.push_back("node"); });
     Subscription endOrder = follower.OnEndReached().Subscribe([&] { order.push_back("end"); });
 
-    Step(90, Frame);  // 9 units: short of the junction
+    Step(90, Frame); // 9 units: short of the junction
     EXPECT_TRUE(passed.empty());
-    Step(30, Frame);  // past it
+    Step(30, Frame); // past it
     ASSERT_EQ(passed, (std::vector<Passed>{{&junction, 1}}));
     // The node names the other spline of the junction and its point there.
     ASSERT_EQ(junction.GetConnections().size(), 2u);
     EXPECT_EQ(junction.GetConnections()[1].spline.Get(), &branch);
     EXPECT_EQ(junction.GetConnections()[1].pointIndex, 0);
 
-    Step(400, Frame);  // to the end; the point without a node passes silently
+    Step(400, Frame); // to the end; the point without a node passes silently
     EXPECT_EQ(passed, (std::vector<Passed>{{&junction, 1}, {&finish, 3}}));
     EXPECT_EQ(order, (std::vector<std::string>{"node", "node", "end"}));
 }
@@ -95,7 +97,7 @@ TEST_F(NodeTest, AJunctionListenerCanSwitchTheFollowerToTheOtherSpline) {
         follower.Rebuild();
     });
 
-    follower.Move(35.0);  // over the junction, the far node and the road's end in one step
+    follower.Move(35.0); // over the junction, the far node and the road's end in one step
     EXPECT_EQ(follower.Spline(), &branch);
     EXPECT_EQ(follower.Percent(), 0.0);
     ExpectNear(follower.GetTransform().Position(), {0, 0, 10});
@@ -118,7 +120,7 @@ TEST_F(NodeTest, ClosedLoopPassesItsFirstPointOncePerLap) {
     SplineFollower& follower = MakeFollower(ring, 8.0f, SplineWrapMode::Loop);
     std::vector<Passed> passed;
     Subscription recording = Record(follower, passed);
-    Step(60 * 5 * 3 + 30, Frame);  // three laps of 40 units and a bit
+    Step(60 * 5 * 3 + 30, Frame); // three laps of 40 units and a bit
     EXPECT_EQ(passed.size(), 3u);
 }
 
@@ -128,7 +130,7 @@ TEST_F(NodeTest, ConnectionsGoWithTheirObjects) {
     Node& junction = TestScene().Spawn<Node>("Junction");
     junction.AddConnection(road, 1);
     junction.AddConnection(branch, 0);
-    junction.AddConnection(branch, 0);  // twice is once
+    junction.AddConnection(branch, 0); // twice is once
     EXPECT_EQ(junction.GetConnections().size(), 2u);
     EXPECT_TRUE(junction.HasConnection(branch, 0));
     EXPECT_THROW(junction.AddConnection(road, 4), std::logic_error);
@@ -148,7 +150,7 @@ TEST_F(NodeTest, ConnectionsGoWithTheirObjects) {
     std::vector<Passed> passed;
     Subscription recording = Record(follower, passed);
     junction.Owner().Destroy();
-    follower.Move(30.0);  // a node being destroyed is no longer reported
+    follower.Move(30.0); // a node being destroyed is no longer reported
     EXPECT_TRUE(passed.empty());
     Step(1);
     EXPECT_TRUE(road.Nodes().empty());

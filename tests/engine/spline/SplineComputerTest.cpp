@@ -42,7 +42,7 @@ TEST_F(SplineComputerTest, PointsFollowTheObjectsTransform) {
 
 TEST_F(SplineComputerTest, NormalsTurnWithTheObject) {
     SplineComputer& spline = MakeStraight30();
-    spline.GetTransform().SetRotation(Quaternion::Euler(0, 0, 90));  // rolled onto its side
+    spline.GetTransform().SetRotation(Quaternion::Euler(0, 0, 90)); // rolled onto its side
     const SplineSample sample = spline.Evaluate(0.25);
     ExpectNear(sample.forward, {0, 0, 1});
     ExpectNear(sample.up, Quaternion::Euler(0, 0, 90) * Vector3::Up());
@@ -60,7 +60,8 @@ TEST_F(SplineComputerTest, WorldPointAccessConvertsThroughTheTransform) {
     ExpectNear(spline.GetPoint(2, Space::World).position, {33, 4, 5});
 
     // Levelling every point but the last at the last one's world height, as a flat level does.
-    for (std::size_t i = 0; i + 1 < world.size(); ++i) world[i].position.y = 9.0f;
+    for (std::size_t i = 0; i + 1 < world.size(); ++i)
+        world[i].position.y = 9.0f;
     world.back().position.y = 9.0f;
     spline.SetPoints(world, Space::World);
     spline.Rebuild();
@@ -79,7 +80,7 @@ TEST_F(SplineComputerTest, ShapeSettingsRebuildTheCurve) {
     EXPECT_NEAR(spline.CalculateLength(), 40.0, 1e-4);
     spline.SetType(SplineType::CatmullRom);
     const double rounded = spline.CalculateLength();
-    EXPECT_GT(rounded, 40.0);  // a smooth curve through the corners bulges out between them
+    EXPECT_GT(rounded, 40.0); // a smooth curve through the corners bulges out between them
     ExpectNear(spline.Evaluate(spline.GetPointPercent(2)).position, {10, 0, 10});
     EXPECT_THROW(spline.SetSampleRate(0), std::logic_error);
     EXPECT_THROW((void)spline.GetPoint(4), std::logic_error);
@@ -87,12 +88,12 @@ TEST_F(SplineComputerTest, ShapeSettingsRebuildTheCurve) {
 }
 
 TEST_F(SplineComputerTest, GetNodesListsLiveJunctionsInARange) {
-    SplineComputer& spline = MakeStraight30();  // points at percent 0, 1/3 and 1
+    SplineComputer& spline = MakeStraight30(); // points at percent 0, 1/3 and 1
     Node& first = TestScene().Spawn<Node>("First");
     Node& last = TestScene().Spawn<Node>("Last");
     first.AddConnection(spline, 0);
     last.AddConnection(spline, 2);
-    last.AddConnection(spline, 2);  // twice is once
+    last.AddConnection(spline, 2); // twice is once
 
     EXPECT_EQ(spline.Nodes().size(), 2u);
     EXPECT_EQ(spline.GetNodes().size(), 2u);
@@ -102,7 +103,7 @@ TEST_F(SplineComputerTest, GetNodesListsLiveJunctionsInARange) {
     EXPECT_TRUE(spline.GetNodes(0.1, 0.9).empty());
 
     last.Owner().Destroy();
-    EXPECT_EQ(spline.GetNodes().size(), 1u);  // at once
+    EXPECT_EQ(spline.GetNodes().size(), 1u); // at once
     Step(1);
-    EXPECT_EQ(spline.Nodes().size(), 1u);     // and unlinked once gone
+    EXPECT_EQ(spline.Nodes().size(), 1u); // and unlinked once gone
 }

@@ -58,7 +58,7 @@ TEST_F(SplineFollowerTest, ReachesTheEndAfterLengthOverSpeedAndStopsThere) {
         ExpectNear(follower.GetTransform().Position(), {0, 0, 30});
 
         Step(30, c.dt);
-        EXPECT_EQ(counter.ends, 1);  // once per arrival
+        EXPECT_EQ(counter.ends, 1); // once per arrival
         EXPECT_EQ(follower.Percent(), 1.0);
         EXPECT_TRUE(follower.IsFollowing());
 
@@ -78,7 +78,7 @@ TEST_F(SplineFollowerTest, LoopRaisesEndOnEachLapAndCarriesTheRemainder) {
     SplineFollower& follower = MakeFollower(spline, 6.0f, SplineWrapMode::Loop);
     EndCounter counter(follower);
 
-    Step(60 * 5 * 3 + 150, Frame);  // three laps and a half
+    Step(60 * 5 * 3 + 150, Frame); // three laps and a half
     EXPECT_EQ(counter.ends, 3);
     EXPECT_EQ(counter.beginnings, 0);
     EXPECT_NEAR(follower.Percent(), 0.5, 1e-3);
@@ -96,14 +96,14 @@ TEST_F(SplineFollowerTest, PingPongTurnsAtEachEnd) {
     SplineFollower& follower = MakeFollower(spline, 6.0f, SplineWrapMode::PingPong);
     EndCounter counter(follower);
 
-    Step(300 + 60, Frame);  // to the end and 6 units back
+    Step(300 + 60, Frame); // to the end and 6 units back
     EXPECT_EQ(counter.ends, 1);
     EXPECT_EQ(follower.Direction(), SplineDirection::Backward);
     EXPECT_NEAR(follower.Percent(), 0.8, 1e-3);
     // Facing the way it moves.
     ExpectNear(follower.GetTransform().Forward(), {0, 0, -1});
 
-    Step(240 + 60, Frame);  // back to the start and 6 units out again
+    Step(240 + 60, Frame); // back to the start and 6 units out again
     EXPECT_EQ(counter.beginnings, 1);
     EXPECT_EQ(counter.ends, 1);
     EXPECT_EQ(follower.Direction(), SplineDirection::Forward);
@@ -184,7 +184,7 @@ TEST_F(SplineFollowerTest, PlacingIsImmediateAndStoppedFollowersStay) {
     Step(60, Frame);
     EXPECT_NEAR(follower.Percent(), 0.4, 1e-6);
 
-    follower.SetPercent(1.0);  // placed at the end: no arrival notice
+    follower.SetPercent(1.0); // placed at the end: no arrival notice
     follower.SetPercent(7.0);
     EXPECT_EQ(follower.Percent(), 1.0);
     follower.SetPercent(std::nan(""));
@@ -219,7 +219,7 @@ TEST_F(SplineFollowerTest, IdlesWithoutAUsableSpline) {
     SplineFollower& follower = MakeFollower(stacked, 6.0f, SplineWrapMode::Loop);
     EndCounter counter(follower);
     Step(10, Frame);
-    EXPECT_EQ(counter.ends, 0);  // a zero-length loop must not spin
+    EXPECT_EQ(counter.ends, 0); // a zero-length loop must not spin
     EXPECT_EQ(follower.Percent(), 0.0);
     ExpectNear(follower.GetTransform().Position(), {1, 1, 1});
 

@@ -17,7 +17,9 @@ std::vector<SplinePoint> Wiggly() {
     return PointsAt({{0, 0, 0}, {4, 1, 6}, {-3, 2, 12}, {5, -1, 15}, {9, 3, 25}, {2, 0, 30}});
 }
 
-bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 } // namespace
 
@@ -65,8 +67,8 @@ TEST(SplinePath, PercentDistanceAndTravelAgree) {
         Vector3 position;
         Vector3 forward;
     };
-    const Case cases[] = {{0, {0, 0, 0}, {1, 0, 0}},    {4, {4, 0, 0}, {1, 0, 0}},
-                          {12, {10, 0, 2}, {0, 0, 1}},  {16, {10, 1, 5}, {0, 1, 0}},
+    const Case cases[] = {{0, {0, 0, 0}, {1, 0, 0}},         {4, {4, 0, 0}, {1, 0, 0}},
+                          {12, {10, 0, 2}, {0, 0, 1}},       {16, {10, 1, 5}, {0, 1, 0}},
                           {27.5, {10, 12.5f, 5}, {0, 1, 0}}, {35, {10, 20, 5}, {0, 1, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
@@ -121,7 +123,7 @@ TEST(SplinePath, ClosedSplineWrapsSmoothly) {
     EXPECT_NEAR(square.CalculateLength(), 30.0, 1e-4);
     square.SetClosed(true);
     EXPECT_NEAR(square.CalculateLength(), 40.0, 1e-4);
-    ExpectNear(square.Evaluate(0.875).position, {0, 0, 5});  // on the closing side
+    ExpectNear(square.Evaluate(0.875).position, {0, 0, 5}); // on the closing side
     ExpectNear(square.Evaluate(0.875).forward, {0, 0, -1});
     ExpectNear(square.Evaluate(1.0).position, square.Evaluate(0.0).position);
 
@@ -129,7 +131,7 @@ TEST(SplinePath, ClosedSplineWrapsSmoothly) {
     loop.SetClosed(true);
     const SplineSample start = loop.Evaluate(0.0), end = loop.Evaluate(1.0);
     ExpectNear(end.position, start.position);
-    ExpectNear(end.forward, start.forward);  // no corner where the ends meet
+    ExpectNear(end.forward, start.forward); // no corner where the ends meet
 }
 
 TEST(SplinePath, ProjectFindsTheNearestPercent) {
@@ -155,10 +157,10 @@ TEST(SplinePath, SampleCarriesAnOrthonormalFrameAndInterpolatedValues) {
     SplinePoint a({0, 0, 0}, {0, 1, 0}, 1.0f);
     a.tilt = 10.0f;
     a.color = Color::Black();
-    SplinePoint b({0, 0, 10}, {1, 1, 0}, 3.0f);  // normal not perpendicular to the path
+    SplinePoint b({0, 0, 10}, {1, 1, 0}, 3.0f); // normal not perpendicular to the path
     b.tilt = 30.0f;
     b.color = Color::White();
-    SplinePoint c({0, 10, 10}, {0, 1, 0}, 1.0f);  // a vertical stretch: the normal runs along it
+    SplinePoint c({0, 10, 10}, {0, 1, 0}, 1.0f); // a vertical stretch: the normal runs along it
     SplinePath path({a, b, c}, SplineType::Linear);
 
     const SplineSample mid = path.Evaluate(0.25);
@@ -189,7 +191,7 @@ TEST(SplinePath, EditsTakeEffectOnTheNextQuery) {
     EXPECT_NEAR(path.CalculateLength(), 25.0, 1e-4);
     EXPECT_NEAR(path.GetPointPercent(1), 0.8, 1e-6);
     path.SetType(SplineType::CatmullRom);
-    EXPECT_GT(path.CalculateLength(), 25.0);  // the corner is rounded out
+    EXPECT_GT(path.CalculateLength(), 25.0); // the corner is rounded out
 }
 
 TEST(SplinePath, BezierAndBSplineFollowTheirControlPoints) {
@@ -226,6 +228,12 @@ TEST(SplinePath, DegenerateShapesEvaluateSafely) {
     EXPECT_EQ(stacked.GetPointPercent(1), 0.5);
     EXPECT_TRUE(IsFinite(stacked.Evaluate(0.3).forward));
     EXPECT_EQ(stacked.Travel(0.3, 5.0), 0.3);
+
+    // Not-a-number reads as the start rather than poisoning the sample.
+    SplinePath line(PointsAt({{0, 0, 0}, {0, 0, 10}}), SplineType::CatmullRom);
+    EXPECT_EQ(line.Evaluate(std::nan("")).percent, 0.0);
+    EXPECT_TRUE(IsFinite(line.EvaluateAtDistance(std::nan("")).position));
+    EXPECT_TRUE(IsFinite(line.Project({std::nanf(""), 0, 0}).position));
 
     // Bezier handles left on their points: the curve stands still at the ends.
     SplinePath flat(PointsAt({{0, 0, 0}, {0, 0, 10}}), SplineType::Bezier);

@@ -52,8 +52,7 @@ protected:
     }
 
     // Runs frames until the predicate holds or the limit passes; returns the frames run.
-    template <class Predicate>
-    int StepUntil(Predicate done, int limit, float dt = Frame) {
+    template <class Predicate> int StepUntil(Predicate done, int limit, float dt = Frame) {
         for (int frames = 1; frames <= limit; ++frames) {
             Step(1, dt);
             if (done()) return frames;

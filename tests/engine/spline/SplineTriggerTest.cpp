@@ -51,11 +51,11 @@ TEST_F(SplineTriggerTest, FiresOncePerCrossingAndNamesTheFollower) {
     SplineFollower& slow = MakeFollower(spline, 6.0f, SplineWrapMode::Clamp, "Slow");
     (void)fast;
     (void)slow;
-    Step(60, Frame);  // fast at 12, slow at 6
+    Step(60, Frame); // fast at 12, slow at 6
     EXPECT_EQ(log.entries, (Entries{"enter:Fast", "enter:Slow"}));
-    Step(60, Frame);  // fast at 24, slow at 12
+    Step(60, Frame); // fast at 24, slow at 12
     EXPECT_EQ(log.entries, (Entries{"enter:Fast", "enter:Slow", "exit:Fast"}));
-    Step(300, Frame);  // both at the end, standing still
+    Step(300, Frame); // both at the end, standing still
     EXPECT_EQ(log.entries, (Entries{"enter:Fast", "enter:Slow", "exit:Fast", "exit:Slow"}));
 }
 
@@ -99,9 +99,9 @@ TEST_F(SplineTriggerTest, CrossingsOfOneStepArriveInTravelOrder) {
     log.ListenAll(spline);
     SplineFollower& follower = MakeFollower(spline, 0.0f, SplineWrapMode::PingPong, "F");
 
-    follower.Move(30.0 + 9.0);  // out to the end and back to 0.7
+    follower.Move(30.0 + 9.0); // out to the end and back to 0.7
     EXPECT_EQ(log.entries, (Entries{"a:F", "b:F", "c:F"}));
-    follower.Move(21.0);  // back to the start
+    follower.Move(21.0); // back to the start
     EXPECT_EQ(log.entries, (Entries{"a:F", "b:F", "c:F", "c:F", "b:F", "a:F"}));
 }
 
@@ -111,15 +111,15 @@ TEST_F(SplineTriggerTest, StandingOnATriggerIsNotCrossingIt) {
     CrossLog log;
     log.ListenAll(spline);
     SplineFollower& follower = MakeFollower(spline, 0.0f, SplineWrapMode::Clamp, "F");
-    const double eighth = spline.CalculateLength() / 8.0;  // exactly 0.125 in percent
+    const double eighth = spline.CalculateLength() / 8.0; // exactly 0.125 in percent
 
-    follower.SetPercent(0.5);  // placed on it
-    follower.Move(eighth);     // and off it
+    follower.SetPercent(0.5); // placed on it
+    follower.Move(eighth);    // and off it
     EXPECT_TRUE(log.entries.empty());
-    follower.Move(-eighth);    // landing exactly on it crosses it
+    follower.Move(-eighth); // landing exactly on it crosses it
     EXPECT_EQ(follower.Percent(), 0.5);
     EXPECT_EQ(log.entries.size(), 1u);
-    follower.Move(-eighth);    // leaving it again does not
+    follower.Move(-eighth); // leaving it again does not
     EXPECT_EQ(log.entries.size(), 1u);
 }
 
@@ -133,7 +133,8 @@ TEST_F(SplineTriggerTest, LoopsFireOnEveryLapAndClosedEndsCountOnce) {
     const Case cases[] = {{true, 0.0}, {true, 1.0}, {true, 0.5}, {false, 0.0}, {false, 1.0}, {false, 0.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "closed " << c.closed << " at " << c.triggerPercent);
-        SplineComputer& spline = MakeSpline("Square", PointsAt({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}));
+        SplineComputer& spline =
+            MakeSpline("Square", PointsAt({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}));
         spline.SetClosed(c.closed);
         spline.AddTriggerGroup().AddTrigger(c.triggerPercent, SplineTriggerType::Double, "t");
         CrossLog log;
@@ -141,7 +142,8 @@ TEST_F(SplineTriggerTest, LoopsFireOnEveryLapAndClosedEndsCountOnce) {
         SplineFollower& follower = MakeFollower(spline, 0.0f, SplineWrapMode::Loop);
         follower.SetPercent(0.1);
         for (int lap = 0; lap < 3; ++lap)
-            for (int step = 0; step < 8; ++step) follower.Move(spline.CalculateLength() / 8.0);
+            for (int step = 0; step < 8; ++step)
+                follower.Move(spline.CalculateLength() / 8.0);
         EXPECT_EQ(log.entries.size(), 3u);
         spline.Owner().Destroy();
         follower.Owner().Destroy();
@@ -187,7 +189,7 @@ TEST_F(SplineTriggerTest, RejectsBadIndices) {
     EXPECT_THROW((void)spline.GetTriggerGroup(1), std::logic_error);
     EXPECT_THROW(spline.RemoveTriggerGroup(-1), std::logic_error);
     EXPECT_EQ(spline.TriggerGroupCount(), 1);
-    EXPECT_EQ(group.AddTrigger(4.0).Position(), 1.0);  // percents are clamped
+    EXPECT_EQ(group.AddTrigger(4.0).Position(), 1.0); // percents are clamped
 }
 
 TEST_F(SplineTriggerTest, AListenerThatPlacesTheFollowerEndsTheStep) {
@@ -197,12 +199,13 @@ TEST_F(SplineTriggerTest, AListenerThatPlacesTheFollowerEndsTheStep) {
     group.AddTrigger(0.4, SplineTriggerType::Double, "second");
     CrossLog log;
     log.ListenAll(spline);
-    Subscription restart = first.OnCross().Subscribe([](SplineFollower& follower) { follower.SetPercent(0.0); });
+    Subscription restart =
+        first.OnCross().Subscribe([](SplineFollower& follower) { follower.SetPercent(0.0); });
     SplineFollower& follower = MakeFollower(spline, 0.0f, SplineWrapMode::Clamp, "F");
     int ends = 0;
     Subscription endCount = follower.OnEndReached().Subscribe([&] { ++ends; });
 
-    follower.Move(30.0);  // crosses both and reaches the end, but is sent back at the first
+    follower.Move(30.0); // crosses both and reaches the end, but is sent back at the first
     EXPECT_EQ(log.entries, (Entries{"first:F"}));
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(follower.Percent(), 0.0);
