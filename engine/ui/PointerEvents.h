@@ -28,7 +28,7 @@ struct RaycastResult {
     int sortingOrder = 0;
     int depth = 0;                // draw order inside its canvas; higher is on top
 
-    bool IsValid() const { return static_cast<bool>(object); }
+    bool IsValid() const;  // the hit object still exists
 };
 
 enum class InputButton { Left, Right, Middle };

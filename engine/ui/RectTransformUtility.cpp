@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -49,8 +48,5 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
     Rect r = rect.GetRect();
     return local->x >= r.XMin() && local->x <= r.XMax() && local->y >= r.YMin() && local->y <= r.YMax();
 }
-
-Camera* PointerEventData::PressEventCamera() const { return pointerPressRaycast.eventCamera.Get(); }
-Camera* PointerEventData::EnterEventCamera() const { return pointerCurrentRaycast.eventCamera.Get(); }
 
 } // namespace engine

@@ -14,6 +14,9 @@ protected:
     UiTest() { engine::Screen::Reset(); }
     ~UiTest() override { engine::Screen::Reset(); }
 
+public:
+    // Builders (public so that tables of cases can build with them).
+
     // A root overlay canvas covering the screen (1 canvas unit = 1 pixel).
     engine::Canvas& MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
         engine::SceneObject& o = TestScene().CreateObjectWith<engine::RectTransform>(name, nullptr);
