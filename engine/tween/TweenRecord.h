@@ -31,6 +31,8 @@ struct SequenceEntry {
 };
 
 struct TweenRecord {
+    // Fields are ordered by use: those a playing tweener reads every frame come first, so
+    // that stepping many tweens touches few cache lines.
     std::uint32_t slot = 0;
     std::uint32_t serial = 0;
     RecordKind kind = RecordKind::Tweener;
@@ -42,46 +44,46 @@ struct TweenRecord {
     bool startupDone = false;  // start values captured (tweener) or timeline locked (sequence)
     bool complete = false;
     bool entered = false;      // sequence: the entries at its current loop start were played
+    bool hasLink = false;
     TweenRecord* parent = nullptr;
 
     // Timing
     double delay = 0.0;
     double delayElapsed = 0.0;
     double duration = 0.0;     // one loop
-    int loops = 1;             // -1 forever
-    LoopType loopType = LoopType::Restart;
     double position = 0.0;     // seconds into the loops
     std::int64_t completedLoops = 0;
+    int loops = 1;             // -1 forever
+    LoopType loopType = LoopType::Restart;
     float timeScale = 1.0f;
     TimeMode timeMode = TimeMode::Scaled;
     AutoKill autoKill = AutoKill::Yes;
 
-    // Target
-    const void* targetKey = nullptr;
+    // Tweener
+    TweenerMode mode = TweenerMode::Value;
+    ValueKind valueKind = ValueKind::Float;
+    Ease ease = Ease::OutQuad;
+    float easeParameter = 1.0f;
+    float easePeriod = 0.0f;
+    bool relative = false;
+    TweenValue start;
+    TweenValue end;
+    Accessor accessor;
     Handle<Object> link;
-    bool hasLink = false;
-    std::string name;
+    std::function<void()> onUpdate;
+    std::function<float(float)> easeCurve;
+    TweenValue given;  // the end value as created (an offset when relative)
+    std::vector<Vector3> offsets;  // offset path: one per equal segment, from the start value
 
     // Callbacks
     std::function<void()> onStart;
-    std::function<void()> onUpdate;
     std::function<void()> onStepComplete;
     std::function<void()> onComplete;
     std::function<void()> onKill;
 
-    // Tweener
-    TweenerMode mode = TweenerMode::Value;
-    ValueKind valueKind = ValueKind::Float;
-    Accessor accessor;
-    TweenValue given;  // the end value as created (an offset when relative)
-    TweenValue start;
-    TweenValue end;
-    bool relative = false;
-    Ease ease = Ease::OutQuad;
-    float easeParameter = 1.0f;
-    float easePeriod = 0.0f;
-    std::function<float(float)> easeCurve;
-    std::vector<Vector3> offsets;  // offset path: one per equal segment, from the start value
+    // Target
+    const void* targetKey = nullptr;
+    std::string name;
 
     // Sequence
     std::vector<SequenceEntry> entries;
