@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/VirtualBaseline.h"
 #include "engine/core/Log.h"
 #include "engine/events/Signal.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -34,11 +35,7 @@ protected:
     void Update() override { benchmark::ClobberMemory(); }
 };
 
-struct VirtualBase {
-    virtual ~VirtualBase() = default;
-    virtual void Update() = 0;
-};
-struct VirtualImpl final : VirtualBase {
+struct VirtualImpl final : bench::VirtualBase {
     void Update() override { benchmark::ClobberMemory(); }
 };
 
@@ -62,11 +59,10 @@ void ReportFrame(benchmark::State& state, std::uint64_t allocsBefore, int items)
 }
 
 void BM_VirtualCallBaseline(benchmark::State& state) {
-    std::vector<std::unique_ptr<VirtualBase>> items;
+    std::vector<std::unique_ptr<bench::VirtualBase>> items;
     for (int i = 0; i < Items; ++i) items.push_back(std::make_unique<VirtualImpl>());
     std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state)
-        for (auto& item : items) item->Update();
+    for (auto _ : state) bench::UpdateAll(items);
     ReportFrame(state, before, Items);
 }
 BENCHMARK(BM_VirtualCallBaseline);

@@ -1,0 +1,170 @@
+// Physics costs. Counters:
+//   contacts   contacts entered after the step (the same for both broadphases)
+//   pairs      overlapping pairs found per call
+//   per_ray    time per ray cast, in ns
+// BM_PhysicsStep runs one fixed step of 1,000 moving sphere triggers (kinematic bodies moved
+// with MovePosition) and 100 boxes, with the brute-force all-pairs broadphase and with
+// sweep-and-prune; BM_FindPairs times the pair search alone on the same scene.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/FrameLoop.h"
+
+namespace {
+
+constexpr int Spheres = 1000;
+constexpr int Boxes = 100;
+constexpr float Dt = engine::FrameLoop::DefaultFixedDeltaTime;
+constexpr float HalfWidth = 60.0f;  // the crowd moves inside [-60, 60] x [-15, 15] x [-60, 60]
+constexpr float HalfHeight = 15.0f;
+
+struct BenchEngine {
+    engine::LogCapture quiet;
+    engine::FrameLoop loop;
+    engine::SceneManager scenes{loop};
+    engine::PhysicsWorld world{loop};
+    engine::Scene* scene = nullptr;
+    BenchEngine() {
+        scenes.RegisterScene("Bench", [](engine::Scene&) {});
+        scene = &scenes.LoadScene("Bench");
+    }
+};
+
+struct Mover {
+    engine::Rigidbody* body;
+    engine::Vector3 velocity;
+};
+
+engine::Vector3 RandomPoint(engine::RandomGenerator& random) {
+    return {random.Range(-HalfWidth, HalfWidth), random.Range(-HalfHeight, HalfHeight),
+            random.Range(-HalfWidth, HalfWidth)};
+}
+
+// The crowd of the broadphase benchmarks: sphere triggers on kinematic bodies among static boxes.
+std::vector<Mover> BuildCrowd(BenchEngine& e) {
+    engine::RandomGenerator random(7);
+    std::vector<Mover> movers;
+    for (int i = 0; i < Spheres; ++i) {
+        engine::SceneObject& o = e.scene->CreateObject("Sphere");
+        o.GetTransform().SetPosition(RandomPoint(random));
+        auto& body = o.AddComponent<engine::Rigidbody>();
+        body.SetIsKinematic(true);
+        auto& c = o.AddComponent<engine::SphereCollider>();
+        c.SetRadius(random.Range(0.5f, 1.5f));
+        c.SetIsTrigger(true);
+        movers.push_back({&body, random.OnUnitSphere() * random.Range(2.0f, 20.0f)});
+    }
+    for (int i = 0; i < Boxes; ++i) {
+        engine::SceneObject& o = e.scene->CreateObject("Box");
+        o.GetTransform().SetPosition(RandomPoint(random));
+        o.GetTransform().SetRotation(engine::Quaternion::Euler(0, random.Range(0.0f, 90.0f), 0));
+        o.AddComponent<engine::BoxCollider>().SetSize(
+            {random.Range(2.0f, 8.0f), random.Range(2.0f, 8.0f), random.Range(2.0f, 8.0f)});
+    }
+    return movers;
+}
+
+// Moves every sphere one step, bouncing off the walls of the region.
+void MoveCrowd(std::vector<Mover>& movers) {
+    for (Mover& m : movers) {
+        engine::Vector3 p = m.body->Position() + m.velocity * Dt;
+        if (p.x < -HalfWidth || p.x > HalfWidth) m.velocity.x = -m.velocity.x;
+        if (p.y < -HalfHeight || p.y > HalfHeight) m.velocity.y = -m.velocity.y;
+        if (p.z < -HalfWidth || p.z > HalfWidth) m.velocity.z = -m.velocity.z;
+        m.body->MovePosition(p);
+    }
+}
+
+engine::Broadphase MethodOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? engine::Broadphase::BruteForce : engine::Broadphase::SweepAndPrune;
+}
+
+bool SameContactsBothWays(const engine::PhysicsWorld& world) {
+    return world.FindOverlappingPairs(engine::Broadphase::BruteForce) ==
+           world.FindOverlappingPairs(engine::Broadphase::SweepAndPrune);
+}
+
+void BM_PhysicsStep(benchmark::State& state) {
+    BenchEngine e;
+    std::vector<Mover> movers = BuildCrowd(e);
+    if (!SameContactsBothWays(e.world)) {
+        state.SkipWithError("the broadphases disagree");
+        return;
+    }
+    e.world.SetBroadphase(MethodOf(state));
+    for (int i = 0; i < 3; ++i) {  // warm: contacts begin, scratch buffers grow
+        MoveCrowd(movers);
+        e.world.Simulate(Dt);
+    }
+    double contacts = 0;
+    for (auto _ : state) {
+        MoveCrowd(movers);
+        e.world.Simulate(Dt);
+        contacts += static_cast<double>(e.world.ContactCount());
+    }
+    state.counters["contacts"] = benchmark::Counter(contacts / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PhysicsStep)->ArgName("sweep")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_FindPairs(benchmark::State& state) {
+    BenchEngine e;
+    std::vector<Mover> movers = BuildCrowd(e);
+    engine::Broadphase method = MethodOf(state);
+    double pairs = 0;
+    for (auto _ : state) {
+        auto found = e.world.FindOverlappingPairs(method);
+        pairs += static_cast<double>(found.size());
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["pairs"] = benchmark::Counter(pairs / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FindPairs)->ArgName("sweep")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// 1,000 colliders of the three kinds; rays from the centre in random directions.
+void BM_Raycast(benchmark::State& state) {
+    BenchEngine e;
+    engine::RandomGenerator random(11);
+    for (int i = 0; i < 1000; ++i) {
+        engine::SceneObject& o = e.scene->CreateObject("Target");
+        o.GetTransform().SetPosition(RandomPoint(random));
+        switch (i % 3) {
+        case 0:
+            o.AddComponent<engine::SphereCollider>().SetRadius(random.Range(0.5f, 2.0f));
+            break;
+        case 1:
+            o.AddComponent<engine::BoxCollider>().SetSize({2, 2, 2});
+            break;
+        default:
+            o.AddComponent<engine::CapsuleCollider>();
+            break;
+        }
+    }
+    std::vector<engine::Vector3> directions;
+    for (int i = 0; i < 256; ++i) directions.push_back(random.OnUnitSphere());
+    std::size_t next = 0;
+    int hits = 0;
+    for (auto _ : state) {
+        auto hit = e.world.Raycast(engine::Vector3::Zero(), directions[next], 200.0f);
+        hits += hit ? 1 : 0;
+        next = (next + 1) % directions.size();
+    }
+    state.counters["hit_share"] = benchmark::Counter(static_cast<double>(hits) / static_cast<double>(state.iterations()));
+    state.counters["per_ray"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Raycast);
+
+} // namespace
+
+BENCHMARK_MAIN();
