@@ -18,15 +18,16 @@ RectTransform& Graphic::GetRectTransform() const { return Owner().GetTransformAs
 Canvas* Graphic::GetCanvas() const { return Owner().GetComponentInParent<Canvas>(); }
 
 bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
-    if (!RectTransformUtility::RectangleContainsScreenPoint(GetRectTransform(), screenPoint, eventCamera))
-        return false;
+    // A graphic on an object without a rectangle has no area to hit.
+    const auto* rect = dynamic_cast<const RectTransform*>(&Owner().GetTransform());
+    if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint, eventCamera)) return false;
     // Masks clip hits as they clip drawing: the point must also lie on every masking ancestor.
     for (const SceneObject* o = Owner().Parent(); o != nullptr; o = o->Parent()) {
         bool clips = false;
         if (const Mask* mask = o->GetComponent<Mask>(); mask && mask->Enabled()) clips = true;
         if (const RectMask2D* mask = o->GetComponent<RectMask2D>(); mask && mask->Enabled()) clips = true;
-        if (clips && !RectTransformUtility::RectangleContainsScreenPoint(o->GetTransformAs<RectTransform>(),
-                                                                          screenPoint, eventCamera))
+        const auto* clipRect = dynamic_cast<const RectTransform*>(&o->GetTransform());
+        if (clips && clipRect && !RectTransformUtility::RectangleContainsScreenPoint(*clipRect, screenPoint, eventCamera))
             return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -7,6 +9,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Material;
 class RectTransform;
 
 // Base of the UI's visible elements. Holds what a renderer would draw with (colour) and
@@ -20,6 +23,9 @@ public:
     void SetAlpha(float alpha) { color.a = alpha; }
     // The alpha a renderer would show: the colour's alpha times the canvas groups' alpha.
     float VisibleAlpha() const;
+    // The material drawn with; none means the default UI material.
+    const std::shared_ptr<Material>& GetMaterial() const { return material; }
+    void SetMaterial(std::shared_ptr<Material> value) { material = std::move(value); }
 
     // Hits
     bool RaycastTarget() const { return raycastTarget; }
@@ -40,6 +46,7 @@ protected:
 
 private:
     Color color = Color::White();
+    std::shared_ptr<Material> material;
     bool raycastTarget = true;
 };
 
