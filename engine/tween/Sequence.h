@@ -11,6 +11,10 @@ namespace engine {
 // shifts them within it) and die with it. A sequence is built before it starts (it starts on
 // the first frame step after its creation); adding to a started or nested sequence is a
 // contract error, as is adding a started, nested or infinitely looping tween.
+//
+// Callbacks and the nested tweens' end callbacks run when the timeline passes them going
+// forwards: once per loop, again after a Restart or a Goto back, never on a Yoyo loop's way back.
+// Goto to an earlier time replays the timeline quietly, so values follow without callbacks.
 class Sequence : public detail::TweenSettings<Sequence> {
 public:
     Sequence() = default;

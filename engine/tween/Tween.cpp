@@ -43,15 +43,13 @@ void SetTweenAutoKill(TweenId id, AutoKill autoKill) {
 void SetTweenTarget(TweenId id, const void* key, const Object* link) {
     if (TweenRecord* r = TweenAccess::Find(id)) {
         r->targetKey = key;
-        r->hasLink = link != nullptr;
-        r->link = Handle<Object>(link);
+        if (link != nullptr) r->AddLink(*link);
     }
 }
 
 void SetTweenLink(TweenId id, const Object& owner) {
     if (TweenRecord* r = TweenAccess::Find(id)) {
-        r->hasLink = true;
-        r->link = Handle<Object>(&owner);
+        r->AddLink(owner);
     }
 }
 

@@ -25,7 +25,8 @@ namespace engine {
 
 enum class Complete { No, Yes };
 // Restart jumps back to the start each loop, Yoyo plays every other loop backwards,
-// Incremental starts each loop where the previous one ended.
+// Incremental starts each loop where the previous one ended (quaternion tweens restart instead:
+// turn Euler angles with RotateMode::FastBeyond360 for endless spins).
 enum class LoopType { Restart, Yoyo, Incremental };
 // Scaled tweens follow the frame loop's time scale; unscaled ones run on real time.
 enum class TimeMode { Scaled, Unscaled };
@@ -131,9 +132,10 @@ public:
         SetTweenAutoKill(id, autoKill);
         return Me();
     }
-    // Groups the tween under a target. When the target is an engine Object the tween is also
-    // bound to it: once the object is destroyed the tween is killed silently, without touching
-    // the target or calling any callback.
+    // Groups the tween under a target (the last one set). When the target is an engine Object
+    // the tween is also bound to it: once the object is destroyed the tween is killed silently,
+    // without touching the target or calling any callback. Bindings add up: a tween made by a
+    // shortcut stays bound to the object it animates whatever target or link is set later.
     template <class T>
     Self& SetTarget(const T* target) {
         const Object* link = nullptr;
@@ -141,8 +143,8 @@ public:
         SetTweenTarget(id, TweenTargetKey(target), link);
         return Me();
     }
-    // Binds the tween to an owner without changing its target (for example a widget that
-    // builds a sequence): the tween dies silently with it.
+    // Also binds the tween to an owner without changing its target (for example the widget
+    // whose callbacks it runs): the tween dies silently with it.
     Self& SetLink(const Object& owner) {
         SetTweenLink(id, owner);
         return Me();

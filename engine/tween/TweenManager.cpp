@@ -380,8 +380,8 @@ void TweenManager::Fail(Record& r, std::exception_ptr error) {
     while (root->parent != nullptr) root = root->parent;
     std::string owner = "Tween";
     if (!root->name.empty()) owner += Str(" \"", root->name, "\"");
-    if (root->hasLink) {
-        if (Object* object = root->link.Get()) {
+    if (root->linkCount > 0) {
+        if (Object* object = root->links[0].Get()) {
             if (auto* component = dynamic_cast<Component*>(object)) owner += " of " + component->Owner().Path();
             else if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) owner += " of " + sceneObject->Path();
         }

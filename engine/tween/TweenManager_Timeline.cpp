@@ -283,7 +283,7 @@ bool TweenManager::Read(Record& r, TweenValue& out) {
 // A tween bound to a destroyed object dies silently: its target is gone and so may be whatever
 // its callbacks would reach.
 bool TweenManager::CheckLink(Record& r) {
-    if (!r.hasLink || r.link.Get() != nullptr) return true;
+    if (r.linkCount == 0 || r.LinksAlive()) return true;
     Kill(r, KillMode::Silently);
     return false;
 }

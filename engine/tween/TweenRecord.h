@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the pooled state of one tween or sequence. Only the tween module includes this.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,7 +45,7 @@ struct TweenRecord {
     bool startupDone = false;  // start values captured (tweener) or timeline locked (sequence)
     bool complete = false;
     bool entered = false;      // sequence: the entries at its current loop start were played
-    bool hasLink = false;
+    std::uint8_t linkCount = 0;
     TweenRecord* parent = nullptr;
 
     // Timing
@@ -69,7 +70,8 @@ struct TweenRecord {
     TweenValue start;
     TweenValue end;
     Accessor accessor;
-    Handle<Object> link;
+    // Objects the tween is bound to; it dies silently when any of them is destroyed.
+    std::array<Handle<Object>, 4> links;
     std::function<void()> onUpdate;
     std::function<float(float)> easeCurve;
     TweenValue given;  // the end value as created (an offset when relative)
@@ -89,6 +91,21 @@ struct TweenRecord {
     std::vector<SequenceEntry> entries;
     double lastInsertAt = 0.0;  // where Join places the next tween
 
+    // Bindings add up, so re-targeting a tween never frees it from the object its setter
+    // writes to. A fifth binding takes the last place.
+    void AddLink(const Object& object) {
+        Handle<Object> handle(&object);
+        for (std::uint8_t i = 0; i < linkCount; ++i)
+            if (links[i] == handle) return;
+        if (linkCount < links.size()) links[linkCount++] = handle;
+        else links.back() = handle;
+    }
+    bool LinksAlive() const {
+        for (std::uint8_t i = 0; i < linkCount; ++i)
+            if (links[i].Get() == nullptr) return false;
+        return true;
+    }
+
     // Back to a fresh state, keeping the capacity of the lists for the next tween in this slot.
     void Reset() {
         kind = RecordKind::Tweener;
@@ -104,8 +121,8 @@ struct TweenRecord {
         timeMode = TimeMode::Scaled;
         autoKill = AutoKill::Yes;
         targetKey = nullptr;
-        link.Reset();
-        hasLink = false;
+        for (auto& l : links) l.Reset();
+        linkCount = 0;
         name.clear();
         onStart = nullptr;
         onUpdate = nullptr;

@@ -262,6 +262,37 @@ TEST_F(SequenceTest, KillCallbackRunsWhenAFinishedSequenceIsRemoved) {
     EXPECT_EQ(calls, (Calls{"task done", "filled 2"}));
 }
 
+TEST_F(SequenceTest, GotoBackwardsReplaysQuietlyAndRestartPlaysAgain) {
+    Sequence s = Tweens::CreateSequence()
+                     .Append(FloatTo(10.0f, 1.0f).OnComplete(Log("first done")))
+                     .AppendCallback(Log("middle"))
+                     .Append(FloatTo(other, 10.0f, 1.0f))
+                     .SetAutoKill(AutoKill::No)
+                     .OnComplete(Log("done"));
+    s.Goto(1.5f);
+    EXPECT_FLOAT_EQ(value, 10.0f);
+    EXPECT_FLOAT_EQ(other, 5.0f);
+    EXPECT_EQ(calls, (Calls{"first done", "middle"}));
+    s.Goto(0.5f);  // back: values follow, nothing is called again
+    EXPECT_FLOAT_EQ(value, 5.0f);
+    EXPECT_FLOAT_EQ(other, 0.0f);
+    EXPECT_EQ(calls, (Calls{"first done", "middle"}));
+    s.Goto(1.25f);  // forward again: the first end and the callback are crossed once more
+    EXPECT_FLOAT_EQ(other, 2.5f);
+    EXPECT_EQ(calls, (Calls{"first done", "middle", "first done", "middle"}));
+    s.Play();
+    Step(3, 0.25f);
+    EXPECT_TRUE(s.IsComplete());
+    EXPECT_EQ(calls.back(), "done");
+
+    calls.clear();
+    s.Restart();
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    EXPECT_FLOAT_EQ(other, 0.0f);
+    Step(8, 0.25f);
+    EXPECT_EQ(calls, (Calls{"first done", "middle", "done"}));
+}
+
 TEST_F(SequenceTest, EmptySequenceCompletesOnItsFirstStep) {
     Sequence s = Tweens::CreateSequence().OnStart(Log("start")).OnComplete(Log("done"));
     Step(1);

@@ -253,6 +253,32 @@ TEST_F(TweenManagerTest, LinkBindsATweenToAnOwnerThatIsNotItsTarget) {
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(TweenManagerTest, RetargetingNeverUnbindsTheAnimatedObject) {
+    AlphaGroup& animated = TestScene().Spawn<AlphaGroup>("Animated");
+    SceneObject& owner = TestScene().CreateObject("Owner");
+    struct Popup {
+    } popup;
+    int writes = 0;
+    AlphaGroup* g = &animated;
+    Tween t = Tweens::To<float>([g] { return g->alpha; },
+                                [g, &writes](float v) {
+                                    ++writes;
+                                    g->alpha = v;
+                                },
+                                0.0f, 1.0f)
+                  .SetTarget(g)
+                  .SetTarget(&popup)  // grouped under the popup from now on
+                  .SetLink(owner);
+    EXPECT_EQ(tweens.KillTweensOf(&animated), 0);
+    EXPECT_TRUE(tweens.IsTweening(&popup));
+    Step(1, 0.25f);
+    EXPECT_EQ(writes, 1);
+    animated.Owner().Destroy();
+    Step(2, 0.25f);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(t.IsActive());
+}
+
 TEST_F(TweenManagerTest, NestedTweenOfADestroyedTargetDiesAndItsSequenceGoesOn) {
     AlphaGroup& a = TestScene().Spawn<AlphaGroup>("A");
     Tween nested = FloatOf(&a, value, 10.0f, 1.0f);
