@@ -1,5 +1,5 @@
 // Physics costs. Counters:
-//   contacts   contacts entered after the step (the same for both broadphases)
+//   contacts   contacts after the warm-up steps (the same for both broadphases)
 //   pairs      overlapping pairs found per call
 //   per_ray    time per ray cast, in ns
 // BM_PhysicsStep runs one fixed step of 1,000 moving sphere triggers (kinematic bodies moved
@@ -107,13 +107,12 @@ void BM_PhysicsStep(benchmark::State& state) {
         MoveCrowd(movers);
         e.world.Simulate(Dt);
     }
-    double contacts = 0;
+    // Counted from the same state for both methods.
+    state.counters["contacts"] = benchmark::Counter(static_cast<double>(e.world.ContactCount()));
     for (auto _ : state) {
         MoveCrowd(movers);
         e.world.Simulate(Dt);
-        contacts += static_cast<double>(e.world.ContactCount());
     }
-    state.counters["contacts"] = benchmark::Counter(contacts / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PhysicsStep)->ArgName("sweep")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,8 @@
 #include "engine/physics/Collider.h"
 
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -8,6 +10,8 @@
 #include "engine/scene/Transform.h"
 
 namespace engine {
+
+static_assert(std::is_final_v<Rigidbody>, "AttachedRigidbody tests the exact type");
 
 Collider::~Collider() { PhysicsWorld::ForgetColliderEverywhere(*this); }
 
@@ -19,8 +23,22 @@ void Collider::OnDisable() { PhysicsWorld::ColliderLostEverywhere(*this); }
 
 Collider::Frame Collider::WorldFrame() const {
     const Transform& t = GetTransform();
-    Matrix4x4 m = t.LocalToWorldMatrix();
     Frame f;
+    if (t.Parent() == nullptr) {
+        // A root's local values are its world values: no matrix to build.
+        Quaternion q = t.LocalRotation().Normalized();
+        Vector3 s = t.LocalScale();
+        f.origin = t.LocalPosition();
+        float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+        float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z, wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+        f.axis[0] = {1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)};
+        f.axis[1] = {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)};
+        f.axis[2] = {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)};
+        // A negative scale mirrors the axis; the shapes are symmetric, so only its size matters.
+        f.scale = {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+        return f;
+    }
+    Matrix4x4 m = t.LocalToWorldMatrix();
     f.origin = {m.m[3][0], m.m[3][1], m.m[3][2]};
     bool degenerate = false;
     for (int i = 0; i < 3; ++i) {
@@ -61,10 +79,15 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) c
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
+    // Rigidbody is final, so an exact type test is enough, and cheaper than a cast: this runs for
+    // every collider at every step.
     for (const SceneObject* o = &Owner(); o != nullptr; o = o->Parent())
-        for (const auto& c : o->Components())
-            if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && !body->IsDestroyed() && body->Enabled())
-                return body;
+        for (const auto& c : o->Components()) {
+            Component& component = *c;
+            if (typeid(component) != typeid(Rigidbody)) continue;
+            auto& body = static_cast<Rigidbody&>(component);
+            if (!body.IsDestroyed() && body.Enabled()) return &body;
+        }
     return nullptr;
 }
 

@@ -79,7 +79,7 @@ int PhysicsWorld::GetLayerCollisionMask(int layer) const {
 void PhysicsWorld::AddCollider(Collider& collider) {
     if (collider.registeredWorld == serial) return;
     collider.registeredWorld = serial;
-    impl->colliders.emplace_back(&collider);
+    impl->colliders.push_back({&collider, ObjectId(collider)});
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
@@ -136,7 +136,7 @@ void PhysicsWorld::Simulate(float dt) {
 
 std::vector<PhysicsWorld::ColliderPair> PhysicsWorld::FindOverlappingPairs(Broadphase method) const {
     std::vector<Proxy> proxies;
-    std::vector<SweepEntry> sweep;
+    SweepState sweep;
     std::vector<Found> found;
     GatherProxies(impl->colliders, proxies);
     FindPairs(method, proxies, layerCollision, sweep, found);
@@ -150,8 +150,8 @@ std::size_t PhysicsWorld::ContactCount() const { return impl->ContactCount(); }
 
 void PhysicsWorld::Impl::Compact(std::uint64_t serial) {
     // Disabled and inactive members leave the lists; they join again when enabled.
-    std::erase_if(colliders, [serial](const Handle<Collider>& h) {
-        Collider* c = h.Get();
+    std::erase_if(colliders, [serial](const ColliderEntry& e) {
+        Collider* c = e.handle.Get();
         if (c == nullptr) return true;
         if (c->IsActiveAndEnabled()) return false;
         if (c->registeredWorld == serial) c->registeredWorld = 0;

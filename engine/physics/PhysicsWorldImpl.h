@@ -74,17 +74,41 @@ struct Event {
     Vector3 impulseFirst, impulseSecond;
 };
 
-using SweepEntry = std::pair<float, std::uint32_t>;
+// Sweep-and-prune state: the boxes in order along the sweep axis. Kept between steps, since
+// from one step to the next the order barely changes.
+struct SweepBox {
+    float lo[3];
+    float hi[3];
+    std::uint32_t index;  // into the proxies
+};
+// A box's extent on the two axes the sweep does not sort on.
+struct SweepAcross {
+    float lo1, hi1, lo2, hi2;
+    std::uint32_t index;
+};
+struct SweepState {
+    std::vector<SweepBox> boxes;
+    // Scratch of the sweep, in sorted order.
+    std::vector<float> lo, hi;
+    std::vector<SweepAcross> across;
+    int axis = -1;
+};
 
-void GatherProxies(const std::vector<Handle<Collider>>& colliders, std::vector<Proxy>& out);
+// A member of the world, with its id worked out once.
+struct ColliderEntry {
+    Handle<Collider> handle;
+    std::uint64_t id = 0;
+};
+
+void GatherProxies(const std::vector<ColliderEntry>& colliders, std::vector<Proxy>& out);
 // Overlapping, eligible pairs sorted by key; the same list for every method.
 void FindPairs(Broadphase method, const std::vector<Proxy>& proxies, const std::uint32_t* layerCollision,
-               std::vector<SweepEntry>& sweep, std::vector<Found>& out);
+               SweepState& sweep, std::vector<Found>& out);
 
 } // namespace physics_detail
 
 struct PhysicsWorld::Impl {
-    std::vector<Handle<Collider>> colliders;
+    std::vector<physics_detail::ColliderEntry> colliders;
     std::vector<Handle<Rigidbody>> bodies;
     std::vector<physics_detail::Record> records;  // sorted by key
     bool simulating = false;
@@ -92,7 +116,7 @@ struct PhysicsWorld::Impl {
     // Scratch, kept to avoid allocations per step.
     std::vector<physics_detail::Proxy> proxies;
     std::vector<physics_detail::Found> found;
-    std::vector<physics_detail::SweepEntry> sweep;
+    physics_detail::SweepState sweep;
     std::vector<physics_detail::Record> merged;
     std::vector<physics_detail::Event> events;
 

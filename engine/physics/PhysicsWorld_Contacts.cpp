@@ -10,8 +10,6 @@ namespace engine {
 namespace physics_detail {
 
 namespace {
-float AxisValue(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
-
 // The axis along which the boxes' centres spread the most, so the sweep sees the fewest overlaps.
 int SweepAxis(const std::vector<Proxy>& proxies) {
     Vector3 sum, sumSq;
@@ -34,20 +32,95 @@ bool Eligible(const Proxy& a, const Proxy& b, const std::uint32_t* layerCollisio
     trigger = a.isTrigger || b.isTrigger;
     return trigger || a.dynamic || b.dynamic;
 }
+
+void Fill(SweepBox& box, const Proxy& p, std::uint32_t index) {
+    Vector3 lo = p.aabb.Min(), hi = p.aabb.Max();
+    box.lo[0] = lo.x;
+    box.lo[1] = lo.y;
+    box.lo[2] = lo.z;
+    box.hi[0] = hi.x;
+    box.hi[1] = hi.y;
+    box.hi[2] = hi.z;
+    box.index = index;
+}
+
+// Orders the boxes by their low end on the axis, starting from last step's order: insertion
+// sort is linear on nearly sorted input; far from sorted it gives way to a full sort.
+void SortBoxes(std::vector<SweepBox>& boxes, int axis) {
+    const std::size_t n = boxes.size();
+    const std::size_t budget = 8 * n;
+    std::size_t moves = 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        SweepBox b = boxes[k];
+        std::size_t m = k;
+        while (m > 0 && boxes[m - 1].lo[axis] > b.lo[axis]) {
+            boxes[m] = boxes[m - 1];
+            --m;
+            if (++moves > budget) {
+                boxes[m] = b;
+                std::sort(boxes.begin(), boxes.end(),
+                          [axis](const SweepBox& x, const SweepBox& y) { return x.lo[axis] < y.lo[axis]; });
+                return;
+            }
+        }
+        boxes[m] = b;
+    }
+}
+
+template <class Consider>
+void SweepAndPrune(const std::vector<Proxy>& proxies, SweepState& sweep, Consider consider) {
+    const auto count = static_cast<std::uint32_t>(proxies.size());
+    int axis = SweepAxis(proxies);
+    std::vector<SweepBox>& boxes = sweep.boxes;
+    if (boxes.size() == count && sweep.axis == axis) {
+        // Same number of proxies: last step's order is a permutation of them, refreshed in place.
+        for (SweepBox& b : boxes) Fill(b, proxies[b.index], b.index);
+    } else {
+        boxes.resize(count);
+        for (std::uint32_t i = 0; i < count; ++i) Fill(boxes[i], proxies[i], i);
+        sweep.axis = axis;
+    }
+    SortBoxes(boxes, axis);
+
+    // The sweep reads packed copies: the sorted ends on the axis, and the other two axes.
+    const int other1 = (axis + 1) % 3, other2 = (axis + 2) % 3;
+    std::vector<float>& lo = sweep.lo;
+    std::vector<float>& hi = sweep.hi;
+    lo.resize(count);
+    hi.resize(count);
+    std::vector<SweepAcross>& across = sweep.across;
+    across.resize(count);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const SweepBox& b = boxes[k];
+        lo[k] = b.lo[axis];
+        hi[k] = b.hi[axis];
+        across[k] = {b.lo[other1], b.hi[other1], b.lo[other2], b.hi[other2], b.index};
+    }
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const SweepAcross a = across[k];
+        const float end = hi[k];
+        for (std::uint32_t m = k + 1; m < count && lo[m] <= end; ++m) {
+            const SweepAcross& b = across[m];
+            // Non-short-circuit: the four tests are cheaper than the branches between them.
+            bool overlap = (b.lo1 <= a.hi1) & (b.hi1 >= a.lo1) & (b.lo2 <= a.hi2) & (b.hi2 >= a.lo2);
+            if (overlap) consider(a.index, b.index);
+        }
+    }
+}
 } // namespace
 
-void GatherProxies(const std::vector<Handle<Collider>>& colliders, std::vector<Proxy>& out) {
+void GatherProxies(const std::vector<ColliderEntry>& colliders, std::vector<Proxy>& out) {
     out.clear();
     out.reserve(colliders.size());
-    for (const Handle<Collider>& h : colliders) {
-        Collider* c = h.Get();
+    for (const ColliderEntry& e : colliders) {
+        Collider* c = e.handle.Get();
         if (c == nullptr || !c->IsActiveAndEnabled()) continue;
         Proxy& p = out.emplace_back();
         p.collider = c;
         p.body = c->AttachedRigidbody();
         p.shape = c->ComputeWorldShape();
         p.aabb = p.shape.Aabb();
-        p.id = ObjectId(*c);
+        p.id = e.id;
         p.layer = c->Owner().Layer();
         p.isTrigger = c->IsTrigger();
         p.dynamic = p.body != nullptr && !p.body->IsKinematic();
@@ -55,7 +128,7 @@ void GatherProxies(const std::vector<Handle<Collider>>& colliders, std::vector<P
 }
 
 void FindPairs(Broadphase method, const std::vector<Proxy>& proxies, const std::uint32_t* layerCollision,
-               std::vector<SweepEntry>& sweep, std::vector<Found>& out) {
+               SweepState& sweep, std::vector<Found>& out) {
     out.clear();
     auto consider = [&](std::uint32_t i, std::uint32_t j) {
         if (!proxies[i].aabb.Intersects(proxies[j].aabb)) return;
@@ -79,19 +152,10 @@ void FindPairs(Broadphase method, const std::vector<Proxy>& proxies, const std::
         for (std::uint32_t i = 0; i < count; ++i)
             for (std::uint32_t j = i + 1; j < count; ++j) consider(i, j);
         break;
-    case Broadphase::SweepAndPrune: {
+    case Broadphase::SweepAndPrune:
         if (count < 2) break;
-        int axis = SweepAxis(proxies);
-        sweep.resize(count);
-        for (std::uint32_t i = 0; i < count; ++i) sweep[i] = {AxisValue(proxies[i].aabb.Min(), axis), i};
-        std::sort(sweep.begin(), sweep.end());
-        for (std::uint32_t k = 0; k < count; ++k) {
-            std::uint32_t i = sweep[k].second;
-            float end = AxisValue(proxies[i].aabb.Max(), axis);
-            for (std::uint32_t m = k + 1; m < count && sweep[m].first <= end; ++m) consider(i, sweep[m].second);
-        }
+        SweepAndPrune(proxies, sweep, consider);
         break;
-    }
     }
     std::sort(out.begin(), out.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
 }

@@ -37,8 +37,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     if (dir == Vector3::Zero() || !(maxDistance >= 0.0f)) return std::nullopt;
     std::optional<RaycastHit> best;
     float bestDistance = maxDistance;
-    for (const Handle<Collider>& h : impl->colliders) {
-        Collider* c = h.Get();
+    for (const physics_detail::ColliderEntry& e : impl->colliders) {
+        Collider* c = e.handle.Get();
         if (c == nullptr || !QueryAccepts(*c, layerMask, triggers)) continue;
         shape::WorldShape s = c->ComputeWorldShape();
         if (!shape::RayAabb(s.Aabb(), origin, dir, bestDistance)) continue;
@@ -57,8 +57,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     std::vector<RaycastHit> hits;
     Vector3 dir = direction.Normalized();
     if (dir == Vector3::Zero() || !(maxDistance >= 0.0f)) return hits;
-    for (const Handle<Collider>& h : impl->colliders) {
-        Collider* c = h.Get();
+    for (const physics_detail::ColliderEntry& e : impl->colliders) {
+        Collider* c = e.handle.Get();
         if (c == nullptr || !QueryAccepts(*c, layerMask, triggers)) continue;
         shape::WorldShape s = c->ComputeWorldShape();
         if (!shape::RayAabb(s.Aabb(), origin, dir, maxDistance)) continue;
@@ -75,8 +75,8 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
     if (dir == Vector3::Zero() || !(maxDistance >= 0.0f) || radius < 0.0f) return std::nullopt;
     std::optional<RaycastHit> best;
     float bestDistance = maxDistance;
-    for (const Handle<Collider>& h : impl->colliders) {
-        Collider* c = h.Get();
+    for (const physics_detail::ColliderEntry& e : impl->colliders) {
+        Collider* c = e.handle.Get();
         if (c == nullptr || !QueryAccepts(*c, layerMask, triggers)) continue;
         shape::WorldShape s = c->ComputeWorldShape();
         Bounds grown = s.Aabb();
@@ -94,7 +94,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
 namespace {
 // Colliders overlapping a query shape, nearest surface to `from` first.
 template <class Accept>
-std::vector<Collider*> Overlapping(const std::vector<Handle<Collider>>& colliders, const shape::WorldShape& query,
+std::vector<Collider*> Overlapping(const std::vector<physics_detail::ColliderEntry>& colliders, const shape::WorldShape& query,
                                    Vector3 from, Accept accept, bool firstOnly) {
     struct Entry {
         Collider* collider;
@@ -102,8 +102,8 @@ std::vector<Collider*> Overlapping(const std::vector<Handle<Collider>>& collider
     };
     std::vector<Entry> entries;
     Bounds box = query.Aabb();
-    for (const Handle<Collider>& h : colliders) {
-        Collider* c = h.Get();
+    for (const physics_detail::ColliderEntry& e : colliders) {
+        Collider* c = e.handle.Get();
         if (c == nullptr || !accept(*c)) continue;
         shape::WorldShape s = c->ComputeWorldShape();
         if (!box.Intersects(s.Aabb()) || !shape::Intersect(query, s)) continue;

@@ -40,6 +40,16 @@ TEST_F(ColliderTest, WorldScaleRotationAndCentreShapeTheBounds) {
     Bounds cb = capsule.GetBounds();
     ExpectVectorNear(cb.extents, {1, 1, 6});
 
+    // The same box under an unmoved parent gives the same shape (roots take a shorter path).
+    SceneObject& holder = Place("Holder", {0, 0, 0});
+    SceneObject& nested = Place("Nested", {0, 0, 0}, &holder);
+    auto& nestedBox = nested.AddComponent<BoxCollider>();
+    nestedBox.SetSize({2, 1, 1});
+    nested.GetTransform().SetLocalScale({1, 3, 1});
+    nested.GetTransform().SetRotation(Quaternion::Euler(0, 0, 90));
+    ExpectVectorNear(nestedBox.GetBounds().extents, bb.extents);
+    ExpectVectorNear(nestedBox.ClosestPoint({5, 5, 5}), box.ClosestPoint({5, 5, 5}));
+
     // A child inherits its parent's scale.
     SceneObject& parent = Place("Parent", {10, 0, 0});
     parent.GetTransform().SetLocalScale({3, 3, 3});
