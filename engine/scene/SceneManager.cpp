@@ -73,13 +73,19 @@ void SceneManager::RegisterScene(std::string sceneName, SceneBuilder builder, in
 bool SceneManager::HasScene(std::string_view sceneName) const { return impl->FindRegistered(sceneName) != nullptr; }
 
 void SceneManager::RegisterTemplate(std::string templateName, TemplateBuilder builder) {
+    RegisterTemplateWithRoot(std::move(templateName), std::move(builder), {});
+}
+
+void SceneManager::RegisterTemplateWithRoot(std::string templateName, TemplateBuilder builder,
+                                            TemplateRootFactory root) {
     Require(!templateName.empty(), "A template needs a name");
     for (auto& t : impl->templates)
         if (t.name == templateName) {
             t.builder = std::move(builder);
+            t.root = std::move(root);
             return;
         }
-    impl->templates.push_back({std::move(templateName), std::move(builder)});
+    impl->templates.push_back({std::move(templateName), std::move(builder), std::move(root)});
 }
 
 bool SceneManager::HasTemplate(std::string_view templateName) const {
@@ -170,13 +176,16 @@ SceneObject& SceneManager::Instantiate(std::string_view templateName, SceneObjec
     Scene* scene = parent != nullptr ? &parent->GetScene() : impl->BuildingScene();
     if (scene == nullptr) scene = impl->active;
     Require(scene != nullptr, "Instantiate needs a parent or an active scene");
-    const TemplateBuilder builder = entry->builder;  // copy: the builder may register templates
+    // Copies: the builder may register templates.
+    const TemplateBuilder builder = entry->builder;
+    const TemplateRootFactory rootFactory = entry->root;
     struct Scope {
         SceneRuntime& runtime;
         ~Scope() { runtime.EndBuild(); }
     } scope{*impl};
     impl->BeginBuild(scene);
-    SceneObject& root = scene->CreateObject(std::string(templateName), parent);
+    SceneObject& root = rootFactory ? rootFactory(*scene, std::string(templateName), parent)
+                                    : scene->CreateObject(std::string(templateName), parent);
     if (builder) builder(root);
     return root;
 }

@@ -48,6 +48,8 @@ private:
 using SceneBuilder = std::function<void(Scene&)>;
 // Builds a template (prefab) under the given root object.
 using TemplateBuilder = std::function<void(SceneObject& root)>;
+// Makes a template's root object in a scene (with the transform type the template needs).
+using TemplateRootFactory = std::function<SceneObject&(Scene& scene, std::string name, SceneObject* parent)>;
 
 // Loaded scenes, scene loading, templates and the component update passes.
 // One SceneManager is current at a time (the newest alive); it inserts its update passes
@@ -72,6 +74,15 @@ public:
     void RegisterScene(std::string sceneName, SceneBuilder builder, int asyncLoadFrames = 3);
     bool HasScene(std::string_view sceneName) const;
     void RegisterTemplate(std::string templateName, TemplateBuilder builder);
+    // A template whose root has a transform of type TransformT (RectTransform for UI templates).
+    template <class TransformT>
+    void RegisterTemplateWith(std::string templateName, TemplateBuilder builder) {
+        RegisterTemplateWithRoot(std::move(templateName), std::move(builder),
+                                 [](Scene& scene, std::string name, SceneObject* parent) -> SceneObject& {
+                                     return scene.CreateObjectWith<TransformT>(std::move(name), parent);
+                                 });
+    }
+    void RegisterTemplateWithRoot(std::string templateName, TemplateBuilder builder, TemplateRootFactory root);
     bool HasTemplate(std::string_view templateName) const;
 
     // Loading. LoadScene builds at once; Single unloads every other loaded scene first

@@ -48,6 +48,7 @@ public:
     struct RegisteredTemplate {
         std::string name;
         TemplateBuilder builder;
+        TemplateRootFactory root;  // empty: a plain Transform
     };
     const RegisteredScene* FindRegistered(std::string_view name) const;
     const RegisteredTemplate* FindTemplate(std::string_view name) const;

@@ -236,6 +236,20 @@ TEST_F(SceneManagerTest, TemplatesAreBuiltInTheActiveSceneOrUnderAParent) {
     EXPECT_EQ(sceneManager.FindObjectsWithTag("enemy").size(), 2u);
 }
 
+namespace {
+class PanelTransform final : public Transform {};
+} // namespace
+
+TEST_F(SceneManagerTest, TemplateRootCanHaveATransformSubclass) {
+    sceneManager.RegisterTemplateWith<PanelTransform>("Row", [](SceneObject& root) {
+        EXPECT_NE(dynamic_cast<PanelTransform*>(&root.GetTransform()), nullptr) << "built on the subclass";
+    });
+    SceneObject& row = sceneManager.Instantiate("Row");
+    EXPECT_NE(dynamic_cast<PanelTransform*>(&row.GetTransform()), nullptr);
+    SceneObject& plain = sceneManager.Instantiate("Row", Vector3{1, 0, 0}, Quaternion::Identity());
+    EXPECT_EQ(plain.GetTransform().Position(), (Vector3{1, 0, 0}));
+}
+
 TEST_F(SceneManagerTest, FindsComponentsAcrossLoadedScenes) {
     sceneManager.LoadScene("Main", LoadSceneMode::Additive);
     sceneManager.LoadScene("Battle", LoadSceneMode::Additive);
