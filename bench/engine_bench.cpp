@@ -20,6 +20,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/tween/TweenManager.h"
 
 namespace {
 
@@ -98,6 +99,23 @@ void BM_RoutinesWaitingAFrame(benchmark::State& state) {
     ReportFrame(state, before, Items);
 }
 BENCHMARK(BM_RoutinesWaitingAFrame);
+
+void BM_RunningTweens(benchmark::State& state) {
+    BenchEngine e;
+    engine::TweenManager tweens{e.loop};
+    std::vector<float> values(Items, 0.0f);
+    for (int i = 0; i < Items; ++i) {
+        float* v = &values[static_cast<std::size_t>(i)];
+        tweens.To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    for (int i = 0; i < 3; ++i) e.loop.Step(Dt);
+    std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) e.loop.Step(Dt);
+    ReportFrame(state, before, Items);
+    benchmark::DoNotOptimize(values.data());
+}
+BENCHMARK(BM_RunningTweens);
 
 void BM_SignalHundredSubscribers(benchmark::State& state) {
     engine::Signal<int> signal;

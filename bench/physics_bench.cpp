@@ -116,6 +116,26 @@ void BM_PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStep)->ArgName("sweep")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The same step after some colliders were parked far above the scene, as hidden wrecks and
+// exploded rockets are: far outliers must not spoil the sweep.
+void BM_PhysicsStepWithParkedColliders(benchmark::State& state) {
+    BenchEngine e;
+    std::vector<Mover> movers = BuildCrowd(e);
+    std::vector<Mover> moving(movers.begin() + 20, movers.end());
+    for (int i = 0; i < 20; ++i) movers[static_cast<std::size_t>(i)].body->MovePosition({0, 1000.0f + i, 0});
+    e.world.SetBroadphase(engine::Broadphase::SweepAndPrune);
+    for (int i = 0; i < 3; ++i) {
+        MoveCrowd(moving);
+        e.world.Simulate(Dt);
+    }
+    state.counters["contacts"] = benchmark::Counter(static_cast<double>(e.world.ContactCount()));
+    for (auto _ : state) {
+        MoveCrowd(moving);
+        e.world.Simulate(Dt);
+    }
+}
+BENCHMARK(BM_PhysicsStepWithParkedColliders)->Unit(benchmark::kMicrosecond);
+
 void BM_FindPairs(benchmark::State& state) {
     BenchEngine e;
     std::vector<Mover> movers = BuildCrowd(e);
