@@ -4,7 +4,8 @@
 //   per_ray    time per ray cast, in ns
 // BM_PhysicsStep runs one fixed step of 1,000 moving sphere triggers (kinematic bodies moved
 // with MovePosition) and 100 boxes, with the brute-force all-pairs broadphase and with
-// sweep-and-prune; BM_FindPairs times the pair search alone on the same scene.
+// sweep-and-prune; BM_PhysicsStepWithParkedColliders the same with 20 of them parked far
+// above (as hidden wrecks are); BM_FindPairs times the pair search alone on the same scene.
 
 #include <benchmark/benchmark.h>
 

@@ -91,7 +91,8 @@ struct SweepState {
     // Scratch of the sweep, in sorted order.
     std::vector<float> lo, hi;
     std::vector<SweepAcross> across;
-    int axis = -1;
+    int axis = -1;     // none chosen yet
+    int axisAge = 0;   // steps since it was chosen
 };
 
 // A member of the world, with its id worked out once.

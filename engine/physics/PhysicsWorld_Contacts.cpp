@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
@@ -10,18 +11,35 @@ namespace engine {
 namespace physics_detail {
 
 namespace {
-// The axis along which the boxes' centres spread the most, so the sweep sees the fewest overlaps.
-int SweepAxis(const std::vector<Proxy>& proxies) {
-    Vector3 sum, sumSq;
-    for (const Proxy& p : proxies) {
-        Vector3 c = p.aabb.center;
-        sum += c;
-        sumSq += Vector3::Scale(c, c);
+// The axis along which the boxes lie furthest apart for their size, so the sweep sees the
+// fewest overlaps: the median distance of the centres from their median, over the median
+// extent. Medians ignore up to half of the colliders being far away or huge (parked wrecks,
+// the terrain), which would sway means and variances.
+int ChooseSweepAxis(const std::vector<Proxy>& proxies, std::vector<float>& scratch) {
+    const std::size_t n = proxies.size();
+    auto median = [&]() {
+        auto mid = scratch.begin() + static_cast<std::ptrdiff_t>(n / 2);
+        std::nth_element(scratch.begin(), mid, scratch.end());
+        return *mid;
+    };
+    scratch.resize(n);
+    int best = 0;
+    float bestScore = -1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        auto along = [axis](Vector3 v) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); };
+        for (std::size_t i = 0; i < n; ++i) scratch[i] = along(proxies[i].aabb.center);
+        float centre = median();
+        for (std::size_t i = 0; i < n; ++i) scratch[i] = std::fabs(along(proxies[i].aabb.center) - centre);
+        float spread = median();
+        for (std::size_t i = 0; i < n; ++i) scratch[i] = along(proxies[i].aabb.extents);
+        float size = median();
+        float score = spread / (size + 1e-6f);
+        if (score > bestScore) {
+            bestScore = score;
+            best = axis;
+        }
     }
-    float n = static_cast<float>(proxies.size());
-    Vector3 variance = sumSq / n - Vector3::Scale(sum / n, sum / n);
-    if (variance.x >= variance.y && variance.x >= variance.z) return 0;
-    return variance.y >= variance.z ? 1 : 2;
+    return best;
 }
 
 // Whether two colliders may touch, and whether as triggers.
@@ -70,7 +88,14 @@ void SortBoxes(std::vector<SweepBox>& boxes, int axis) {
 template <class Consider>
 void SweepAndPrune(const std::vector<Proxy>& proxies, SweepState& sweep, Consider consider) {
     const auto count = static_cast<std::uint32_t>(proxies.size());
-    int axis = SweepAxis(proxies);
+    // The scene's layout changes slowly: the axis is chosen again now and then, or when the
+    // number of colliders changes.
+    constexpr int AxisLifetime = 16;
+    int axis = sweep.axis;
+    if (axis < 0 || sweep.boxes.size() != count || ++sweep.axisAge >= AxisLifetime) {
+        axis = ChooseSweepAxis(proxies, sweep.lo);
+        sweep.axisAge = 0;
+    }
     std::vector<SweepBox>& boxes = sweep.boxes;
     if (boxes.size() == count && sweep.axis == axis) {
         // Same number of proxies: last step's order is a permutation of them, refreshed in place.
