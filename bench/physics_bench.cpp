@@ -27,7 +27,7 @@ namespace {
 constexpr int Spheres = 1000;
 constexpr int Boxes = 100;
 constexpr float Dt = engine::FrameLoop::DefaultFixedDeltaTime;
-constexpr float HalfWidth = 60.0f;  // the crowd moves inside [-60, 60] x [-15, 15] x [-60, 60]
+constexpr float HalfWidth = 60.0f; // the crowd moves inside [-60, 60] x [-15, 15] x [-60, 60]
 constexpr float HalfHeight = 15.0f;
 
 struct BenchEngine {
@@ -104,7 +104,7 @@ void BM_PhysicsStep(benchmark::State& state) {
         return;
     }
     e.world.SetBroadphase(MethodOf(state));
-    for (int i = 0; i < 3; ++i) {  // warm: contacts begin, scratch buffers grow
+    for (int i = 0; i < 3; ++i) { // warm: contacts begin, scratch buffers grow
         MoveCrowd(movers);
         e.world.Simulate(Dt);
     }
@@ -123,7 +123,8 @@ void BM_PhysicsStepWithParkedColliders(benchmark::State& state) {
     BenchEngine e;
     std::vector<Mover> movers = BuildCrowd(e);
     std::vector<Mover> moving(movers.begin() + 20, movers.end());
-    for (int i = 0; i < 20; ++i) movers[static_cast<std::size_t>(i)].body->MovePosition({0, 1000.0f + i, 0});
+    for (int i = 0; i < 20; ++i)
+        movers[static_cast<std::size_t>(i)].body->MovePosition({0, 1000.0f + i, 0});
     e.world.SetBroadphase(engine::Broadphase::SweepAndPrune);
     for (int i = 0; i < 3; ++i) {
         MoveCrowd(moving);
@@ -171,7 +172,8 @@ void BM_Raycast(benchmark::State& state) {
         }
     }
     std::vector<engine::Vector3> directions;
-    for (int i = 0; i < 256; ++i) directions.push_back(random.OnUnitSphere());
+    for (int i = 0; i < 256; ++i)
+        directions.push_back(random.OnUnitSphere());
     std::size_t next = 0;
     int hits = 0;
     for (auto _ : state) {
@@ -179,7 +181,8 @@ void BM_Raycast(benchmark::State& state) {
         hits += hit ? 1 : 0;
         next = (next + 1) % directions.size();
     }
-    state.counters["hit_share"] = benchmark::Counter(static_cast<double>(hits) / static_cast<double>(state.iterations()));
+    state.counters["hit_share"] =
+        benchmark::Counter(static_cast<double>(hits) / static_cast<double>(state.iterations()));
     state.counters["per_ray"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -10,7 +10,7 @@ public:
     BoxCollider() = default;
 
     Vector3 Size() const { return size; }
-    void SetSize(Vector3 value);  // Require: no negative component
+    void SetSize(Vector3 value); // Require: no negative component
 
     shape::WorldShape ComputeWorldShape() const override;
 

@@ -13,9 +13,9 @@ public:
     CapsuleCollider() = default;
 
     float Radius() const { return radius; }
-    void SetRadius(float value);  // Require: not negative
+    void SetRadius(float value); // Require: not negative
     float Height() const { return height; }
-    void SetHeight(float value);  // Require: not negative; below twice the radius it is a sphere
+    void SetHeight(float value); // Require: not negative; below twice the radius it is a sphere
     CapsuleDirection Direction() const { return direction; }
     void SetDirection(CapsuleDirection value) { direction = value; }
 

@@ -13,13 +13,17 @@ namespace engine {
 
 static_assert(std::is_final_v<Rigidbody>, "AttachedRigidbody tests the exact type");
 
-Collider::~Collider() { PhysicsWorld::ForgetColliderEverywhere(*this); }
+Collider::~Collider() {
+    PhysicsWorld::ForgetColliderEverywhere(*this);
+}
 
 void Collider::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::TryCurrent()) world->AddCollider(*this);
 }
 
-void Collider::OnDisable() { PhysicsWorld::ColliderLostEverywhere(*this); }
+void Collider::OnDisable() {
+    PhysicsWorld::ColliderLostEverywhere(*this);
+}
 
 Collider::Frame Collider::WorldFrame() const {
     const Transform& t = GetTransform();
@@ -54,14 +58,19 @@ Collider::Frame Collider::WorldFrame() const {
         // A zero scale leaves no axis in the matrix; the rotation still has them.
         Quaternion r = t.Rotation();
         Vector3 basis[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
-        for (int i = 0; i < 3; ++i) f.axis[i] = r * basis[i];
+        for (int i = 0; i < 3; ++i)
+            f.axis[i] = r * basis[i];
     }
     return f;
 }
 
-Bounds Collider::GetBounds() const { return ComputeWorldShape().Aabb(); }
+Bounds Collider::GetBounds() const {
+    return ComputeWorldShape().Aabb();
+}
 
-Vector3 Collider::ClosestPoint(Vector3 position) const { return shape::ClosestPoint(ComputeWorldShape(), position); }
+Vector3 Collider::ClosestPoint(Vector3 position) const {
+    return shape::ClosestPoint(ComputeWorldShape(), position);
+}
 
 std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) const {
     Vector3 direction = ray.direction.Normalized();

@@ -23,16 +23,16 @@ public:
     // Settings
     bool IsTrigger() const { return isTrigger; }
     void SetIsTrigger(bool value) { isTrigger = value; }
-    Vector3 Center() const { return center; }  // in the object's local space
+    Vector3 Center() const { return center; } // in the object's local space
     void SetCenter(Vector3 value) { center = value; }
     // Response material: the pair uses the average of both colliders' values.
-    float Bounciness() const { return bounciness; }     // 0 (no bounce) .. 1
+    float Bounciness() const { return bounciness; } // 0 (no bounce) .. 1
     void SetBounciness(float value) { bounciness = Mathf::Clamp01(value); }
-    float Friction() const { return friction; }         // 0 .. 1, dynamic friction
+    float Friction() const { return friction; } // 0 .. 1, dynamic friction
     void SetFriction(float value) { friction = Mathf::Clamp01(value); }
 
     // Shape in the world
-    Bounds GetBounds() const;  // world axis-aligned box
+    Bounds GetBounds() const; // world axis-aligned box
     // The nearest point of the collider to a world position; the position itself when inside.
     Vector3 ClosestPoint(Vector3 position) const;
     Vector3 ClosestPointOnBounds(Vector3 position) const { return GetBounds().ClosestPoint(position); }
@@ -50,7 +50,8 @@ protected:
         Vector3 axis[3];
         Vector3 scale;
         Vector3 Point(Vector3 local) const {
-            return origin + axis[0] * (local.x * scale.x) + axis[1] * (local.y * scale.y) + axis[2] * (local.z * scale.z);
+            return origin + axis[0] * (local.x * scale.x) + axis[1] * (local.y * scale.y) +
+                   axis[2] * (local.z * scale.z);
         }
     };
     Frame WorldFrame() const;
@@ -66,7 +67,7 @@ private:
     Vector3 center;
     float bounciness = 0.0f;
     float friction = 0.6f;
-    std::uint64_t registeredWorld = 0;  // serial of the world whose list holds it, 0 for none
+    std::uint64_t registeredWorld = 0; // serial of the world whose list holds it, 0 for none
 };
 
 } // namespace engine

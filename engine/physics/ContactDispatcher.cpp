@@ -10,15 +10,15 @@
 namespace engine {
 
 namespace {
-template <class Call>
-void ForEachComponent(SceneObject& target, Call call) {
+template <class Call> void ForEachComponent(SceneObject& target, Call call) {
     if (target.IsDestroyed() || !target.ActiveInHierarchy()) return;
     // Handles, so hooks may destroy or add components while we walk the list.
     std::vector<Handle<Component>> snapshot;
     snapshot.reserve(target.Components().size());
-    for (const auto& c : target.Components()) snapshot.emplace_back(c.get());
+    for (const auto& c : target.Components())
+        snapshot.emplace_back(c.get());
     for (const Handle<Component>& h : snapshot) {
-        if (target.IsDestroyed() || !target.ActiveInHierarchy()) return;  // a hook took it away
+        if (target.IsDestroyed() || !target.ActiveInHierarchy()) return; // a hook took it away
         Component* c = h.Get();
         if (c == nullptr) continue;
         try {

@@ -39,11 +39,14 @@ const std::string& LayerMask::LayerToName(int layer) {
 }
 
 void LayerMask::SetLayerName(int layer, std::string name) {
-    Require(layer >= 0 && layer < LayerCount, Str("LayerMask::SetLayerName: layer ", layer, " is not in 0..31"));
+    Require(layer >= 0 && layer < LayerCount,
+            Str("LayerMask::SetLayerName: layer ", layer, " is not in 0..31"));
     Names()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
-void LayerMask::ResetLayerNames() { Names() = BuiltInNames(); }
+void LayerMask::ResetLayerNames() {
+    Names() = BuiltInNames();
+}
 
 int LayerMask::MaskOf(std::string_view name) {
     int layer = NameToLayer(name);

@@ -33,8 +33,7 @@ struct LayerMask {
     static void ResetLayerNames();                         // back to the built-in names
 
     // Mask of the named layers; unknown names add nothing.
-    template <class... Names>
-    static int GetMask(const Names&... names) {
+    template <class... Names> static int GetMask(const Names&... names) {
         int mask = 0;
         ((mask |= MaskOf(std::string_view(names))), ...);
         return mask;

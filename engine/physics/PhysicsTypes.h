@@ -17,10 +17,10 @@ class Transform;
 // How AddForce and AddTorque read their vector. Force and Acceleration act over the next fixed
 // step; Impulse and VelocityChange change the velocity at once.
 enum class ForceMode {
-    Force,           // newtons: divided by mass, times the step
-    Acceleration,    // metres per second squared, times the step; mass ignored
-    Impulse,         // newton-seconds: divided by mass
-    VelocityChange,  // metres per second; mass ignored
+    Force,          // newtons: divided by mass, times the step
+    Acceleration,   // metres per second squared, times the step; mass ignored
+    Impulse,        // newton-seconds: divided by mass
+    VelocityChange, // metres per second; mass ignored
 };
 
 // Axes a body may not move along or turn about (world axes).
@@ -60,18 +60,18 @@ enum class IgnoreCollision { No, Yes };
 // A ray or sphere-cast hit. The handles read empty once their object is destroyed.
 struct RaycastHit {
     Vector3 point;
-    Vector3 normal;          // unit, pointing out of the hit surface
-    float distance = 0.0f;   // along the cast from its origin
+    Vector3 normal;        // unit, pointing out of the hit surface
+    float distance = 0.0f; // along the cast from its origin
     Handle<Collider> collider;
-    Handle<Rigidbody> rigidbody;  // the collider's attached body, empty for a static collider
-    Handle<Transform> transform;  // the collider's transform
+    Handle<Rigidbody> rigidbody; // the collider's attached body, empty for a static collider
+    Handle<Transform> transform; // the collider's transform
 };
 
 // One point of a collision, seen from the receiving side.
 struct ContactPoint {
     Vector3 point;
-    Vector3 normal;            // unit, from the other collider towards this one
-    float separation = 0.0f;   // negative while the shapes overlap
+    Vector3 normal;          // unit, from the other collider towards this one
+    float separation = 0.0f; // negative while the shapes overlap
     Handle<Collider> thisCollider;
     Handle<Collider> otherCollider;
 };
@@ -79,12 +79,12 @@ struct ContactPoint {
 // What OnCollisionEnter/Stay/Exit receive: the other side of the contact.
 // On exit after the other object was destroyed, `collider`, `rigidbody` and `transform` read empty.
 struct Collision {
-    Handle<Collider> collider;    // the other collider
-    Handle<Rigidbody> rigidbody;  // the other collider's attached body, if any
-    Handle<Transform> transform;  // the other collider's transform
+    Handle<Collider> collider;   // the other collider
+    Handle<Rigidbody> rigidbody; // the other collider's attached body, if any
+    Handle<Transform> transform; // the other collider's transform
     std::vector<ContactPoint> contacts;
-    Vector3 relativeVelocity;     // this body's velocity minus the other's, before the response
-    Vector3 impulse;              // impulse the response gave this body during the step
+    Vector3 relativeVelocity; // this body's velocity minus the other's, before the response
+    Vector3 impulse;          // impulse the response gave this body during the step
 };
 
 } // namespace engine

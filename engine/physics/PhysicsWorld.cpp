@@ -22,7 +22,9 @@ std::vector<PhysicsWorld*>& LiveWorlds() {
 }
 std::uint64_t nextSerial = 0;
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < LayerMask::LayerCount; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < LayerMask::LayerCount;
+}
 } // namespace
 
 PhysicsWorld::PhysicsWorld() : PhysicsWorld(FrameLoop::Current()) {}
@@ -46,7 +48,9 @@ PhysicsWorld& PhysicsWorld::Current() {
     return *world;
 }
 
-PhysicsWorld* PhysicsWorld::TryCurrent() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
+PhysicsWorld* PhysicsWorld::TryCurrent() {
+    return LiveWorlds().empty() ? nullptr : LiveWorlds().back();
+}
 
 // Settings
 
@@ -64,13 +68,14 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, IgnoreCollision 
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
-    Require(ValidLayer(layerA) && ValidLayer(layerB),
-            Str("PhysicsWorld::GetIgnoreLayerCollision: layers ", layerA, " and ", layerB, " must be in 0..31"));
+    Require(ValidLayer(layerA) && ValidLayer(layerB), Str("PhysicsWorld::GetIgnoreLayerCollision: layers ",
+                                                          layerA, " and ", layerB, " must be in 0..31"));
     return (layerCollision[static_cast<std::size_t>(layerA)] >> layerB & 1u) == 0;
 }
 
 int PhysicsWorld::GetLayerCollisionMask(int layer) const {
-    Require(ValidLayer(layer), Str("PhysicsWorld::GetLayerCollisionMask: layer ", layer, " must be in 0..31"));
+    Require(ValidLayer(layer),
+            Str("PhysicsWorld::GetLayerCollisionMask: layer ", layer, " must be in 0..31"));
     return static_cast<int>(layerCollision[static_cast<std::size_t>(layer)]);
 }
 
@@ -97,19 +102,25 @@ void PhysicsWorld::AdoptExisting() {
         if (b->IsActiveAndEnabled()) AddBody(*b);
 }
 
-void PhysicsWorld::ColliderLost(Collider& collider) { impl->ColliderLost(collider); }
+void PhysicsWorld::ColliderLost(Collider& collider) {
+    impl->ColliderLost(collider);
+}
 
-void PhysicsWorld::ForgetCollider(const Collider& collider) { impl->Forget(ObjectId(collider)); }
+void PhysicsWorld::ForgetCollider(const Collider& collider) {
+    impl->Forget(ObjectId(collider));
+}
 
 void PhysicsWorld::ColliderLostEverywhere(Collider& collider) {
     // A hook may create or destroy worlds; walk a copy and skip the ones gone meanwhile.
     std::vector<PhysicsWorld*> worlds = LiveWorlds();
     for (PhysicsWorld* w : worlds)
-        if (std::find(LiveWorlds().begin(), LiveWorlds().end(), w) != LiveWorlds().end()) w->ColliderLost(collider);
+        if (std::find(LiveWorlds().begin(), LiveWorlds().end(), w) != LiveWorlds().end())
+            w->ColliderLost(collider);
 }
 
 void PhysicsWorld::ForgetColliderEverywhere(const Collider& collider) {
-    for (PhysicsWorld* w : LiveWorlds()) w->ForgetCollider(collider);
+    for (PhysicsWorld* w : LiveWorlds())
+        w->ForgetCollider(collider);
 }
 
 // Stepping
@@ -142,11 +153,14 @@ std::vector<PhysicsWorld::ColliderPair> PhysicsWorld::FindOverlappingPairs(Broad
     FindPairs(method, proxies, layerCollision, sweep, found);
     std::vector<ColliderPair> out;
     out.reserve(found.size());
-    for (const Found& f : found) out.push_back({proxies[f.first].collider, proxies[f.second].collider, f.isTrigger});
+    for (const Found& f : found)
+        out.push_back({proxies[f.first].collider, proxies[f.second].collider, f.isTrigger});
     return out;
 }
 
-std::size_t PhysicsWorld::ContactCount() const { return impl->ContactCount(); }
+std::size_t PhysicsWorld::ContactCount() const {
+    return impl->ContactCount();
+}
 
 void PhysicsWorld::Impl::Compact(std::uint64_t serial) {
     // Disabled and inactive members leave the lists; they join again when enabled.
@@ -200,7 +214,7 @@ void PhysicsWorld::Impl::Respond() {
         float sum = ia + ib;
         if (sum <= 0.0f) continue;
 
-        Vector3 n = f.contact.normal;  // from b towards a
+        Vector3 n = f.contact.normal; // from b towards a
         float correction = std::max(f.contact.depth - ContactSlop, 0.0f) / sum;
         if (correction > 0.0f) {
             if (ia > 0.0f) move(*a.body, n * (correction * ia));

@@ -49,15 +49,15 @@ class Rigidbody;
 class PhysicsWorld {
 public:
     static constexpr Vector3 DefaultGravity{0.0f, -9.81f, 0.0f};
-    static constexpr float ContactSlop = 0.005f;  // metres of overlap left in a resting contact
+    static constexpr float ContactSlop = 0.005f; // metres of overlap left in a resting contact
 
-    PhysicsWorld();  // on FrameLoop::Current()
+    PhysicsWorld(); // on FrameLoop::Current()
     explicit PhysicsWorld(FrameLoop& loop);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    static PhysicsWorld& Current();  // throws when none exists
+    static PhysicsWorld& Current(); // throws when none exists
     static PhysicsWorld* TryCurrent();
 
     // Settings
@@ -67,51 +67,54 @@ public:
     void SetQueriesHitTriggers(bool value) { queriesHitTriggers = value; }
     void IgnoreLayerCollision(int layerA, int layerB, IgnoreCollision ignore = IgnoreCollision::Yes);
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
-    int GetLayerCollisionMask(int layer) const;  // layers that `layer` collides with
+    int GetLayerCollisionMask(int layer) const; // layers that `layer` collides with
     Broadphase GetBroadphase() const { return broadphase; }
     void SetBroadphase(Broadphase value) { broadphase = value; }
 
     // Stepping
-    void Simulate(float dt);  // Require: dt > 0
+    void Simulate(float dt); // Require: dt > 0
     int StepCount() const { return stepCount; }
 
     // Queries
-    [[nodiscard]] std::optional<RaycastHit> Raycast(
-        Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
-        int layerMask = LayerMask::DefaultRaycastLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
-    [[nodiscard]] std::optional<RaycastHit> Raycast(
-        const Ray& ray, float maxDistance = Mathf::Infinity, int layerMask = LayerMask::DefaultRaycastLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const {
+    [[nodiscard]] std::optional<RaycastHit>
+    Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+            int layerMask = LayerMask::DefaultRaycastLayers,
+            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+    [[nodiscard]] std::optional<RaycastHit>
+    Raycast(const Ray& ray, float maxDistance = Mathf::Infinity,
+            int layerMask = LayerMask::DefaultRaycastLayers,
+            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const {
         return Raycast(ray.origin, ray.direction, maxDistance, layerMask, triggers);
     }
     // Every collider on the ray (one hit each), nearest first.
-    [[nodiscard]] std::vector<RaycastHit> RaycastAll(
-        Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
-        int layerMask = LayerMask::DefaultRaycastLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+    [[nodiscard]] std::vector<RaycastHit>
+    RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+               int layerMask = LayerMask::DefaultRaycastLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
     // A sphere swept along the ray; colliders it overlaps at the start are not hit.
-    [[nodiscard]] std::optional<RaycastHit> SphereCast(
-        Vector3 origin, float radius, Vector3 direction, float maxDistance = Mathf::Infinity,
-        int layerMask = LayerMask::DefaultRaycastLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+    [[nodiscard]] std::optional<RaycastHit>
+    SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance = Mathf::Infinity,
+               int layerMask = LayerMask::DefaultRaycastLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
     // Colliders touching or inside the sphere or box, nearest surface first.
-    [[nodiscard]] std::vector<Collider*> OverlapSphere(
-        Vector3 center, float radius, int layerMask = LayerMask::AllLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
-    [[nodiscard]] bool CheckSphere(Vector3 center, float radius, int layerMask = LayerMask::DefaultRaycastLayers,
-                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
-    [[nodiscard]] std::vector<Collider*> OverlapBox(
-        Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::Identity(),
-        int layerMask = LayerMask::AllLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
-    [[nodiscard]] bool CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::Identity(),
+    [[nodiscard]] std::vector<Collider*>
+    OverlapSphere(Vector3 center, float radius, int layerMask = LayerMask::AllLayers,
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+    [[nodiscard]] bool
+    CheckSphere(Vector3 center, float radius, int layerMask = LayerMask::DefaultRaycastLayers,
+                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+    [[nodiscard]] std::vector<Collider*>
+    OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::Identity(),
+               int layerMask = LayerMask::AllLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
+    [[nodiscard]] bool CheckBox(Vector3 center, Vector3 halfExtents,
+                                Quaternion orientation = Quaternion::Identity(),
                                 int layerMask = LayerMask::DefaultRaycastLayers,
                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) const;
 
     // Contacts
     struct ColliderPair {
-        Handle<Collider> first;   // the collider with the lower handle
+        Handle<Collider> first; // the collider with the lower handle
         Handle<Collider> second;
         bool isTrigger = false;
         friend bool operator==(const ColliderPair&, const ColliderPair&) = default;
@@ -119,7 +122,7 @@ public:
     // The pairs that would be in contact at the colliders' current placement, in a fixed order;
     // nothing moves and no hook is called.
     [[nodiscard]] std::vector<ColliderPair> FindOverlappingPairs(Broadphase method) const;
-    std::size_t ContactCount() const;  // contacts currently entered
+    std::size_t ContactCount() const; // contacts currently entered
 
 private:
     friend class Collider;
@@ -139,7 +142,7 @@ private:
     Vector3 gravity = DefaultGravity;
     bool queriesHitTriggers = true;
     Broadphase broadphase = Broadphase::SweepAndPrune;
-    std::uint32_t layerCollision[LayerMask::LayerCount];  // bit n of entry m: layers m and n collide
+    std::uint32_t layerCollision[LayerMask::LayerCount]; // bit n of entry m: layers m and n collide
     std::uint64_t serial = 0;
     int stepCount = 0;
     Subscription fixedStep;
@@ -153,42 +156,45 @@ public:
     static void IgnoreLayerCollision(int layerA, int layerB, IgnoreCollision ignore = IgnoreCollision::Yes) {
         PhysicsWorld::Current().IgnoreLayerCollision(layerA, layerB, ignore);
     }
-    [[nodiscard]] static std::optional<RaycastHit> Raycast(
-        Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
-        int layerMask = LayerMask::DefaultRaycastLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    [[nodiscard]] static std::optional<RaycastHit>
+    Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+            int layerMask = LayerMask::DefaultRaycastLayers,
+            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         return PhysicsWorld::Current().Raycast(origin, direction, maxDistance, layerMask, triggers);
     }
-    [[nodiscard]] static std::optional<RaycastHit> Raycast(
-        const Ray& ray, float maxDistance = Mathf::Infinity, int layerMask = LayerMask::DefaultRaycastLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    [[nodiscard]] static std::optional<RaycastHit>
+    Raycast(const Ray& ray, float maxDistance = Mathf::Infinity,
+            int layerMask = LayerMask::DefaultRaycastLayers,
+            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         return PhysicsWorld::Current().Raycast(ray, maxDistance, layerMask, triggers);
     }
-    [[nodiscard]] static std::vector<RaycastHit> RaycastAll(
-        Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
-        int layerMask = LayerMask::DefaultRaycastLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    [[nodiscard]] static std::vector<RaycastHit>
+    RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+               int layerMask = LayerMask::DefaultRaycastLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         return PhysicsWorld::Current().RaycastAll(origin, direction, maxDistance, layerMask, triggers);
     }
-    [[nodiscard]] static std::optional<RaycastHit> SphereCast(
-        Vector3 origin, float radius, Vector3 direction, float maxDistance = Mathf::Infinity,
-        int layerMask = LayerMask::DefaultRaycastLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
-        return PhysicsWorld::Current().SphereCast(origin, radius, direction, maxDistance, layerMask, triggers);
+    [[nodiscard]] static std::optional<RaycastHit>
+    SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance = Mathf::Infinity,
+               int layerMask = LayerMask::DefaultRaycastLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+        return PhysicsWorld::Current().SphereCast(origin, radius, direction, maxDistance, layerMask,
+                                                  triggers);
     }
-    [[nodiscard]] static std::vector<Collider*> OverlapSphere(
-        Vector3 center, float radius, int layerMask = LayerMask::AllLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    [[nodiscard]] static std::vector<Collider*>
+    OverlapSphere(Vector3 center, float radius, int layerMask = LayerMask::AllLayers,
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         return PhysicsWorld::Current().OverlapSphere(center, radius, layerMask, triggers);
     }
-    [[nodiscard]] static bool CheckSphere(Vector3 center, float radius, int layerMask = LayerMask::DefaultRaycastLayers,
-                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    [[nodiscard]] static bool
+    CheckSphere(Vector3 center, float radius, int layerMask = LayerMask::DefaultRaycastLayers,
+                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         return PhysicsWorld::Current().CheckSphere(center, radius, layerMask, triggers);
     }
-    [[nodiscard]] static std::vector<Collider*> OverlapBox(
-        Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::Identity(),
-        int layerMask = LayerMask::AllLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
+    [[nodiscard]] static std::vector<Collider*>
+    OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation = Quaternion::Identity(),
+               int layerMask = LayerMask::AllLayers,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         return PhysicsWorld::Current().OverlapBox(center, halfExtents, orientation, layerMask, triggers);
     }
 };

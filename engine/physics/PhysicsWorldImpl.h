@@ -23,7 +23,7 @@ inline std::uint64_t ObjectId(const Object& o) {
 }
 
 struct PairKey {
-    std::uint64_t first = 0;  // the lower collider id
+    std::uint64_t first = 0; // the lower collider id
     std::uint64_t second = 0;
     friend auto operator<=>(const PairKey&, const PairKey&) = default;
     bool Involves(std::uint64_t id) const { return first == id || second == id; }
@@ -38,7 +38,7 @@ struct Proxy {
     std::uint64_t id = 0;
     int layer = 0;
     bool isTrigger = false;
-    bool dynamic = false;  // attached to a non-kinematic body
+    bool dynamic = false; // attached to a non-kinematic body
 };
 
 // An overlapping pair found this step; `first` has the lower id, the normal points from
@@ -49,7 +49,7 @@ struct Found {
     std::uint32_t second = 0;
     bool isTrigger = false;
     shape::Contact contact;
-    Vector3 velocityFirst, velocitySecond;  // before the response
+    Vector3 velocityFirst, velocitySecond; // before the response
     Vector3 impulseFirst, impulseSecond;
 };
 
@@ -68,7 +68,7 @@ struct Record {
 
 struct Event {
     ContactPhase phase = ContactPhase::Enter;
-    Record record;  // a copy: exits carry their own state
+    Record record; // a copy: exits carry their own state
     shape::Contact contact;
     Vector3 velocityFirst, velocitySecond;
     Vector3 impulseFirst, impulseSecond;
@@ -79,7 +79,7 @@ struct Event {
 struct SweepBox {
     float lo[3];
     float hi[3];
-    std::uint32_t index;  // into the proxies
+    std::uint32_t index; // into the proxies
 };
 // A box's extent on the two axes the sweep does not sort on.
 struct SweepAcross {
@@ -91,8 +91,8 @@ struct SweepState {
     // Scratch of the sweep, in sorted order.
     std::vector<float> lo, hi;
     std::vector<SweepAcross> across;
-    int axis = -1;     // none chosen yet
-    int axisAge = 0;   // steps since it was chosen
+    int axis = -1;   // none chosen yet
+    int axisAge = 0; // steps since it was chosen
 };
 
 // A member of the world, with its id worked out once.
@@ -111,7 +111,7 @@ void FindPairs(Broadphase method, const std::vector<Proxy>& proxies, const std::
 struct PhysicsWorld::Impl {
     std::vector<physics_detail::ColliderEntry> colliders;
     std::vector<Handle<Rigidbody>> bodies;
-    std::vector<physics_detail::Record> records;  // sorted by key
+    std::vector<physics_detail::Record> records; // sorted by key
     bool simulating = false;
 
     // Scratch, kept to avoid allocations per step.
@@ -135,23 +135,22 @@ struct PhysicsWorld::Impl {
     // Whether the other collider is looked up again between the objects told: not when it is the
     // collider being disabled, which is alive for the whole call even if it was destroyed.
     enum class Recheck { Both, SelfOnly };
-    void Deliver(const physics_detail::Event& event, Side side, Collider& self, Collider& other, Recheck recheck);
+    void Deliver(const physics_detail::Event& event, Side side, Collider& self, Collider& other,
+                 Recheck recheck);
     void ColliderLost(Collider& collider);
     void Forget(std::uint64_t colliderId);
     std::size_t ContactCount() const;
 
     physics_detail::Record* FindRecord(const physics_detail::PairKey& key) {
-        auto it = std::lower_bound(records.begin(), records.end(), key,
-                                   [](const physics_detail::Record& r, const physics_detail::PairKey& k) {
-                                       return r.key < k;
-                                   });
+        auto it = std::lower_bound(
+            records.begin(), records.end(), key,
+            [](const physics_detail::Record& r, const physics_detail::PairKey& k) { return r.key < k; });
         return it != records.end() && it->key == key ? &*it : nullptr;
     }
     void InsertRecord(const physics_detail::Record& record) {
-        auto it = std::lower_bound(records.begin(), records.end(), record.key,
-                                   [](const physics_detail::Record& r, const physics_detail::PairKey& k) {
-                                       return r.key < k;
-                                   });
+        auto it = std::lower_bound(
+            records.begin(), records.end(), record.key,
+            [](const physics_detail::Record& r, const physics_detail::PairKey& k) { return r.key < k; });
         records.insert(it, record);
     }
 };

@@ -27,11 +27,14 @@ int ChooseSweepAxis(const std::vector<Proxy>& proxies, std::vector<float>& scrat
     float bestScore = -1.0f;
     for (int axis = 0; axis < 3; ++axis) {
         auto along = [axis](Vector3 v) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); };
-        for (std::size_t i = 0; i < n; ++i) scratch[i] = along(proxies[i].aabb.center);
+        for (std::size_t i = 0; i < n; ++i)
+            scratch[i] = along(proxies[i].aabb.center);
         float centre = median();
-        for (std::size_t i = 0; i < n; ++i) scratch[i] = std::fabs(along(proxies[i].aabb.center) - centre);
+        for (std::size_t i = 0; i < n; ++i)
+            scratch[i] = std::fabs(along(proxies[i].aabb.center) - centre);
         float spread = median();
-        for (std::size_t i = 0; i < n; ++i) scratch[i] = along(proxies[i].aabb.extents);
+        for (std::size_t i = 0; i < n; ++i)
+            scratch[i] = along(proxies[i].aabb.extents);
         float size = median();
         float score = spread / (size + 1e-6f);
         if (score > bestScore) {
@@ -44,8 +47,8 @@ int ChooseSweepAxis(const std::vector<Proxy>& proxies, std::vector<float>& scrat
 
 // Whether two colliders may touch, and whether as triggers.
 bool Eligible(const Proxy& a, const Proxy& b, const std::uint32_t* layerCollision, bool& trigger) {
-    if (a.body == nullptr && b.body == nullptr) return false;  // static colliders never touch
-    if (a.body == b.body) return false;                        // parts of one body
+    if (a.body == nullptr && b.body == nullptr) return false; // static colliders never touch
+    if (a.body == b.body) return false;                       // parts of one body
     if ((layerCollision[a.layer] >> b.layer & 1u) == 0) return false;
     trigger = a.isTrigger || b.isTrigger;
     return trigger || a.dynamic || b.dynamic;
@@ -99,10 +102,12 @@ void SweepAndPrune(const std::vector<Proxy>& proxies, SweepState& sweep, Conside
     std::vector<SweepBox>& boxes = sweep.boxes;
     if (boxes.size() == count && sweep.axis == axis) {
         // Same number of proxies: last step's order is a permutation of them, refreshed in place.
-        for (SweepBox& b : boxes) Fill(b, proxies[b.index], b.index);
+        for (SweepBox& b : boxes)
+            Fill(b, proxies[b.index], b.index);
     } else {
         boxes.resize(count);
-        for (std::uint32_t i = 0; i < count; ++i) Fill(boxes[i], proxies[i], i);
+        for (std::uint32_t i = 0; i < count; ++i)
+            Fill(boxes[i], proxies[i], i);
         sweep.axis = axis;
     }
     SortBoxes(boxes, axis);
@@ -175,7 +180,8 @@ void FindPairs(Broadphase method, const std::vector<Proxy>& proxies, const std::
     switch (method) {
     case Broadphase::BruteForce:
         for (std::uint32_t i = 0; i < count; ++i)
-            for (std::uint32_t j = i + 1; j < count; ++j) consider(i, j);
+            for (std::uint32_t j = i + 1; j < count; ++j)
+                consider(i, j);
         break;
     case Broadphase::SweepAndPrune:
         if (count < 2) break;
@@ -190,7 +196,9 @@ void FindPairs(Broadphase method, const std::vector<Proxy>& proxies, const std::
 using namespace physics_detail;
 
 namespace {
-bool Participates(const Collider& c) { return !c.IsDestroyed() && c.IsActiveAndEnabled(); }
+bool Participates(const Collider& c) {
+    return !c.IsDestroyed() && c.IsActiveAndEnabled();
+}
 
 void WakeBodies(const Record& r) {
     if (Rigidbody* b = r.firstBody.Get()) b->WakeUp();
@@ -275,9 +283,10 @@ void PhysicsWorld::Impl::BuildEvents() {
 void PhysicsWorld::Impl::DispatchEvents() {
     std::vector<Event> pending;
     pending.swap(events);
-    for (const Event& e : pending) Dispatch(e);
+    for (const Event& e : pending)
+        Dispatch(e);
     pending.clear();
-    events.swap(pending);  // keep the capacity
+    events.swap(pending); // keep the capacity
 }
 
 void PhysicsWorld::Impl::Dispatch(const Event& e) {
@@ -299,7 +308,7 @@ void PhysicsWorld::Impl::Dispatch(const Event& e) {
                 }
                 continue;
             }
-            if (self == nullptr || !Participates(*self)) continue;  // the side that went away
+            if (self == nullptr || !Participates(*self)) continue; // the side that went away
             Deliver(e, side, *self, *other, Recheck::Both);
             continue;
         }
@@ -313,7 +322,7 @@ void PhysicsWorld::Impl::Dispatch(const Event& e) {
         bool& owes = first ? r->owesFirst : r->owesSecond;
         if (e.phase == ContactPhase::Enter) {
             if (owes) continue;
-            owes = true;  // before the hook: a hook that ends the contact owes this side its exit
+            owes = true; // before the hook: a hook that ends the contact owes this side its exit
         } else if (!owes) {
             continue;
         }
@@ -321,7 +330,8 @@ void PhysicsWorld::Impl::Dispatch(const Event& e) {
     }
 }
 
-void PhysicsWorld::Impl::Deliver(const Event& e, Side side, Collider& self, Collider& other, Recheck recheck) {
+void PhysicsWorld::Impl::Deliver(const Event& e, Side side, Collider& self, Collider& other,
+                                 Recheck recheck) {
     const Record& r = e.record;
     bool first = side == Side::First;
     Handle<Collider> selfHandle(&self);

@@ -31,8 +31,8 @@ bool PhysicsWorld::QueryAccepts(const Collider& c, int layerMask, QueryTriggerIn
     return true;
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                                QueryTriggerInteraction triggers) const {
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                                int layerMask, QueryTriggerInteraction triggers) const {
     Vector3 dir = direction.Normalized();
     if (dir == Vector3::Zero() || !(maxDistance >= 0.0f)) return std::nullopt;
     std::optional<RaycastHit> best;
@@ -52,8 +52,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     return best;
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                                 QueryTriggerInteraction triggers) const {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 int layerMask, QueryTriggerInteraction triggers) const {
     std::vector<RaycastHit> hits;
     Vector3 dir = direction.Normalized();
     if (dir == Vector3::Zero() || !(maxDistance >= 0.0f)) return hits;
@@ -69,8 +69,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     return hits;
 }
 
-std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                                   int layerMask, QueryTriggerInteraction triggers) const {
+std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction,
+                                                   float maxDistance, int layerMask,
+                                                   QueryTriggerInteraction triggers) const {
     Vector3 dir = direction.Normalized();
     if (dir == Vector3::Zero() || !(maxDistance >= 0.0f) || radius < 0.0f) return std::nullopt;
     std::optional<RaycastHit> best;
@@ -94,8 +95,9 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vector3 origin, float radius,
 namespace {
 // Colliders overlapping a query shape, nearest surface to `from` first.
 template <class Accept>
-std::vector<Collider*> Overlapping(const std::vector<physics_detail::ColliderEntry>& colliders, const shape::WorldShape& query,
-                                   Vector3 from, Accept accept, bool firstOnly) {
+std::vector<Collider*> Overlapping(const std::vector<physics_detail::ColliderEntry>& colliders,
+                                   const shape::WorldShape& query, Vector3 from, Accept accept,
+                                   bool firstOnly) {
     struct Entry {
         Collider* collider;
         float distance;
@@ -114,7 +116,8 @@ std::vector<Collider*> Overlapping(const std::vector<physics_detail::ColliderEnt
                      [](const Entry& a, const Entry& b) { return a.distance < b.distance; });
     std::vector<Collider*> out;
     out.reserve(entries.size());
-    for (const Entry& e : entries) out.push_back(e.collider);
+    for (const Entry& e : entries)
+        out.push_back(e.collider);
     return out;
 }
 } // namespace
@@ -126,26 +129,28 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
     return Overlapping(impl->colliders, shape::WorldShape::Sphere(center, radius), center, accept, false);
 }
 
-bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int layerMask, QueryTriggerInteraction triggers) const {
+bool PhysicsWorld::CheckSphere(Vector3 center, float radius, int layerMask,
+                               QueryTriggerInteraction triggers) const {
     if (radius < 0.0f) return false;
     auto accept = [&](const Collider& c) { return QueryAccepts(c, layerMask, triggers); };
-    return !Overlapping(impl->colliders, shape::WorldShape::Sphere(center, radius), center, accept, true).empty();
+    return !Overlapping(impl->colliders, shape::WorldShape::Sphere(center, radius), center, accept, true)
+                .empty();
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                                 int layerMask, QueryTriggerInteraction triggers) const {
     Vector3 half = Vector3::Max(halfExtents, Vector3::Zero());
     auto accept = [&](const Collider& c) { return QueryAccepts(c, layerMask, triggers); };
-    return Overlapping(impl->colliders, shape::WorldShape::Box(center, orientation.Normalized(), half), center,
-                       accept, false);
+    return Overlapping(impl->colliders, shape::WorldShape::Box(center, orientation.Normalized(), half),
+                       center, accept, false);
 }
 
 bool PhysicsWorld::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
                             QueryTriggerInteraction triggers) const {
     Vector3 half = Vector3::Max(halfExtents, Vector3::Zero());
     auto accept = [&](const Collider& c) { return QueryAccepts(c, layerMask, triggers); };
-    return !Overlapping(impl->colliders, shape::WorldShape::Box(center, orientation.Normalized(), half), center,
-                        accept, true)
+    return !Overlapping(impl->colliders, shape::WorldShape::Box(center, orientation.Normalized(), half),
+                        center, accept, true)
                 .empty();
 }
 

@@ -13,7 +13,9 @@
 namespace engine {
 
 namespace {
-Vector3 DivideComponents(Vector3 a, Vector3 b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
+Vector3 DivideComponents(Vector3 a, Vector3 b) {
+    return {a.x / b.x, a.y / b.y, a.z / b.z};
+}
 } // namespace
 
 void Rigidbody::SetMass(float value) {
@@ -47,7 +49,9 @@ void Rigidbody::SetIsKinematic(bool value) {
     WakeUp();
 }
 
-Vector3 Rigidbody::WorldCenterOfMass() const { return GetTransform().TransformPoint(centerOfMass); }
+Vector3 Rigidbody::WorldCenterOfMass() const {
+    return GetTransform().TransformPoint(centerOfMass);
+}
 
 Vector3 Rigidbody::InertiaTensor() const {
     if (inertiaSet) return inertia;
@@ -55,7 +59,8 @@ Vector3 Rigidbody::InertiaTensor() const {
     std::vector<Collider*> colliders = AttachedColliders();
     if (!colliders.empty()) {
         Bounds all = colliders.front()->GetBounds();
-        for (std::size_t i = 1; i < colliders.size(); ++i) all.Encapsulate(colliders[i]->GetBounds());
+        for (std::size_t i = 1; i < colliders.size(); ++i)
+            all.Encapsulate(colliders[i]->GetBounds());
         size = all.Size();
     }
     // Solid box; a flat or empty box keeps a small floor so torques stay finite.
@@ -86,7 +91,9 @@ Vector3 Rigidbody::GetPointVelocity(Vector3 worldPoint) const {
     return ContactVelocity() + Vector3::Cross(angularVelocity, worldPoint - WorldCenterOfMass());
 }
 
-Vector3 Rigidbody::Position() const { return GetTransform().Position(); }
+Vector3 Rigidbody::Position() const {
+    return GetTransform().Position();
+}
 
 void Rigidbody::SetPosition(Vector3 value) {
     GetTransform().SetPosition(value);
@@ -95,7 +102,9 @@ void Rigidbody::SetPosition(Vector3 value) {
     WakeUp();
 }
 
-Quaternion Rigidbody::Rotation() const { return GetTransform().Rotation(); }
+Quaternion Rigidbody::Rotation() const {
+    return GetTransform().Rotation();
+}
 
 void Rigidbody::SetRotation(Quaternion value) {
     GetTransform().SetRotation(value);
@@ -169,7 +178,8 @@ void Rigidbody::AddExplosionForce(float explosionForce, Vector3 position, float 
     if (isKinematic) return;
     Vector3 centre = WorldCenterOfMass();
     float distance = Mathf::Infinity;
-    for (Collider* c : AttachedColliders()) distance = std::min(distance, (c->ClosestPoint(position) - position).Magnitude());
+    for (Collider* c : AttachedColliders())
+        distance = std::min(distance, (c->ClosestPoint(position) - position).Magnitude());
     if (distance == Mathf::Infinity) distance = (centre - position).Magnitude();
     if (radius > 0.0f && distance > radius) return;
     float falloff = radius > 0.0f ? 1.0f - distance / radius : 1.0f;

@@ -32,19 +32,19 @@ class Collider;
 // without colliders) unless set.
 class Rigidbody final : public Component {
 public:
-    static constexpr float DefaultMaxAngularVelocity = 7.0f;  // radians per second
-    static constexpr float DefaultSleepThreshold = 0.005f;    // (m/s)^2, energy per unit mass
-    static constexpr float SleepDelay = 0.4f;                  // seconds below the threshold
+    static constexpr float DefaultMaxAngularVelocity = 7.0f; // radians per second
+    static constexpr float DefaultSleepThreshold = 0.005f;   // (m/s)^2, energy per unit mass
+    static constexpr float SleepDelay = 0.4f;                // seconds below the threshold
 
     Rigidbody() = default;
 
     // Mass and damping
     float Mass() const { return mass; }
-    void SetMass(float value);  // Require: positive
+    void SetMass(float value); // Require: positive
     float Drag() const { return drag; }
-    void SetDrag(float value);  // Require: not negative
+    void SetDrag(float value); // Require: not negative
     float AngularDrag() const { return angularDrag; }
-    void SetAngularDrag(float value);  // Require: not negative
+    void SetAngularDrag(float value); // Require: not negative
     bool UseGravity() const { return useGravity; }
     void SetUseGravity(bool value) { useGravity = value; }
     bool IsKinematic() const { return isKinematic; }
@@ -54,26 +54,26 @@ public:
     RigidbodyInterpolation Interpolation() const { return interpolation; }
     void SetInterpolation(RigidbodyInterpolation value) { interpolation = value; }
     float MaxAngularVelocity() const { return maxAngularVelocity; }
-    void SetMaxAngularVelocity(float value);  // Require: not negative
+    void SetMaxAngularVelocity(float value); // Require: not negative
     float SleepThreshold() const { return sleepThreshold; }
     void SetSleepThreshold(float value) { sleepThreshold = value; }
-    Vector3 CenterOfMass() const { return centerOfMass; }  // local
+    Vector3 CenterOfMass() const { return centerOfMass; } // local
     void SetCenterOfMass(Vector3 local) { centerOfMass = local; }
     Vector3 WorldCenterOfMass() const;
-    Vector3 InertiaTensor() const;  // diagonal, world axes
-    void SetInertiaTensor(Vector3 value);  // Require: positive components
+    Vector3 InertiaTensor() const;        // diagonal, world axes
+    void SetInertiaTensor(Vector3 value); // Require: positive components
     void ResetInertiaTensor() { inertiaSet = false; }
 
     // Motion
     Vector3 Velocity() const { return velocity; }
     void SetVelocity(Vector3 value);
-    Vector3 AngularVelocity() const { return angularVelocity; }  // radians per second
+    Vector3 AngularVelocity() const { return angularVelocity; } // radians per second
     void SetAngularVelocity(Vector3 value);
     Vector3 GetPointVelocity(Vector3 worldPoint) const;
-    Vector3 Position() const;            // the transform's world position
-    void SetPosition(Vector3 value);     // teleports: no motion is measured for contacts
+    Vector3 Position() const;        // the transform's world position
+    void SetPosition(Vector3 value); // teleports: no motion is measured for contacts
     Quaternion Rotation() const;
-    void SetRotation(Quaternion value);  // teleports
+    void SetRotation(Quaternion value); // teleports
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);
 
@@ -129,9 +129,9 @@ private:
 
     Vector3 velocity;
     Vector3 angularVelocity;
-    Vector3 pendingAcceleration;         // from Force and Acceleration, applied at the next step
+    Vector3 pendingAcceleration; // from Force and Acceleration, applied at the next step
     Vector3 pendingAngularAcceleration;
-    Vector3 measuredVelocity;            // kinematic: motion over the last step
+    Vector3 measuredVelocity; // kinematic: motion over the last step
     Vector3 lastStepPosition;
     bool hasLastStepPosition = false;
     bool sleeping = false;

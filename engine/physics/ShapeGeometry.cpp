@@ -8,8 +8,12 @@ namespace {
 
 constexpr float Tiny = 1e-6f;
 
-float Component(Vector3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
-void SetComponent(Vector3& v, int i, float value) { (i == 0 ? v.x : (i == 1 ? v.y : v.z)) = value; }
+float Component(Vector3 v, int i) {
+    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
+}
+void SetComponent(Vector3& v, int i, float value) {
+    (i == 0 ? v.x : (i == 1 ? v.y : v.z)) = value;
+}
 
 Vector3 ToBoxLocal(const WorldShape& b, Vector3 p) {
     Vector3 d = p - b.center;
@@ -92,8 +96,7 @@ std::optional<Contact> SphereBox(Vector3 center, float radius, const WorldShape&
 }
 
 // Parameter along [p0,p1] that minimises a convex function: golden-section search.
-template <class F>
-float MinimiseOnSegment(F f) {
+template <class F> float MinimiseOnSegment(F f) {
     constexpr float InvPhi = 0.6180339887f;
     float lo = 0.0f, hi = 1.0f;
     float x1 = hi - InvPhi * (hi - lo), x2 = lo + InvPhi * (hi - lo);
@@ -130,7 +133,8 @@ float MinimiseOnSegment(F f) {
 std::optional<Contact> CapsuleBox(const WorldShape& capsule, const WorldShape& box) {
     Vector3 p0 = capsule.p0, p1 = capsule.p1;
     // The signed distance of a convex shape is convex, so is its restriction to the segment.
-    float t = MinimiseOnSegment([&](float s) { return BoxSignedDistance(box, Vector3::LerpUnclamped(p0, p1, s)); });
+    float t =
+        MinimiseOnSegment([&](float s) { return BoxSignedDistance(box, Vector3::LerpUnclamped(p0, p1, s)); });
     return SphereBox(Vector3::LerpUnclamped(p0, p1, t), capsule.radius, box);
 }
 
@@ -160,12 +164,12 @@ std::optional<Contact> BoxBox(const WorldShape& a, const WorldShape& b) {
         for (int j = 0; j < 3; ++j) {
             Vector3 axis = Vector3::Cross(a.axis[i], b.axis[j]);
             float m = axis.Magnitude();
-            if (m < 1e-4f) continue;  // parallel edges: the face axes decide
+            if (m < 1e-4f) continue; // parallel edges: the face axes decide
             // Edge axes win only when clearly shallower, so resting boxes push along a face.
             if (!test(axis / m, 1e-4f)) return std::nullopt;
         }
     Contact c;
-    c.normal = Vector3::Dot(t, bestAxis) > 0.0f ? -bestAxis : bestAxis;  // from b towards a
+    c.normal = Vector3::Dot(t, bestAxis) > 0.0f ? -bestAxis : bestAxis; // from b towards a
     c.depth = bestOverlap;
     Vector3 onB = FromBoxLocal(b, ClampToBox(b, ToBoxLocal(b, a.center)));
     Vector3 onA = FromBoxLocal(a, ClampToBox(a, ToBoxLocal(a, b.center)));
@@ -176,8 +180,8 @@ std::optional<Contact> BoxBox(const WorldShape& a, const WorldShape& b) {
 std::optional<Contact> CapsuleCapsule(const WorldShape& a, const WorldShape& b) {
     float s = 0.0f, t = 0.0f;
     ClosestSegmentParameters(a.p0, a.p1, b.p0, b.p1, s, t);
-    return SphereSphere(Vector3::LerpUnclamped(a.p0, a.p1, s), a.radius, Vector3::LerpUnclamped(b.p0, b.p1, t),
-                        b.radius);
+    return SphereSphere(Vector3::LerpUnclamped(a.p0, a.p1, s), a.radius,
+                        Vector3::LerpUnclamped(b.p0, b.p1, t), b.radius);
 }
 
 // Entry distance of a ray starting outside a sphere.
@@ -201,7 +205,7 @@ std::optional<float> RayCylinderSideEntry(Vector3 p0, Vector3 p1, float radius, 
     Vector3 dPerp = dir - u * Vector3::Dot(dir, u);
     Vector3 oPerp = oa - u * Vector3::Dot(oa, u);
     float a = dPerp.SqrMagnitude();
-    if (a < Tiny) return std::nullopt;  // parallel to the axis: only the caps can be entered
+    if (a < Tiny) return std::nullopt; // parallel to the axis: only the caps can be entered
     float b = Vector3::Dot(oPerp, dPerp);
     float c = oPerp.SqrMagnitude() - radius * radius;
     float disc = b * b - a * c;
@@ -245,7 +249,8 @@ WorldShape WorldShape::Box(Vector3 c, const Vector3 axes[3], Vector3 halfExtents
     WorldShape s;
     s.kind = Kind::Box;
     s.center = c;
-    for (int i = 0; i < 3; ++i) s.axis[i] = axes[i];
+    for (int i = 0; i < 3; ++i)
+        s.axis[i] = axes[i];
     s.half = halfExtents;
     return s;
 }
@@ -267,7 +272,8 @@ Bounds WorldShape::Aabb() const {
     case Kind::Box: {
         Vector3 e;
         for (int i = 0; i < 3; ++i)
-            e += Vector3{std::fabs(axis[i].x), std::fabs(axis[i].y), std::fabs(axis[i].z)} * Component(half, i);
+            e += Vector3{std::fabs(axis[i].x), std::fabs(axis[i].y), std::fabs(axis[i].z)} *
+                 Component(half, i);
         return {center, e};
     }
     case Kind::Capsule: {
@@ -335,7 +341,8 @@ Vector3 ClosestSurfacePoint(const WorldShape& s, Vector3 p) {
         if (clamped == local) {
             float faceDistance = 0.0f;
             int face = NearestFace(s, local, faceDistance);
-            SetComponent(clamped, face, (Component(local, face) >= 0.0f ? 1.0f : -1.0f) * Component(s.half, face));
+            SetComponent(clamped, face,
+                         (Component(local, face) >= 0.0f ? 1.0f : -1.0f) * Component(s.half, face));
         }
         return FromBoxLocal(s, clamped);
     }
@@ -373,7 +380,7 @@ std::optional<CastHit> Raycast(const WorldShape& s, Vector3 origin, Vector3 dir,
                 continue;
             }
             float t1 = (-hi - oi) / di, t2 = (hi - oi) / di;
-            float sign = -1.0f;  // entering through the negative face
+            float sign = -1.0f; // entering through the negative face
             if (t1 > t2) {
                 std::swap(t1, t2);
                 sign = 1.0f;
@@ -405,7 +412,8 @@ std::optional<CastHit> Raycast(const WorldShape& s, Vector3 origin, Vector3 dir,
     return hit;
 }
 
-std::optional<CastHit> SphereCast(const WorldShape& s, Vector3 origin, float radius, Vector3 dir, float maxDistance) {
+std::optional<CastHit> SphereCast(const WorldShape& s, Vector3 origin, float radius, Vector3 dir,
+                                  float maxDistance) {
     if (SignedDistance(s, origin) <= radius) return std::nullopt;
     CastHit hit;
     switch (s.kind) {
@@ -447,7 +455,7 @@ std::optional<CastHit> SphereCast(const WorldShape& s, Vector3 origin, float rad
             t += clearance;
             if (t > maxDistance) return std::nullopt;
         }
-        return std::nullopt;  // grazing pass that never closed in: treated as a miss
+        return std::nullopt; // grazing pass that never closed in: treated as a miss
     }
     }
     return std::nullopt;

@@ -14,11 +14,11 @@ enum class Kind : std::uint8_t { Sphere, Box, Capsule };
 
 struct WorldShape {
     Kind kind = Kind::Sphere;
-    Vector3 center;                                       // sphere and box centre, capsule midpoint
-    Vector3 axis[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};  // box axes, unit
-    Vector3 half;                                         // box half extents along its axes
-    Vector3 p0, p1;                                       // capsule segment ends
-    float radius = 0.0f;                                  // sphere and capsule
+    Vector3 center; // sphere and box centre, capsule midpoint
+    Vector3 axis[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()}; // box axes, unit
+    Vector3 half;        // box half extents along its axes
+    Vector3 p0, p1;      // capsule segment ends
+    float radius = 0.0f; // sphere and capsule
 
     static WorldShape Sphere(Vector3 center, float radius);
     static WorldShape Box(Vector3 center, const Quaternion& rotation, Vector3 halfExtents);

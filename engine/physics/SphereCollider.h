@@ -10,7 +10,7 @@ public:
     SphereCollider() = default;
 
     float Radius() const { return radius; }
-    void SetRadius(float value);  // Require: not negative
+    void SetRadius(float value); // Require: not negative
 
     shape::WorldShape ComputeWorldShape() const override;
 

@@ -19,7 +19,7 @@ TEST_F(ColliderTest, WorldScaleRotationAndCentreShapeTheBounds) {
     auto& sphere = Sphere("Sphere", {1, 2, 3}, 0.5f);
     sphere.SetCenter({1, 0, 0});
     sphere.GetTransform().SetLocalScale({2, 4, 1});
-    sphere.GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));  // local +x becomes world -z
+    sphere.GetTransform().SetRotation(Quaternion::Euler(0, 90, 0)); // local +x becomes world -z
     Bounds b = sphere.GetBounds();
     ExpectVectorNear(b.center, {1, 2, 1});
     ExpectVectorNear(b.extents, {2, 2, 2});
@@ -27,7 +27,7 @@ TEST_F(ColliderTest, WorldScaleRotationAndCentreShapeTheBounds) {
     // Box: the size scales per axis and the box turns with the transform.
     auto& box = Box("Box", {0, 0, 0}, {2, 1, 1});
     box.GetTransform().SetLocalScale({1, 3, 1});
-    box.GetTransform().SetRotation(Quaternion::Euler(0, 0, 90));  // local +x becomes world +y
+    box.GetTransform().SetRotation(Quaternion::Euler(0, 0, 90)); // local +x becomes world +y
     Bounds bb = box.GetBounds();
     ExpectVectorNear(bb.extents, {1.5f, 1, 0.5f});
 
@@ -62,7 +62,7 @@ TEST_F(ColliderTest, ClosestPointIsOnTheSurfaceOrThePointItselfInside) {
     auto& sphere = Sphere("Sphere", {0, 0, 0}, 1.0f);
     auto& box = Box("Box", {10, 0, 0}, {2, 2, 2});
     box.GetTransform().SetRotation(Quaternion::Euler(0, 45, 0));
-    auto& capsule = Place("Capsule", {20, 0, 0}).AddComponent<CapsuleCollider>();  // y from -1 to 1
+    auto& capsule = Place("Capsule", {20, 0, 0}).AddComponent<CapsuleCollider>(); // y from -1 to 1
 
     struct Case {
         const char* name;
@@ -87,8 +87,8 @@ TEST_F(ColliderTest, ClosestPointIsOnTheSurfaceOrThePointItselfInside) {
 
 TEST_F(ColliderTest, RaycastAgainstOneColliderGivesPointNormalAndDistance) {
     auto& box = Box("Box", {0, 0, 10}, {2, 2, 2});
-    box.Owner().SetLayer(LayerMask::IgnoreRaycastLayer);  // a single-collider cast ignores layers
-    box.SetIsTrigger(true);                               // and trigger flags
+    box.Owner().SetLayer(LayerMask::IgnoreRaycastLayer); // a single-collider cast ignores layers
+    box.SetIsTrigger(true);                              // and trigger flags
 
     auto hit = box.Raycast({{0, 0, 0}, {0, 0, 1}}, 100.0f);
     ASSERT_TRUE(hit);
@@ -102,14 +102,14 @@ TEST_F(ColliderTest, RaycastAgainstOneColliderGivesPointNormalAndDistance) {
     EXPECT_FALSE(box.Raycast({{0, 0, 0}, {0, 1, 0}}, 100.0f)) << "pointing away";
     EXPECT_FALSE(box.Raycast({{0, 0, 10}, {0, 0, 1}}, 100.0f)) << "starting inside";
 
-    box.GetTransform().SetLocalScale({1, 1, 4});  // now from z = 6 to 14
+    box.GetTransform().SetLocalScale({1, 1, 4}); // now from z = 6 to 14
     hit = box.Raycast({{0, 0, 0}, {0, 0, 1}}, 100.0f);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 6.0f, 1e-5f);
 }
 
 TEST_F(ColliderTest, RaycastHitsCapsuleSidesAndCaps) {
-    auto& capsule = Place("Capsule", {0, 0, 0}).AddComponent<CapsuleCollider>();  // y from -1 to 1, r 0.5
+    auto& capsule = Place("Capsule", {0, 0, 0}).AddComponent<CapsuleCollider>(); // y from -1 to 1, r 0.5
     struct Case {
         const char* name;
         Ray ray;

@@ -35,7 +35,8 @@ protected:
 
     // Empties the logs; the entries stay, probes point into them.
     void ClearLogs() {
-        for (auto& [name, entries] : logs) entries.clear();
+        for (auto& [name, entries] : logs)
+            entries.clear();
     }
 
     std::map<std::string, std::vector<std::string>> logs;
@@ -77,9 +78,9 @@ TEST_F(Contacts, TriggerEnterStayExitReachEveryComponentOfBothSidesOnce) {
 TEST_F(Contacts, ContactAcrossFramesWithoutAFixedStepIsNotMissed) {
     SetUpMoverAndZone();
     MoveMover({4.2f, 0, 0});
-    Step(1, 0.005f);  // no fixed step in this frame
+    Step(1, 0.005f); // no fixed step in this frame
     EXPECT_THAT(Take("Zone"), IsEmpty());
-    Step(3, 0.005f);  // the accumulated time reaches one fixed step
+    Step(3, 0.005f); // the accumulated time reaches one fixed step
     EXPECT_THAT(Take("Zone"), ElementsAre("TriggerEnter(Mover)"));
 }
 
@@ -103,7 +104,8 @@ TEST_F(Contacts, ContactEndedByLossTellsOnlyTheSurvivorOnce) {
     };
     for (const LossCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (SceneObject* o : TestScene().RootObjects()) o->Destroy();
+        for (SceneObject* o : TestScene().RootObjects())
+            o->Destroy();
         Step(1);
         ClearLogs();
         SetUpMoverAndZone();
@@ -152,7 +154,9 @@ TEST_F(Contacts, ContactEndedByLossTellsOnlyTheSurvivorOnce) {
 
 TEST_F(Contacts, DestroyingTheOtherSideFromAnEnterHookBalancesEnterAndExit) {
     SetUpMoverAndZone();
-    zoneObject->GetComponent<ContactProbe>()->onTriggerEnter = [](Collider& other) { other.Owner().Destroy(); };
+    zoneObject->GetComponent<ContactProbe>()->onTriggerEnter = [](Collider& other) {
+        other.Owner().Destroy();
+    };
     MoveMover({4.2f, 0, 0});
     StepFixed(1);
     EXPECT_FALSE(moverObject);
@@ -225,7 +229,7 @@ TEST_F(Contacts, FallingBodyCollidesWithGroundOnceAndComesToRest) {
     EXPECT_EQ(enter.collider.Get(), &ground);
     EXPECT_FALSE(enter.rigidbody);
     ASSERT_EQ(enter.contacts.size(), 1u);
-    EXPECT_NEAR(enter.contacts[0].normal.y, 1.0f, 1e-4f);  // from the ground towards the ball
+    EXPECT_NEAR(enter.contacts[0].normal.y, 1.0f, 1e-4f); // from the ground towards the ball
     EXPECT_LT(enter.relativeVelocity.y, -1.0f);
     EXPECT_GT(enter.impulse.y, 0.0f);
     EXPECT_TRUE(enter.collider->Owner().CompareTag("hardCollider"));
@@ -275,7 +279,8 @@ TEST_F(Contacts, WhichPairsMakeContact) {
     const PairRuleCase cases[] = {
         {"static and static trigger", Body::None, Trigger::No, Body::None, Trigger::Yes, false},
         {"kinematic trigger and static", Body::Kinematic, Trigger::Yes, Body::None, Trigger::No, true},
-        {"kinematic and kinematic triggers", Body::Kinematic, Trigger::Yes, Body::Kinematic, Trigger::Yes, true},
+        {"kinematic and kinematic triggers", Body::Kinematic, Trigger::Yes, Body::Kinematic, Trigger::Yes,
+         true},
         {"kinematic and static solids", Body::Kinematic, Trigger::No, Body::None, Trigger::No, false},
         {"kinematic and kinematic solids", Body::Kinematic, Trigger::No, Body::Kinematic, Trigger::No, false},
         {"dynamic and static solids", Body::Dynamic, Trigger::No, Body::None, Trigger::No, true},
@@ -285,7 +290,8 @@ TEST_F(Contacts, WhichPairsMakeContact) {
     world.SetGravity(Vector3::Zero());
     for (const PairRuleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (SceneObject* o : TestScene().RootObjects()) o->Destroy();
+        for (SceneObject* o : TestScene().RootObjects())
+            o->Destroy();
         Step(1);
         Sphere("A", {0, 0, 0}, 1.0f, c.first, c.firstTrigger);
         Sphere("B", {1.5f, 0, 0}, 1.0f, c.second, c.secondTrigger);

@@ -70,7 +70,7 @@ public:
 
     std::function<void(engine::Collider&)> onTriggerEnter;
     std::function<void(const engine::Collision&)> onCollisionEnter;
-    std::vector<engine::Collision> collisions;  // copies of the collision hooks' arguments
+    std::vector<engine::Collision> collisions; // copies of the collision hooks' arguments
 
 protected:
     void OnTriggerEnter(engine::Collider& other) override {
@@ -98,7 +98,9 @@ private:
         engine::Collider* other = c.collider.Get();
         return other != nullptr ? other->Name() : "<destroyed>";
     }
-    void Write(const char* hook, const std::string& other) { log->push_back(std::string(hook) + "(" + other + ")"); }
+    void Write(const char* hook, const std::string& other) {
+        log->push_back(std::string(hook) + "(" + other + ")");
+    }
 
-    std::vector<std::string>* log;  // owned by the test, outlives the probe
+    std::vector<std::string>* log; // owned by the test, outlives the probe
 };

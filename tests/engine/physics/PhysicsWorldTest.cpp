@@ -12,12 +12,14 @@ namespace {
 
 std::vector<std::string> NamesOf(const std::vector<Collider*>& colliders) {
     std::vector<std::string> out;
-    for (Collider* c : colliders) out.push_back(c->Name());
+    for (Collider* c : colliders)
+        out.push_back(c->Name());
     return out;
 }
 std::vector<std::string> NamesOf(const std::vector<RaycastHit>& hits) {
     std::vector<std::string> out;
-    for (const RaycastHit& h : hits) out.push_back(h.collider->Name());
+    for (const RaycastHit& h : hits)
+        out.push_back(h.collider->Name());
     return out;
 }
 
@@ -42,7 +44,7 @@ struct RayCase {
     int mask;
     QueryTriggerInteraction triggers;
     float maxDistance;
-    std::vector<std::string> hits;  // nearest first; the first is Raycast's answer
+    std::vector<std::string> hits; // nearest first; the first is Raycast's answer
 };
 
 TEST_F(Queries, RaycastsGiveTheNearestHitAndRespectMasksTriggersAndDisabledColliders) {
@@ -67,7 +69,7 @@ TEST_F(Queries, RaycastsGiveTheNearestHitAndRespectMasksTriggersAndDisabledColli
                     ElementsAreArray(c.hits));
     }
 
-    auto hit = world.Raycast({0, 0, 0}, {2, 0, 0});  // directions need not be unit
+    auto hit = world.Raycast({0, 0, 0}, {2, 0, 0}); // directions need not be unit
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 4.5f, 1e-5f);
     EXPECT_NEAR(hit->point.x, 4.5f, 1e-5f);
@@ -79,11 +81,13 @@ TEST_F(Queries, RaycastsGiveTheNearestHitAndRespectMasksTriggersAndDisabledColli
 TEST_F(Queries, GlobalTriggerOptionAndIgnoreRaycastLayer) {
     world.SetQueriesHitTriggers(false);
     EXPECT_THAT(NamesOf(world.RaycastAll({0, 0, 0}, {1, 0, 0})), ElementsAreArray({"Near", "Box", "Far"}));
-    EXPECT_THAT(NamesOf(world.RaycastAll({0, 0, 0}, {1, 0, 0}, 100, LayerMask::AllLayers, QueryTriggerInteraction::Collide)),
+    EXPECT_THAT(NamesOf(world.RaycastAll({0, 0, 0}, {1, 0, 0}, 100, LayerMask::AllLayers,
+                                         QueryTriggerInteraction::Collide)),
                 ElementsAreArray({"Near", "Box", "Trigger", "Far"}));
 
     TestScene().Find("Near")->SetLayer(LayerMask::IgnoreRaycastLayer);
-    EXPECT_EQ(world.Raycast({0, 0, 0}, {1, 0, 0})->collider->Name(), "Box") << "default mask skips Ignore Raycast";
+    EXPECT_EQ(world.Raycast({0, 0, 0}, {1, 0, 0})->collider->Name(), "Box")
+        << "default mask skips Ignore Raycast";
 }
 
 TEST_F(Queries, RayStartingInsideAColliderPassesThroughIt) {
@@ -98,14 +102,15 @@ TEST_F(Queries, QueriesSeeTransformsMovedSinceTheLastStep) {
     SphereCollider& late = Sphere("Late", {1, 0, 0}, 0.25f);
     EXPECT_EQ(world.Raycast({0, 0, 0}, {1, 0, 0})->collider.Get(), &late);
     late.Owner().Destroy();
-    EXPECT_EQ(world.Raycast({0, 0, 0}, {1, 0, 0})->collider->Name(), "Near") << "destroyed at once for queries";
+    EXPECT_EQ(world.Raycast({0, 0, 0}, {1, 0, 0})->collider->Name(), "Near")
+        << "destroyed at once for queries";
 }
 
 struct OverlapCase {
     const char* name;
     int mask;
     QueryTriggerInteraction triggers;
-    std::vector<std::string> colliders;  // nearest surface first
+    std::vector<std::string> colliders; // nearest surface first
 };
 
 TEST_F(Queries, OverlapsListTouchingCollidersNearestFirst) {
@@ -120,7 +125,8 @@ TEST_F(Queries, OverlapsListTouchingCollidersNearestFirst) {
     };
     for (const OverlapCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_THAT(NamesOf(world.OverlapSphere({9, 0, 0}, 6.0f, c.mask, c.triggers)), ElementsAreArray(c.colliders));
+        EXPECT_THAT(NamesOf(world.OverlapSphere({9, 0, 0}, 6.0f, c.mask, c.triggers)),
+                    ElementsAreArray(c.colliders));
         EXPECT_EQ(world.CheckSphere({9, 0, 0}, 6.0f, c.mask, c.triggers), !c.colliders.empty());
     }
     EXPECT_THAT(NamesOf(world.OverlapBox({9, 0, 0}, {1, 1, 1})), ElementsAreArray({"Box"}));
@@ -128,7 +134,8 @@ TEST_F(Queries, OverlapsListTouchingCollidersNearestFirst) {
     // A box turned 45 degrees about y reaches 0.4 * sqrt(2) = 0.57 along x: into Box (from 9.5).
     EXPECT_THAT(NamesOf(world.OverlapBox({8.95f, 0, 0}, {0.4f, 0.4f, 0.4f}, Quaternion::Euler(0, 45, 0))),
                 ElementsAreArray({"Box"}));
-    EXPECT_TRUE(world.CheckBox({20, 0.9f, 0}, {0.1f, 0.1f, 0.1f}, Quaternion::Identity(), LayerMask::AllLayers));
+    EXPECT_TRUE(
+        world.CheckBox({20, 0.9f, 0}, {0.1f, 0.1f, 0.1f}, Quaternion::Identity(), LayerMask::AllLayers));
 }
 
 TEST_F(Queries, SphereCastFindsWhatAThinRayMisses) {
@@ -163,7 +170,8 @@ void BuildRandomScene(PhysicsTest& test, Scene& scene, std::uint32_t seed, int s
     RandomGenerator random(seed);
     for (int i = 0; i < spheres; ++i) {
         SceneObject& o = scene.CreateObject("Sphere");
-        o.GetTransform().SetPosition({random.Range(-40.0f, 40.0f), random.Range(-10.0f, 10.0f), random.Range(-40.0f, 40.0f)});
+        o.GetTransform().SetPosition(
+            {random.Range(-40.0f, 40.0f), random.Range(-10.0f, 10.0f), random.Range(-40.0f, 40.0f)});
         o.AddComponent<Rigidbody>().SetIsKinematic(true);
         auto& c = o.AddComponent<SphereCollider>();
         c.SetRadius(random.Range(0.3f, 1.2f));
@@ -171,17 +179,21 @@ void BuildRandomScene(PhysicsTest& test, Scene& scene, std::uint32_t seed, int s
     }
     for (int i = 0; i < boxes; ++i) {
         SceneObject& o = scene.CreateObject("Box");
-        o.GetTransform().SetPosition({random.Range(-40.0f, 40.0f), random.Range(-10.0f, 10.0f), random.Range(-40.0f, 40.0f)});
-        o.GetTransform().SetRotation(Quaternion::Euler(random.Range(0.0f, 90.0f), random.Range(0.0f, 90.0f), 0));
+        o.GetTransform().SetPosition(
+            {random.Range(-40.0f, 40.0f), random.Range(-10.0f, 10.0f), random.Range(-40.0f, 40.0f)});
+        o.GetTransform().SetRotation(
+            Quaternion::Euler(random.Range(0.0f, 90.0f), random.Range(0.0f, 90.0f), 0));
         if (i % 2 == 0) o.AddComponent<Rigidbody>().SetUseGravity(false);
-        o.AddComponent<BoxCollider>().SetSize({random.Range(1.0f, 6.0f), random.Range(1.0f, 6.0f), random.Range(1.0f, 6.0f)});
+        o.AddComponent<BoxCollider>().SetSize(
+            {random.Range(1.0f, 6.0f), random.Range(1.0f, 6.0f), random.Range(1.0f, 6.0f)});
     }
 }
 
 TEST_F(Queries, SweepAndPruneFindsExactlyTheBruteForceContacts) {
     for (std::uint32_t seed : {1u, 2u}) {
         SCOPED_TRACE(seed);
-        for (SceneObject* o : TestScene().RootObjects()) o->Destroy();
+        for (SceneObject* o : TestScene().RootObjects())
+            o->Destroy();
         Step(1, 0.001f);
         BuildRandomScene(*this, TestScene(), seed, 1000, 100);
 
@@ -193,7 +205,8 @@ TEST_F(Queries, SweepAndPruneFindsExactlyTheBruteForceContacts) {
 
         // Stepping with either method keeps the same contacts. Kinematic bodies only, so the
         // response moves nothing between the two steps.
-        for (Rigidbody* body : sceneManager.FindObjectsOfType<Rigidbody>()) body->SetIsKinematic(true);
+        for (Rigidbody* body : sceneManager.FindObjectsOfType<Rigidbody>())
+            body->SetIsKinematic(true);
         std::size_t expected = world.FindOverlappingPairs(Broadphase::BruteForce).size();
         world.SetBroadphase(Broadphase::BruteForce);
         world.Simulate(FixedDt);

@@ -48,7 +48,8 @@ TEST_F(RigidbodyTest, DragDampsTheFallAsDocumented) {
         SCOPED_TRACE(drag);
         Rigidbody& body = FreeBody({0, 0, 0});
         body.SetDrag(drag);
-        for (int i = 0; i < 40; ++i) world.Simulate(FixedDt);
+        for (int i = 0; i < 40; ++i)
+            world.Simulate(FixedDt);
         Fall f = DiscreteFall(0.0f, -9.81f, FixedDt, drag, 40);
         EXPECT_NEAR(body.Position().y, f.position, 1e-4f);
         EXPECT_NEAR(body.Velocity().y, f.velocity, 1e-4f);
@@ -67,7 +68,7 @@ TEST_F(RigidbodyTest, KinematicBodyIgnoresGravityAndForces) {
     EXPECT_EQ(body.Velocity(), Vector3::Zero());
 
     body.MovePosition({1, 2, 3});
-    EXPECT_EQ(body.Position(), Vector3(1, 2, 3));  // at once
+    EXPECT_EQ(body.Position(), Vector3(1, 2, 3)); // at once
     StepFixed(1);
     EXPECT_EQ(body.Position(), Vector3(1, 2, 3));
 }
@@ -76,8 +77,8 @@ struct ForceCase {
     const char* name;
     ForceMode mode;
     float mass;
-    float beforeStep;  // velocity right after AddForce
-    float afterStep;   // velocity after one step
+    float beforeStep; // velocity right after AddForce
+    float afterStep;  // velocity after one step
 };
 
 TEST_F(RigidbodyTest, ForceModesScaleByMassAndStepAsDocumented) {
@@ -112,12 +113,15 @@ TEST_F(RigidbodyTest, ExplosionPushesAwayFromItsCentreWeakerWithDistanceAndNotBe
     Rigidbody& near = *Sphere("Near", {2, 0, 0}, 0.5f, Body::Dynamic).AttachedRigidbody();
     Rigidbody& far = *Sphere("Far", {0, 0, -4}, 0.5f, Body::Dynamic).AttachedRigidbody();
     Rigidbody& outside = *Sphere("Outside", {0, 6, 0}, 0.5f, Body::Dynamic).AttachedRigidbody();
-    for (Rigidbody* b : {&near, &far, &outside}) b->AddExplosionForce(force, centre, radius);
+    for (Rigidbody* b : {&near, &far, &outside})
+        b->AddExplosionForce(force, centre, radius);
     world.Simulate(FixedDt);
 
     // Full force at the centre, falling linearly to nothing at the radius, measured to the
     // nearest point of the body's collider.
-    auto expectedSpeed = [&](float surfaceDistance) { return force * (1.0f - surfaceDistance / radius) * FixedDt; };
+    auto expectedSpeed = [&](float surfaceDistance) {
+        return force * (1.0f - surfaceDistance / radius) * FixedDt;
+    };
     EXPECT_NEAR(near.Velocity().x, expectedSpeed(1.5f), 1e-4f);
     EXPECT_NEAR(near.Velocity().y, 0.0f, 1e-6f);
     EXPECT_NEAR(far.Velocity().z, -expectedSpeed(3.5f), 1e-4f);
@@ -155,8 +159,9 @@ TEST_F(RigidbodyTest, AngularVelocityTurnsTheBodyAndIsCappedByMaxAngularVelocity
     world.SetGravity(Vector3::Zero());
     Rigidbody& body = FreeBody({0, 0, 0});
     body.SetAngularDrag(0.0f);
-    body.SetAngularVelocity({0, Mathf::Pi, 0});  // half a turn per second about world up
-    for (int i = 0; i < 25; ++i) world.Simulate(FixedDt);
+    body.SetAngularVelocity({0, Mathf::Pi, 0}); // half a turn per second about world up
+    for (int i = 0; i < 25; ++i)
+        world.Simulate(FixedDt);
     EXPECT_NEAR(Quaternion::Angle(body.Rotation(), Quaternion::Euler(0, 90, 0)), 0.0f, 0.05f);
 
     body.SetAngularVelocity({0, 100, 0});
@@ -171,7 +176,7 @@ TEST_F(RigidbodyTest, TorqueAndOffCentreForceSpinTheBody) {
     EXPECT_EQ(body.AngularVelocity(), Vector3(0, 2, 0));
 
     Rigidbody& pushed = *Box("Pushed", {10, 0, 0}, {1, 1, 1}, Body::Dynamic).AttachedRigidbody();
-    pushed.AddForceAtPosition({0, 0, 1}, {11, 0, 0}, ForceMode::Impulse);  // hit on the +x side
+    pushed.AddForceAtPosition({0, 0, 1}, {11, 0, 0}, ForceMode::Impulse); // hit on the +x side
     EXPECT_NEAR(pushed.Velocity().z, 1.0f, 1e-6f);
     // Cross((1, 0, 0), (0, 0, 1)) = (0, -1, 0); a unit cube of mass 1 has I = 1/6.
     EXPECT_NEAR(pushed.AngularVelocity().y, -6.0f, 1e-4f);
@@ -215,7 +220,8 @@ TEST_F(RigidbodyTest, BodiesJoinAWorldCreatedAfterThem) {
     Rigidbody& body = FreeBody({0, 0, 0});
     PhysicsWorld second{frameLoop};
     EXPECT_EQ(&PhysicsWorld::Current(), &second);
-    for (int i = 0; i < 3; ++i) second.Simulate(FixedDt);
+    for (int i = 0; i < 3; ++i)
+        second.Simulate(FixedDt);
     EXPECT_LT(body.Position().y, 0.0f);
 }
 

@@ -9,7 +9,15 @@ using namespace engine::shape;
 
 namespace {
 
-WorldShape UnitBox(Vector3 c, Quaternion r = Quaternion::Identity()) { return WorldShape::Box(c, r, {0.5f, 0.5f, 0.5f}); }
+WorldShape Ball(Vector3 c, float r) {
+    return WorldShape::Sphere(c, r);
+}
+WorldShape Pill(Vector3 a, Vector3 b, float r) {
+    return WorldShape::Capsule(a, b, r);
+}
+WorldShape UnitBox(Vector3 c, Quaternion r = Quaternion::Identity()) {
+    return WorldShape::Box(c, r, {0.5f, 0.5f, 0.5f});
+}
 
 struct OverlapCase {
     const char* name;
@@ -22,29 +30,30 @@ struct OverlapCase {
 
 TEST(ShapeGeometry, IntersectFindsOverlapDepthAndNormalForEveryPairOfKinds) {
     const Quaternion turned = Quaternion::Euler(0, 45, 0);
-    const float halfDiagonal = std::sqrt(2.0f) * 0.5f;
+    const float reach = 0.5f + std::sqrt(2.0f) * 0.5f; // centre distance at which a turned box touches
+    const WorldShape cube = UnitBox({0, 0, 0});
+    const WorldShape upright = Pill({0, -1, 0}, {0, 1, 0}, 0.5f);
+    const WorldShape thinUpright = Pill({0, -1, 0}, {0, 1, 0}, 0.3f);
+    // clang-format off
     const OverlapCase cases[] = {
-        {"spheres apart", WorldShape::Sphere({0, 0, 0}, 1), WorldShape::Sphere({2.1f, 0, 0}, 1), false, 0, {}},
-        {"spheres touching", WorldShape::Sphere({0, 0, 0}, 1), WorldShape::Sphere({2, 0, 0}, 1), true, 0, {-1, 0, 0}},
-        {"spheres overlapping", WorldShape::Sphere({0, 1, 0}, 1), WorldShape::Sphere({0, 0, 0}, 1), true, 1, {0, 1, 0}},
-        {"sphere on box face", WorldShape::Sphere({0, 1.2f, 0}, 0.8f), UnitBox({0, 0, 0}), true, 0.1f, {0, 1, 0}},
-        {"sphere near box corner", WorldShape::Sphere({0.9f, 0.9f, 0.9f}, 0.6f), UnitBox({0, 0, 0}), false, 0, {}},
-        {"sphere centre inside box", WorldShape::Sphere({0.3f, 0, 0}, 0.1f), UnitBox({0, 0, 0}), true, 0.3f, {1, 0, 0}},
-        {"box on sphere (reversed)", UnitBox({0, 0, 0}), WorldShape::Sphere({0, 1.2f, 0}, 0.8f), true, 0.1f, {0, -1, 0}},
-        {"sphere by capsule side", WorldShape::Sphere({1.4f, 0.3f, 0}, 1), WorldShape::Capsule({0, -1, 0}, {0, 1, 0}, 0.5f),
-         true, 0.1f, {1, 0, 0}},
-        {"boxes stacked", UnitBox({0, 0.9f, 0}), UnitBox({0, 0, 0}), true, 0.1f, {0, 1, 0}},
-        {"boxes apart", UnitBox({0, 1.1f, 0}), UnitBox({0, 0, 0}), false, 0, {}},
+        {"spheres apart", Ball({0, 0, 0}, 1), Ball({2.1f, 0, 0}, 1), false, 0, {}},
+        {"spheres touching", Ball({0, 0, 0}, 1), Ball({2, 0, 0}, 1), true, 0, {-1, 0, 0}},
+        {"spheres overlapping", Ball({0, 1, 0}, 1), Ball({0, 0, 0}, 1), true, 1, {0, 1, 0}},
+        {"sphere on box face", Ball({0, 1.2f, 0}, 0.8f), cube, true, 0.1f, {0, 1, 0}},
+        {"sphere near box corner", Ball({0.9f, 0.9f, 0.9f}, 0.6f), cube, false, 0, {}},
+        {"sphere centre inside box", Ball({0.3f, 0, 0}, 0.1f), cube, true, 0.3f, {1, 0, 0}},
+        {"box on sphere (reversed)", cube, Ball({0, 1.2f, 0}, 0.8f), true, 0.1f, {0, -1, 0}},
+        {"sphere by capsule side", Ball({1.4f, 0.3f, 0}, 1), upright, true, 0.1f, {1, 0, 0}},
+        {"boxes stacked", UnitBox({0, 0.9f, 0}), cube, true, 0.1f, {0, 1, 0}},
+        {"boxes apart", UnitBox({0, 1.1f, 0}), cube, false, 0, {}},
         // A box turned 45 degrees reaches half a diagonal along x: SAT must see the gap.
-        {"turned box apart", UnitBox({0.5f + halfDiagonal + 0.05f, 0, 0}, turned), UnitBox({0, 0, 0}), false, 0, {}},
-        {"turned box touching edge", UnitBox({0.5f + halfDiagonal - 0.05f, 0, 0}, turned), UnitBox({0, 0, 0}), true, 0.05f,
-         {1, 0, 0}},
-        {"capsule lying on box", WorldShape::Capsule({-2, 0.9f, 0}, {2, 0.9f, 0}, 0.5f), UnitBox({0, 0, 0}), true, 0.1f,
-         {0, 1, 0}},
-        {"capsule end above box", WorldShape::Capsule({0, 1.2f, 0}, {0, 5, 0}, 0.5f), UnitBox({0, 0, 0}), false, 0, {}},
-        {"capsules crossing", WorldShape::Capsule({-1, 0, 0.5f}, {1, 0, 0.5f}, 0.3f),
-         WorldShape::Capsule({0, -1, 0}, {0, 1, 0}, 0.3f), true, 0.1f, {0, 0, 1}},
+        {"turned box apart", UnitBox({reach + 0.05f, 0, 0}, turned), cube, false, 0, {}},
+        {"turned box touching", UnitBox({reach - 0.05f, 0, 0}, turned), cube, true, 0.05f, {1, 0, 0}},
+        {"capsule lying on box", Pill({-2, 0.9f, 0}, {2, 0.9f, 0}, 0.5f), cube, true, 0.1f, {0, 1, 0}},
+        {"capsule end above box", Pill({0, 1.2f, 0}, {0, 5, 0}, 0.5f), cube, false, 0, {}},
+        {"capsules crossing", Pill({-1, 0, 0.5f}, {1, 0, 0.5f}, 0.3f), thinUpright, true, 0.1f, {0, 0, 1}},
     };
+    // clang-format on
     for (const OverlapCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto contact = Intersect(c.a, c.b);
@@ -97,7 +106,8 @@ TEST(ShapeGeometry, SphereCastTouchesWhereTheSweptSphereFirstMeetsTheShape) {
     EXPECT_NEAR(boxHit->normal.y, 0.7f, 1e-2f);
 
     EXPECT_FALSE(SphereCast(UnitBox({5, 0, 0}), {0, 1.6f, 0}, 1.0f, {1, 0, 0}, 100.0f)) << "passes above";
-    EXPECT_FALSE(SphereCast(UnitBox({0, 0, 0}), {0, 1.2f, 0}, 1.0f, {1, 0, 0}, 100.0f)) << "overlapping at start";
+    EXPECT_FALSE(SphereCast(UnitBox({0, 0, 0}), {0, 1.2f, 0}, 1.0f, {1, 0, 0}, 100.0f))
+        << "overlapping at start";
 }
 
 TEST(ShapeGeometry, SignedDistanceAndClosestSegmentPoints) {
@@ -107,7 +117,7 @@ TEST(ShapeGeometry, SignedDistanceAndClosestSegmentPoints) {
     ClosestSegmentParameters({-1, 0, 0}, {1, 0, 0}, {0, -1, 1}, {0, 1, 1}, s, t);
     EXPECT_NEAR(s, 0.5f, 1e-6f);
     EXPECT_NEAR(t, 0.5f, 1e-6f);
-    ClosestSegmentParameters({0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, s, t);  // collinear, apart
+    ClosestSegmentParameters({0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, s, t); // collinear, apart
     EXPECT_NEAR(s, 1.0f, 1e-6f);
     EXPECT_NEAR(t, 0.0f, 1e-6f);
 }
