@@ -42,9 +42,9 @@ public:
         }
         engine::CanvasGroup& group = Group();
         engine::Tweens::KillTweensOf(&group, engine::Complete::No);
-        engine::Handle<engine::SceneObject> owner(&this->Owner());
-        engine::Tweens::Fade(group, 0.0f, time).SetLink(this->Owner()).OnComplete([owner] {
-            if (engine::SceneObject* o = owner.Get()) o->SetActive(false);
+        engine::Handle<engine::SceneObject> viewObject(&this->Owner());
+        engine::Tweens::Fade(group, 0.0f, time).SetLink(this->Owner()).OnComplete([viewObject] {
+            if (engine::SceneObject* o = viewObject.Get()) o->SetActive(false);
         });
     }
 
