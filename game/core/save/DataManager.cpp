@@ -1,0 +1,243 @@
+#include "game/core/save/DataManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/localization/Localization.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/base/GameExceptions.h"
+#include "game/core/save/DataManagerHooks.h"
+#include "game/core/save/PrefsKeys.h"
+#include "game/core/save/SavedRecordStore.h"
+#include "game/core/services/GameServices.h"
+
+namespace {
+
+// Values of BattleOpponentType.
+constexpr int BotOpponent = 0;
+constexpr int BonusOpponent = 1;
+constexpr int BossOpponent = 2;
+
+int RunningOpponentType() {
+    if (DataManagerHooks::runningBattleOpponentType)
+        return static_cast<int>(DataManagerHooks::runningBattleOpponentType());
+    engine::Log::Warning("No running battle record answers the opponent type; counting a Bot level");
+    return BotOpponent;
+}
+
+int DecrementedToZero(int value) { return std::max(0, value - 1); }
+
+} // namespace
+
+void DataManager::Awake() {
+    const auto managers = engine::SceneManager::Current().FindObjectsOfType<DataManager>(engine::IncludeInactive::Yes);
+    if (managers.size() > 1) {
+        Owner().Destroy();
+        return;
+    }
+    Owner().DontDestroyOnLoad();
+}
+
+// Saved game
+
+bool DataManager::LoadGameData() {
+    isGameDataLoaded = true;
+    if (!gameData) gameData.emplace();
+    if (SavedRecordStore::Load(GameServices::Prefs(), PrefsKeys::GAME_DATA, *gameData) ==
+        SavedRecordStore::LoadResult::Loaded)
+        return false;
+    *gameData = ::GameData{};
+    gameData->coinsAmount = FirstSaveCoins;
+    gameData->username = engine::Localization::Instance().Translate("You");
+    SaveGameData();
+    return true;
+}
+
+::GameData& DataManager::GameData() {
+    if (!isGameDataLoaded || !gameData) throw GameLogicException(GameDataNotLoadedMessage);
+    return *gameData;
+}
+
+bool DataManager::SaveGameData() {
+    return SavedRecordStore::Save(GameServices::Prefs(), PrefsKeys::GAME_DATA, GameData());
+}
+
+// Currencies
+
+void DataManager::UpdateCoinsAmount(int deltaAmount) {
+    GameData().coinsAmount += deltaAmount;
+    SaveGameData();
+    OnCoinsUpdate.Emit(GameData().coinsAmount);
+}
+
+int DataManager::GetCoinsAmount() { return GameData().coinsAmount; }
+
+void DataManager::UpdateGoldAmount(int deltaAmount) {
+    GameData().goldAmount += deltaAmount;
+    SaveGameData();
+    OnGoldUpdate.Emit(GameData().goldAmount);
+}
+
+int DataManager::GetGoldsAmount() { return GameData().goldAmount; }
+
+void DataManager::UpdateDiamondsAmount(int deltaAmount) {
+    GameData().diamondsAmount += deltaAmount;
+    SaveGameData();
+    OnDiamondsUpdate.Emit(GameData().diamondsAmount);
+}
+
+int DataManager::GetDiamondsAmount() { return GameData().diamondsAmount; }
+
+void DataManager::UpdateSkipitsAmount(int deltaAmount) {
+    GameData().skipitsAmount += deltaAmount;
+    SaveGameData();
+    OnSkipItsUpdate.Emit(GameData().skipitsAmount);
+}
+
+int DataManager::GetSkipitsAmount() { return GameData().skipitsAmount; }
+
+// Level counters
+
+int DataManager::GetLevelNumber() { return GameData().levelNumber; }
+int DataManager::GetBossLevelNumber() { return GameData().bossLevelNumber; }
+int DataManager::GetBonusLevelNumber() { return GameData().bonusLevelNumber; }
+int DataManager::GetAttackLevelNumber() { return GameData().attackLevelNumber; }
+int DataManager::GetTotalLevelNumber() { return GameData().totalLevelNumber; }
+
+void DataManager::IncreaseLevelNumber() {
+    switch (RunningOpponentType()) {
+    case BossOpponent: IncreaseBossLevelNumber(); break;
+    case BonusOpponent: IncreaseBonusLevelNumber(); break;
+    case BotOpponent: IncreaseDefaultLevelNumber(); break;
+    default: break;
+    }
+    IncreaseTotalLevelNumber();
+}
+
+void DataManager::IncreaseTotalLevelNumber() {
+    GameData().totalLevelNumber += 1;
+    SaveGameData();
+    OnLevelUpdated.Emit(GameData().totalLevelNumber);
+}
+
+void DataManager::DecreaseLevelNumber() {
+    switch (RunningOpponentType()) {
+    case BossOpponent: DecreaseBossLevelNumber(); break;
+    case BonusOpponent: DecreaseBonusLevelNumber(); break;
+    case BotOpponent: DecreaseDefaultLevelNumber(); break;
+    default: break;
+    }
+    DecreaseTotalLevelNumber();
+}
+
+void DataManager::DecreaseTotalLevelNumber() {
+    GameData().totalLevelNumber = DecrementedToZero(GameData().totalLevelNumber);
+    SaveGameData();
+    OnLevelUpdated.Emit(GameData().totalLevelNumber);
+}
+
+void DataManager::IncreaseDefaultLevelNumber() {
+    GameData().levelNumber += 1;
+    SaveGameData();
+}
+
+void DataManager::IncreaseBossLevelNumber() {
+    GameData().bossLevelNumber += 1;
+    SaveGameData();
+}
+
+void DataManager::IncreaseBonusLevelNumber() {
+    GameData().bonusLevelNumber += 1;
+    SaveGameData();
+}
+
+void DataManager::IncreaseAttackLevelNumber() {
+    GameData().attackLevelNumber += 1;
+    SaveGameData();
+}
+
+void DataManager::DecreaseDefaultLevelNumber() {
+    GameData().levelNumber = DecrementedToZero(GameData().levelNumber);
+    SaveGameData();
+}
+
+void DataManager::DecreaseBossLevelNumber() {
+    GameData().bossLevelNumber = DecrementedToZero(GameData().bossLevelNumber);
+    SaveGameData();
+}
+
+void DataManager::DecreaseBonusLevelNumber() {
+    GameData().bonusLevelNumber = DecrementedToZero(GameData().bonusLevelNumber);
+    SaveGameData();
+}
+
+void DataManager::SetLevelNum(int levelNum) {
+    GameData().levelNumber = levelNum;
+    SaveGameData();
+}
+
+void DataManager::ResetLevelNumber() { SetLevelNum(0); }
+
+void DataManager::ForceSetLevelNumber(int levelNum) {
+    GameData().levelNumber = levelNum;
+    GameData().totalLevelNumber = levelNum;
+    OnLevelUpdated.Emit(levelNum);
+    if (DataManagerHooks::openHome)
+        DataManagerHooks::openHome();
+    else
+        engine::Log::Warning("ForceSetLevelNumber: no game flow to open the home screen");
+}
+
+// Rank, league and base
+
+void DataManager::SetPlayerRankPoints(int newAmount) {
+    GameData().rankPoints = newAmount;
+    SaveGameData();
+}
+
+void DataManager::IncreasePlayerOldRank() {
+    GameData().oldRankIndex += 1;
+    SaveGameData();
+}
+
+void DataManager::IncreasePlayerLeague() {
+    GameData().leagueIndex += 1;
+    SaveGameData();
+    OnPlayerLeagueUpdated.Emit(GameData().leagueIndex);
+}
+
+void DataManager::IncreaseBaseLevel() {
+    GameData().baseLevel += 1;
+    SetCurrentBaseFilledLoot(0);
+    SaveGameData();
+    OnBaseLevelUpdated.Emit(GameData().baseLevel);
+}
+
+int DataManager::GetBaseLevel() { return GameData().baseLevel; }
+
+void DataManager::SetCurrentBaseFilledLoot(int newLoot) {
+    engine::Status written = GameServices::Prefs().SetInt(PrefsKeys::CURRENT_BASE_FILLED_LOOT, newLoot);
+    if (!written)
+        engine::Log::Error(
+            engine::Str("Could not save \"", PrefsKeys::CURRENT_BASE_FILLED_LOOT, "\": ", written.ErrorMessage()));
+}
+
+int DataManager::GetCurrentBaseFilledLoot() {
+    engine::PrefsStore& prefs = GameServices::Prefs();
+    if (std::optional<int> loot = prefs.GetInt(PrefsKeys::CURRENT_BASE_FILLED_LOOT)) return *loot;
+    if (prefs.HasKey(PrefsKeys::CURRENT_BASE_FILLED_LOOT))
+        engine::Log::Error(engine::Str("Saved data \"", PrefsKeys::CURRENT_BASE_FILLED_LOOT,
+                                       "\" holds no integer; starting from 0"));
+    SetCurrentBaseFilledLoot(0);
+    return 0;
+}
+
+// Shop
+
+ShopData& DataManager::GetShopData() { return GameData().shopData; }
+
+bool DataManager::SaveShopData(ShopData newShopData) {
+    GameData().shopData = std::move(newShopData);
+    return SaveGameData();
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+// The saved state of the game: the saved game (GameData), the strategy layer's record, the
+// generated leaderboard, the quality, version-cache and debug records and the home base's filled
+// loot, each under its key of PrefsKeys in GameServices::Prefs().
+//
+// DataManager loads each record once and hands the same live record to every caller for the
+// rest of the run; callers change it in place and then call the matching save. Every mutator
+// here saves at once and raises its event after the save. The first DataManager survives scene
+// loads; a later one destroys its own object.
+//
+// A stored text that cannot be read is never dropped: it is kept under "<key>_corrupt", an
+// error naming the key is logged and the game goes on as if nothing had been stored. A write
+// the store refuses is logged with its key and the save answers false.
+//
+// Sections: events; saved game; currencies; level counters; rank, league and base; shop;
+// leaderboard; strategy; quality, version and debug records; resets.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/events/Signal.h"
+#include "engine/json/JsonSerializer.h"
+#include "game/core/base/MonoManager.h"
+#include "game/core/save/GameData.h"
+#include "game/core/save/SmallRecords.h"
+#include "game/progression/LeaderboardCache.h"
+#include "game/strategy/StrategyData.h"
+
+class DataManager : public MonoManager<DataManager> {
+public:
+    static constexpr int FirstSaveCoins = 500;
+    static constexpr const char* GameDataNotLoadedMessage =
+        "GameData is tried to be accessed when it is not manually loaded from GameManager. Potential danger of "
+        "losing any data tried to save until the point when LoadGameData will be called.";
+
+    // Events, raised after the save with the new value.
+    engine::Signal<int> OnCoinsUpdate;
+    engine::Signal<int> OnGoldUpdate;
+    engine::Signal<int> OnDiamondsUpdate;
+    engine::Signal<int> OnSkipItsUpdate;
+    engine::Signal<int> OnBaseLevelUpdated;
+    engine::Signal<int> OnLevelUpdated;  // the new totalLevelNumber
+    engine::Signal<StrategyCurrencyType, float> OnStrategyResourceUpdated;
+    engine::Signal<int> OnPlayerLeagueUpdated;
+
+    // Saved game
+    // Loads "game_data"; true when there was no readable save and a first one (500 coins, the
+    // translated "You" as name) was created and saved.
+    bool LoadGameData();
+    bool IsGameDataLoaded() const { return isGameDataLoaded; }
+    // The loaded record; GameLogicException before LoadGameData has run.
+    ::GameData& GameData();
+    // False when the store refused the write (logged).
+    bool SaveGameData();
+    bool ApplyGameDataChanges() { return SaveGameData(); }
+
+    // The nested record held in the field called `name` of `source` (for example an
+    // ArmoryData's "ciws_data"), the live object. A name that matches no field of that type is
+    // a programming error (std::logic_error).
+    template <class Nested, engine::JsonRecordType Record>
+    static Nested& GetDataByName(Record& source, std::string_view name) {
+        return engine::FieldByName<Nested>(source, name);
+    }
+    // Replaces that nested record with `value`; returns `source`.
+    template <class Nested, engine::JsonRecordType Record>
+    static Record& SetDataByName(Record& source, std::string_view name, Nested value) {
+        engine::FieldByName<Nested>(source, name) = std::move(value);
+        return source;
+    }
+
+    // Currencies: each update adds a signed delta with no bound (affordability is the caller's
+    // check), saves and raises its event.
+    void UpdateCoinsAmount(int deltaAmount);
+    int GetCoinsAmount();
+    void UpdateGoldAmount(int deltaAmount);
+    int GetGoldsAmount();
+    void UpdateDiamondsAmount(int deltaAmount);
+    int GetDiamondsAmount();
+    void UpdateSkipitsAmount(int deltaAmount);
+    int GetSkipitsAmount();
+
+    // Level counters
+    int GetLevelNumber();
+    int GetBossLevelNumber();
+    int GetBonusLevelNumber();
+    int GetAttackLevelNumber();
+    int GetTotalLevelNumber();
+    // After a won defence battle: the counter of the running battle's opponent type, then the total.
+    void IncreaseLevelNumber();
+    void IncreaseTotalLevelNumber();
+    // The reverse for the developer tools; counters stop at 0.
+    void DecreaseLevelNumber();
+    void DecreaseTotalLevelNumber();
+    void IncreaseDefaultLevelNumber();
+    void IncreaseBossLevelNumber();
+    void IncreaseBonusLevelNumber();
+    void IncreaseAttackLevelNumber();
+    void DecreaseDefaultLevelNumber();
+    void DecreaseBossLevelNumber();
+    void DecreaseBonusLevelNumber();
+    void SetLevelNum(int levelNum);
+    void ResetLevelNumber();
+    // Developer tools: sets levelNumber and totalLevelNumber, raises OnLevelUpdated and opens
+    // home. Not saved here; the values reach the store with the next save.
+    void ForceSetLevelNumber(int levelNum);
+
+    // Rank, league and base
+    void SetPlayerRankPoints(int newAmount);
+    void IncreasePlayerOldRank();
+    void IncreasePlayerLeague();
+    // Also empties the current base's filled loot before the save.
+    void IncreaseBaseLevel();
+    int GetBaseLevel();
+    // Written at once under "current_base_filled_loot".
+    void SetCurrentBaseFilledLoot(int newLoot);
+    // 0 (stored at once) when nothing is stored yet.
+    int GetCurrentBaseFilledLoot();
+
+    // Shop
+    ShopData& GetShopData();
+    bool SaveShopData(ShopData newShopData);
+
+    // Leaderboard
+    // Loads "leaderboard_cache"; true when none was readable and a new empty cache was saved
+    // (the leaderboard then fills it).
+    bool LoadLeaderboardCache();
+    bool SaveLeaderboardCache(LeaderboardCache newLeaderboardCache);
+    // Nullptr before the first load.
+    LeaderboardCache* GetLeaderboardCache();
+
+    // Strategy
+    // The loaded record, loading it first when none is.
+    StrategyData& GetStrategyData();
+    // Loads "strategy_data"; true when none was readable and a new record was saved.
+    bool LoadStrategyData();
+    bool SaveStrategyData(StrategyData newStrategyData);
+    bool ApplyStrategyDataChanges();
+    // Oil, metal, energy or diamond of the record's resources; 0 for any other value.
+    float GetStrategyResourceAmount(StrategyCurrencyType type);
+    // Adds the delta (no clamping), saves and raises OnStrategyResourceUpdated; a type outside
+    // the four changes nothing and is reported with 0.
+    void UpdateStrategyResource(StrategyCurrencyType type, float deltaAmount);
+
+    // Quality, version and debug records: each loads on first use; when none is readable a new
+    // one is created and saved at once.
+    ::QualityData& QualityData();
+    bool SaveQualityData();
+    // The record of the running application version ("version_cache_data" + version).
+    ::VersionCacheData& VersionCacheData();
+    bool SaveVersionCacheData();
+    ::DebugData& DebugData();
+    bool SaveDebugData();
+    // Saves the switch and quits; it takes effect at the next start.
+    void ToggleDebugMode(bool enable);
+
+    // Resets for the developer tools; each ends by quitting the application.
+    // Deletes the saved game, this version's cache, the strategy record and the leaderboard.
+    void ResetData();
+    void ResetStrategyData();
+    // Deletes every key of the store.
+    void ResetGameData();
+
+protected:
+    void Awake() override;
+
+private:
+    void DeleteKey(std::string_view key);
+
+    std::optional<::GameData> gameData;
+    bool isGameDataLoaded = false;
+    std::optional<::VersionCacheData> versionCacheData;
+    std::string versionCacheKey;  // the key versionCacheData was loaded under
+    std::optional<::QualityData> qualityData;
+    std::optional<::DebugData> debugData;
+    std::optional<LeaderboardCache> leaderboardCache;
+    std::optional<StrategyData> strategyData;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+// What DataManager needs from managers of the battle and the game flow, reached through hooks
+// they set when they come up, so the saved game includes neither. Plain function pointers: a
+// hook holds no object and resolves its manager (Instance()) each time it is called.
+
+// Bot = 0, Bonus = 1, Boss = 2; defined with the battle data.
+enum class BattleOpponentType;
+
+struct DataManagerHooks {
+    // The opponent type of the running battle's record (BattleGameDataManager). Without it,
+    // IncreaseLevelNumber and DecreaseLevelNumber count a Bot level and log a warning.
+    static inline BattleOpponentType (*runningBattleOpponentType)() = nullptr;
+    // Opens the home screen (GameManager::OpenHome). Without it, ForceSetLevelNumber logs a
+    // warning instead.
+    static inline void (*openHome)() = nullptr;
+};

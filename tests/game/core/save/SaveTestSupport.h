@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/json/Json.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/Object.h"
+#include "game/core/save/DataManager.h"
+#include "game/core/save/DataManagerHooks.h"
+#include "tests/game/support/GameTest.h"
+
+// The battle's opponent types by value (the type itself belongs to the battle data).
+inline constexpr auto BotOpponent = static_cast<BattleOpponentType>(0);
+inline constexpr auto BonusOpponent = static_cast<BattleOpponentType>(1);
+inline constexpr auto BossOpponent = static_cast<BattleOpponentType>(2);
+
+// A game test with a DataManager over the fixture's store, the term "You" translated, and
+// Restart() to begin a new run on the same store.
+class SaveTest : public GameTest {
+protected:
+    static constexpr const char* TranslatedYou = "Vous";
+
+    SaveTest() {
+        engine::Localization& terms = engine::Localization::Instance();
+        terms.Reset();
+        (void)terms.LoadLanguageFromText("French", R"({"You":"Vous"})", "save test terms");
+        (void)terms.SetCurrentLanguage("French");
+        DataManagerHooks::runningBattleOpponentType = &AnswerOpponentType;
+        DataManagerHooks::openHome = &CountOpenHome;
+        opponentType = BotOpponent;
+        openHomeCalls = 0;
+    }
+    ~SaveTest() override {
+        DataManagerHooks::runningBattleOpponentType = nullptr;
+        DataManagerHooks::openHome = nullptr;
+        engine::Localization::Instance().Reset();
+    }
+
+    // The live manager, made on first use.
+    DataManager& Manager() {
+        if (DataManager* live = manager.Get()) return *live;
+        DataManager& made = TestScene().Spawn<DataManager>("DataManager");
+        manager = engine::Handle<DataManager>(&made);
+        return made;
+    }
+    // Ends this run's manager and starts a new one that reads the same store.
+    DataManager& Restart() {
+        if (DataManager* live = manager.Get()) live->Owner().Destroy();
+        Step(1);
+        manager.Reset();
+        return Manager();
+    }
+    DataManager& LoadedManager() {
+        DataManager& data = Manager();
+        (void)data.LoadGameData();
+        return data;
+    }
+
+    std::string Stored(std::string_view key) const { return prefs.GetString(key).value_or(""); }
+    engine::Json StoredJson(std::string_view key) const {
+        auto text = prefs.GetString(key);
+        return text ? engine::Json::parse(*text) : engine::Json();
+    }
+
+    static inline BattleOpponentType opponentType = BotOpponent;
+    static inline int openHomeCalls = 0;
+
+private:
+    static BattleOpponentType AnswerOpponentType() { return opponentType; }
+    static void CountOpenHome() { ++openHomeCalls; }
+
+    engine::Handle<DataManager> manager;
+};
