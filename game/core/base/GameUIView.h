@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/base/MonoManager.h"
+#include "game/core/base/ScreenLog.h"
 #include "game/core/base/TypeName.h"
 
 // Base of the fading full-screen views and popups. A view is open exactly while its object is
@@ -23,6 +24,7 @@ public:
         engine::CanvasGroup& group = Group();
         engine::Tweens::KillTweensOf(&group, engine::Complete::No);
         StopCloseTimer();
+        if (!this->Owner().ActiveSelf()) ScreenLog::Report("view " + TypeNameOf<T>() + " shown");
         this->Owner().SetActive(true);
         if (time != 0.0f) {
             group.SetAlpha(0.0f);
@@ -37,6 +39,7 @@ public:
     virtual void Hide(float time) {
         StopCloseTimer();
         if (time == 0.0f) {
+            if (this->Owner().ActiveSelf()) ScreenLog::Report("view " + TypeNameOf<T>() + " hidden");
             this->Owner().SetActive(false);
             return;
         }
@@ -44,7 +47,10 @@ public:
         engine::Tweens::KillTweensOf(&group, engine::Complete::No);
         engine::Handle<engine::SceneObject> viewObject(&this->Owner());
         engine::Tweens::Fade(group, 0.0f, time).SetLink(this->Owner()).OnComplete([viewObject] {
-            if (engine::SceneObject* o = viewObject.Get()) o->SetActive(false);
+            engine::SceneObject* o = viewObject.Get();
+            if (o == nullptr) return;
+            if (o->ActiveSelf()) ScreenLog::Report("view " + TypeNameOf<T>() + " hidden");
+            o->SetActive(false);
         });
     }
 

@@ -105,6 +105,17 @@ TEST_F(GameUIViewTest, SecondTimerCloseReplacesTheFirstAndShowCancelsIt) {
     EXPECT_TRUE(IsOpen());
 }
 
+TEST_F(GameUIViewTest, ScreenChangesAreReportedOncePerOpenAndClose) {
+    std::vector<std::string> lines;
+    Subscription sub = ScreenLog::Changed().Subscribe([&](const std::string& line) { lines.push_back(line); });
+    view->Show(0.2f);
+    view->Show(0);  // already open: no second line
+    view->Hide(0.2f);
+    Step(20);
+    view->Hide(0);  // already closed
+    EXPECT_EQ(lines, (std::vector<std::string>{"view ProbeView shown", "view ProbeView hidden"}));
+}
+
 TEST_F(GameUIViewTest, MissingCanvasGroupIsAnAuthoringError) {
     view->canvasGroup = {};
     EXPECT_THROW(view->Show(0.3f), InspectorInitializationException);
