@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/core/analytics/AnalyticEventsManager.h"
+#include "game/strategy/Building.h"
 #include "tests/game/support/GameTest.h"
 
 using engine::AnalyticsKind;
@@ -54,6 +55,43 @@ TEST_F(AnalyticEvents, CustomEventsCarryTheirNamesAndPropertiesInOrder) {
         const std::size_t before = sdk.AnalyticsEvents().size();
         c.send(manager);
         ASSERT_EQ(sdk.AnalyticsEvents().size(), before + 1);
+        AnalyticsRecord sent = sdk.AnalyticsEvents().back();
+        sent.frame = 0;
+        EXPECT_EQ(sent, c.expected);
+    }
+}
+
+TEST_F(AnalyticEvents, BuildingEventsNameTheBuildingAndTheLevelItReaches) {
+    Building& building = TestScene().Spawn<Building>("OilFactory");
+    auto config = std::make_shared<BuildingConfig>();
+    config->buildingType = StrategyBuildingType::OilFactory;
+    config->numeratedBuilding = false;
+    building.buildingConfig = config;
+    building.buildingData.currentLevel = 2;
+    const std::string name = config->GetBuildingName();
+    ASSERT_FALSE(name.empty());
+
+    struct Case {
+        const char* what;
+        std::function<void(AnalyticEventsManager&)> send;
+        AnalyticsRecord expected;
+    };
+    const Case cases[] = {
+        {"build", [&](auto& m) { m.BuildingBuildEvent(building); },
+         Custom("buildingBuild", {{"buildingName", name}})},
+        {"upgrade", [&](auto& m) { m.BuildingUpgradeEvent(building); },
+         Custom("buildingUpgrade", {{"buildingName", name}, {"upgradeLevel", 3}})},
+        {"finish now", [&](auto& m) { m.FinishNowUsedEvent(building); },
+         Custom("finishNow", {{"buildingName", name}, {"upgradeLevel", 3}})},
+        {"speedup", [&](auto& m) { m.SpeedupUsedEvent(building, SpeedupType::fiveMin, 4); },
+         Custom("speedupUsed", {{"speedupType", std::string("fiveMin")},
+                                {"useAmount", std::string("4")},
+                                {"buildingName", name},
+                                {"upgradeLevel", 3}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.send(manager);
         AnalyticsRecord sent = sdk.AnalyticsEvents().back();
         sent.frame = 0;
         EXPECT_EQ(sent, c.expected);
