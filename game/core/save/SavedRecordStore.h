@@ -53,8 +53,9 @@ private:
     // The stored value as text: the string, or an integer or float written under the key by
     // mistake; nothing when the key is missing.
     static std::optional<std::string> ReadText(const engine::PrefsStore& store, std::string_view key);
+    // Copies `text` under the backup key and logs "Saved data "<key>" <problem> (<reason>); ...".
     static void KeepDamagedText(engine::PrefsStore& store, std::string_view key, std::string_view text,
-                                std::string_view reason, std::string_view outcome);
+                                std::string_view problem, std::string_view reason, std::string_view outcome);
     static std::string DescribeProblems(const engine::JsonProblems& problems);
 };
 
@@ -64,17 +65,20 @@ SavedRecordStore::LoadResult SavedRecordStore::Load(engine::PrefsStore& store, s
     if (!text) return LoadResult::Missing;
     engine::Result<engine::Json> parsed = engine::ParseJson(*text);
     if (!parsed) {
-        KeepDamagedText(store, key, *text, parsed.ErrorMessage(), "starting a new record");
+        KeepDamagedText(store, key, *text, "could not be read", parsed.ErrorMessage(), "starting a new record");
         return LoadResult::Damaged;
     }
     if (!parsed.Value().is_object()) {
-        KeepDamagedText(store, key, *text, engine::Str("a JSON ", engine::JsonTypeName(parsed.Value()), " is no record"),
+        KeepDamagedText(store, key, *text, "could not be read",
+                        engine::Str("a JSON ", engine::JsonTypeName(parsed.Value()), " is no record"),
                         "starting a new record");
         return LoadResult::Damaged;
     }
     T loaded{};
     engine::JsonProblems problems = engine::ApplyJson(parsed.Value(), loaded);
-    if (!problems.empty()) KeepDamagedText(store, key, *text, DescribeProblems(problems), "those values keep their defaults");
+    if (!problems.empty())
+        KeepDamagedText(store, key, *text, "holds values that could not be read", DescribeProblems(problems),
+                        "those values keep their defaults");
     record = std::move(loaded);
     return LoadResult::Loaded;
 }

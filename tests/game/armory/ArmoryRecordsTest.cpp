@@ -33,7 +33,7 @@ TemporaryEquippedArmoryCardInfo ReadTrial(std::string_view text, engine::JsonPro
 
 TEST(ArmoryData, NewRecordHoldsThirtyEmptyCardsNoMissilesAndNoTrials) {
     const ArmoryData armory;
-    for (const CardData& card : armory.cards) EXPECT_EQ(card, CardData{});
+    for (std::size_t i = 0; i < ArmoryCardIds.size(); ++i) EXPECT_EQ(armory.CardAt(i), CardData{});
     EXPECT_EQ(armory.missilesAmount, -1);
     EXPECT_TRUE(armory.TemporaryEquippedArmoryCardInfos.empty());
 
@@ -52,8 +52,8 @@ TEST(ArmoryData, NewRecordHoldsThirtyEmptyCardsNoMissilesAndNoTrials) {
 
 TEST(ArmoryData, FilledRecordRoundTripsThroughItsText) {
     ArmoryData armory;
-    for (std::size_t i = 0; i < armory.cards.size(); ++i) {
-        CardData& card = armory.cards[i];
+    for (std::size_t i = 0; i < ArmoryCardIds.size(); ++i) {
+        CardData& card = armory.CardAt(i);
         const int n = static_cast<int>(i);
         card.isEquipped = i % 5 == 0;
         card.isUnlocked = true;
@@ -84,13 +84,13 @@ TEST(ArmoryData, CardRecordsAreReachedByFieldNameAsLiveObjects) {
     for (std::size_t i = 0; i < ArmoryCardIds.size(); ++i) {
         SCOPED_TRACE(ArmoryCardIds[i]);
         CardData& card = engine::FieldByName<CardData>(armory, std::string(ArmoryCardIds[i]) + "_data");
-        EXPECT_EQ(&card, &armory.cards[i]);
-        EXPECT_EQ(armory.FindCardData(ArmoryCardIds[i]), &armory.cards[i]);
+        EXPECT_EQ(&card, &armory.CardAt(i));
+        EXPECT_EQ(armory.FindCardData(ArmoryCardIds[i]), &armory.CardAt(i));
     }
     engine::FieldByName<CardData>(armory, "irondome_data").currentUpgradeLevel = 6;
     EXPECT_EQ(engine::ToJson(armory)["irondome_data"]["currentUpgradeLevel"], 6);
 
-    for (const char* name : {"laser_data", "ciws", "ciws_data_data", "_data", "missilesAmount"}) {
+    for (const char* name : {"laser_data", "ciws", "ciws_data_data", "_data", "missilesAmount", "skinData"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(engine::FieldByName<CardData>(armory, name), std::logic_error);
     }

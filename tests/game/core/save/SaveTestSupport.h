@@ -18,8 +18,14 @@ inline constexpr auto BossOpponent = static_cast<BattleOpponentType>(2);
 // A game test with a DataManager over the fixture's store, the term "You" translated, and
 // Restart() to begin a new run on the same store.
 class SaveTest : public GameTest {
-protected:
+public:
+    // What the hooks answer and saw; set back in every test.
+    static inline BattleOpponentType opponentType = BotOpponent;
+    static inline int openHomeCalls = 0;
+
     static constexpr const char* TranslatedYou = "Vous";
+
+protected:
 
     SaveTest() {
         engine::Localization& terms = engine::Localization::Instance();
@@ -62,9 +68,6 @@ protected:
         auto text = prefs.GetString(key);
         return text ? engine::Json::parse(*text) : engine::Json();
     }
-
-    static inline BattleOpponentType opponentType = BotOpponent;
-    static inline int openHomeCalls = 0;
 
 private:
     static BattleOpponentType AnswerOpponentType() { return opponentType; }
