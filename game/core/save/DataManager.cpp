@@ -14,16 +14,10 @@
 
 namespace {
 
-// Values of BattleOpponentType.
-constexpr int BotOpponent = 0;
-constexpr int BonusOpponent = 1;
-constexpr int BossOpponent = 2;
-
-int RunningOpponentType() {
-    if (DataManagerHooks::runningBattleOpponentType)
-        return static_cast<int>(DataManagerHooks::runningBattleOpponentType());
+BattleOpponentType RunningOpponentType() {
+    if (DataManagerHooks::runningBattleOpponentType) return DataManagerHooks::runningBattleOpponentType();
     engine::Log::Warning("No running battle record answers the opponent type; counting a Bot level");
-    return BotOpponent;
+    return BattleOpponentType::Bot;
 }
 
 int DecrementedToZero(int value) { return std::max(0, value - 1); }
@@ -106,11 +100,11 @@ int DataManager::GetAttackLevelNumber() { return GameData().attackLevelNumber; }
 int DataManager::GetTotalLevelNumber() { return GameData().totalLevelNumber; }
 
 void DataManager::IncreaseLevelNumber() {
+    // Another value counts no level of its own, only the total.
     switch (RunningOpponentType()) {
-    case BossOpponent: IncreaseBossLevelNumber(); break;
-    case BonusOpponent: IncreaseBonusLevelNumber(); break;
-    case BotOpponent: IncreaseDefaultLevelNumber(); break;
-    default: break;
+    case BattleOpponentType::Boss: IncreaseBossLevelNumber(); break;
+    case BattleOpponentType::Bonus: IncreaseBonusLevelNumber(); break;
+    case BattleOpponentType::Bot: IncreaseDefaultLevelNumber(); break;
     }
     IncreaseTotalLevelNumber();
 }
@@ -122,11 +116,11 @@ void DataManager::IncreaseTotalLevelNumber() {
 }
 
 void DataManager::DecreaseLevelNumber() {
+    // Another value counts no level of its own, only the total.
     switch (RunningOpponentType()) {
-    case BossOpponent: DecreaseBossLevelNumber(); break;
-    case BonusOpponent: DecreaseBonusLevelNumber(); break;
-    case BotOpponent: DecreaseDefaultLevelNumber(); break;
-    default: break;
+    case BattleOpponentType::Boss: DecreaseBossLevelNumber(); break;
+    case BattleOpponentType::Bonus: DecreaseBonusLevelNumber(); break;
+    case BattleOpponentType::Bot: DecreaseDefaultLevelNumber(); break;
     }
     DecreaseTotalLevelNumber();
 }

@@ -4,8 +4,7 @@
 // they set when they come up, so the saved game includes neither. Plain function pointers: a
 // hook holds no object and resolves its manager (Instance()) each time it is called.
 
-// Bot = 0, Bonus = 1, Boss = 2; defined with the battle data.
-enum class BattleOpponentType;
+#include "game/core/GameTypes.h"
 
 struct DataManagerHooks {
     // The opponent type of the running battle's record (BattleGameDataManager). Without it,

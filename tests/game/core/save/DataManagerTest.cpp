@@ -169,9 +169,9 @@ TEST_F(DataManagerTest, IncreaseLevelNumberCountsTheRunningBattlesOpponentTypeTh
         int bonus;
     };
     const Case cases[] = {
-        {"bot", BotOpponent, 1, 0, 0},
-        {"bonus", BonusOpponent, 0, 0, 1},
-        {"boss", BossOpponent, 0, 1, 0},
+        {"bot", BattleOpponentType::Bot, 1, 0, 0},
+        {"bonus", BattleOpponentType::Bonus, 0, 0, 1},
+        {"boss", BattleOpponentType::Boss, 0, 1, 0},
         {"unknown", static_cast<BattleOpponentType>(5), 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -203,7 +203,7 @@ TEST_F(DataManagerTest, WithoutABattleRecordLevelsCountAsBotLevels) {
 
 TEST_F(DataManagerTest, DecreaseLevelNumberStopsAtZeroAndStillRaisesTheEvent) {
     DataManager& data = LoadedManager();
-    for (BattleOpponentType type : {BotOpponent, BonusOpponent, BossOpponent}) {
+    for (BattleOpponentType type : {BattleOpponentType::Bot, BattleOpponentType::Bonus, BattleOpponentType::Boss}) {
         opponentType = type;
         std::vector<int> totals;
         engine::Subscription sub = data.OnLevelUpdated.Subscribe([&](int total) { totals.push_back(total); });
@@ -218,7 +218,7 @@ TEST_F(DataManagerTest, DecreaseLevelNumberStopsAtZeroAndStillRaisesTheEvent) {
     data.GameData().bossLevelNumber = 3;
     data.GameData().levelNumber = 4;
     data.GameData().totalLevelNumber = 7;
-    opponentType = BossOpponent;
+    opponentType = BattleOpponentType::Boss;
     data.DecreaseLevelNumber();
     const Json saved = StoredJson(PrefsKeys::GAME_DATA);
     EXPECT_EQ(saved["bossLevelNumber"], 2);

@@ -73,9 +73,9 @@ std::vector<Change> EveryKindOfChange() {
          }},
         {"level counters and rank",
          [](DataManager& d) {
-             SaveTest::opponentType = BossOpponent;
+             SaveTest::opponentType = BattleOpponentType::Boss;
              d.IncreaseLevelNumber();
-             SaveTest::opponentType = BotOpponent;
+             SaveTest::opponentType = BattleOpponentType::Bot;
              d.IncreaseLevelNumber();
              d.IncreaseAttackLevelNumber();
              d.SetPlayerRankPoints(85);

@@ -10,17 +10,12 @@
 #include "game/core/save/DataManagerHooks.h"
 #include "tests/game/support/GameTest.h"
 
-// The battle's opponent types by value (the type itself belongs to the battle data).
-inline constexpr auto BotOpponent = static_cast<BattleOpponentType>(0);
-inline constexpr auto BonusOpponent = static_cast<BattleOpponentType>(1);
-inline constexpr auto BossOpponent = static_cast<BattleOpponentType>(2);
-
 // A game test with a DataManager over the fixture's store, the term "You" translated, and
 // Restart() to begin a new run on the same store.
 class SaveTest : public GameTest {
 public:
     // What the hooks answer and saw; set back in every test.
-    static inline BattleOpponentType opponentType = BotOpponent;
+    static inline BattleOpponentType opponentType = BattleOpponentType::Bot;
     static inline int openHomeCalls = 0;
 
     static constexpr const char* TranslatedYou = "Vous";
@@ -34,7 +29,7 @@ protected:
         (void)terms.SetCurrentLanguage("French");
         DataManagerHooks::runningBattleOpponentType = &AnswerOpponentType;
         DataManagerHooks::openHome = &CountOpenHome;
-        opponentType = BotOpponent;
+        opponentType = BattleOpponentType::Bot;
         openHomeCalls = 0;
     }
     ~SaveTest() override {
