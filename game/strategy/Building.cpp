@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
+#include "game/core/analytics/AnalyticEventsManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/time/DateTimeManager.h"
 #include "game/strategy/StrategyManager.h"
@@ -74,7 +75,7 @@ void Building::Build(bool force) {
     SaveBuildingData();
     UpdateBuilding(force);
     RelayLevelChange();
-    // FIXME: "buildingBuild" analytics event once the strategy analytics land.
+    if (AnalyticEventsManager* analytics = AnalyticEventsManager::Instance()) analytics->BuildingBuildEvent(*this);
 }
 
 void Building::Upgrade() {
@@ -82,7 +83,7 @@ void Building::Upgrade() {
     SaveBuildingData();
     UpdateBuilding(false);
     RelayLevelChange();
-    // FIXME: "buildingUpgrade" analytics event once the strategy analytics land.
+    if (AnalyticEventsManager* analytics = AnalyticEventsManager::Instance()) analytics->BuildingUpgradeEvent(*this);
 }
 
 void Building::ReduceLevel() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/json/JsonSerializer.h"
+#include "game/core/analytics/AnalyticEventsManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/strategy/Building.h"
 #include "game/strategy/BuildingPopup.h"
@@ -196,4 +197,18 @@ TEST_F(BuildingTest, ClosingThePopupHidesItAndStopsFollowingTheBuilding) {
     EXPECT_FALSE(popup.isPopupOpened);
     EXPECT_FALSE(popupObject.ActiveSelf());
     EXPECT_EQ(building->OnBuildingUpgraded.SubscriberCount(), 0u);
+}
+
+TEST_F(BuildingTest, BuildAndUpgradeAreReportedToAnalyticsButDebugLevelChangesAreNot) {
+    TestScene().Spawn<AnalyticEventsManager>("Analytics");
+    manager->Initialize();
+    building->Unlock(false);
+    building->Build(false);
+    building->Upgrade();
+    building->ReduceLevel();
+    building->SetMaxLevel();
+    std::vector<std::string> names;
+    for (const AnalyticsRecord& record : sdk.AnalyticsEvents())
+        if (record.kind == AnalyticsKind::CustomEvent) names.push_back(record.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"buildingBuild", "buildingUpgrade"}));
 }
