@@ -1,0 +1,7 @@
+#include "game/progression/MapManager.h"
+
+#include "game/core/save/DataManager.h"
+
+void MapManager::Initialize() {
+    if (DataManager* data = DataManager::Instance()) currentLevelIndex = data->GetTotalLevelNumber();
+}
