@@ -7,35 +7,52 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/localization/DeviceLanguage.h"
 #include "engine/localization/Localization.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/routine/RoutineScheduler.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/HeadlessQuenkit.h"
 #include "engine/time/FrameDriver.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/tween/TweenManager.h"
+#include "game/core/base/ScreenLog.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/startup/StartupScenes.h"
 
 using engine::Str;
 
 namespace {
 
-constexpr const char* StartScene = "Preload";
+const char* ModeName(engine::LoadSceneMode mode) {
+    return mode == engine::LoadSceneMode::Additive ? "additive" : "single";
+}
 
-// Stands in for the start scene until the game's own start-up exists.
-class StartPlaceholder final : public engine::Component {
-protected:
-    void Start() override { engine::Log::Info("Start scene placeholder running"); }
-};
+void PrintLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
 
 } // namespace
 
 struct GameRunner::Engine {
     engine::FrameLoop loop;
     engine::SceneManager scenes{loop};
+    engine::TweenManager tweens{loop};
+    engine::Input input;
     std::unique_ptr<engine::SqlitePrefsStore> prefs;
     engine::HeadlessQuenkit sdk;
     engine::Subscription sdkTick;
+    engine::SubscriptionSet notices; // printed as they happen
+    engine::Log::Sink previousSink;
+    bool sinkInstalled = false;
+
+    ~Engine() {
+        GameServices::Reset();
+        engine::DeviceLanguage::Reset();
+        if (sinkInstalled) engine::Log::SetSink(std::move(previousSink));
+    }
 };
 
 GameRunner::GameRunner(RunnerOptions runnerOptions) : options(std::move(runnerOptions)) {
@@ -58,8 +75,9 @@ engine::Status GameRunner::Boot() {
     if (!prefs.Ok()) return engine::Status::Fail(prefs.ErrorMessage());
     engine->prefs = std::move(prefs).Value();
 
-    std::string remoteConfig =
-        options.remoteConfigFile.empty() ? std::string(FLAK_ASSETS_DIR) + "/remote-config.json" : options.remoteConfigFile;
+    std::string remoteConfig = options.remoteConfigFile.empty()
+                                   ? std::string(FLAK_ASSETS_DIR) + "/remote-config.json"
+                                   : options.remoteConfigFile;
     if (!options.remoteConfigFile.empty() || fs::exists(remoteConfig)) {
         if (auto s = engine->sdk.LoadRemoteConfigFile(remoteConfig); !s.Ok()) return s;
     }
@@ -72,17 +90,46 @@ engine::Status GameRunner::Boot() {
         if (auto s = localization.LoadFolder(engine::Localization::DefaultFolder()); !s.Ok())
             engine::Log::Warning(s.ErrorMessage());
     }
+    // The start scene applies the device language at every start; --language stands in for it.
     if (!options.language.empty()) {
-        if (auto s = localization.SetCurrentLanguage(options.language); !s.Ok()) return s;
+        if (!localization.HasLanguage(options.language))
+            return engine::Status::Fail(Str("unknown language '", options.language, "'"));
+        engine::DeviceLanguage::SetSource(std::make_shared<engine::FixedDeviceLanguage>(options.language));
     }
 
-    engine->scenes.RegisterScene(StartScene, [](engine::Scene& scene) { scene.Spawn<StartPlaceholder>("Preload"); });
+    GameServices::SetSdk(&engine->sdk);
+    GameServices::SetPrefs(engine->prefs.get());
+    try {
+        StartupScenes::Register(engine->scenes);
+    } catch (const std::exception& error) {
+        return engine::Status::Fail(Str("the start-up scenes cannot be set up: ", error.what()));
+    }
+    InstallNotices();
     return engine::Status::Success();
 }
 
+void GameRunner::InstallNotices() {
+    engine->previousSink = engine::Log::SetSink([](const engine::LogEntry& entry) {
+        if (entry.level == engine::LogLevel::Info)
+            PrintLine(entry.message);
+        else
+            std::fprintf(stderr, "%s: %s\n", engine::LogLevelName(entry.level), entry.message.c_str());
+    });
+    engine->sinkInstalled = true;
+    engine->notices +=
+        engine->scenes.SceneLoaded().Subscribe([](engine::Scene& scene, engine::LoadSceneMode mode) {
+            PrintLine(Str("flak: scene ", scene.Name(), " loaded (", ModeName(mode), ")"));
+        });
+    engine->notices += engine->scenes.SceneUnloaded().Subscribe(
+        [](engine::Scene& scene) { PrintLine(Str("flak: scene ", scene.Name(), " unloaded")); });
+    engine->notices += engine->scenes.ActiveSceneChanged().Subscribe(
+        [](engine::Scene& scene) { PrintLine(Str("flak: active scene ", scene.Name())); });
+    engine->notices +=
+        ScreenLog::Changed().Subscribe([](const std::string& line) { PrintLine("flak: " + line); });
+}
+
 int GameRunner::Run() {
-    engine->scenes.LoadScene(StartScene, engine::LoadSceneMode::Single);
-    std::printf("flak: loaded scene %s\n", StartScene);
+    engine->scenes.LoadScene(StartupScenes::PreloadSceneName, engine::LoadSceneMode::Single);
 
     engine::RunOptions run;
     run.fast = options.fast;

@@ -6,8 +6,10 @@
 #include "app/RunnerOptions.h"
 #include "engine/core/Result.h"
 
-// Boots the engine for the game: frame loop, scenes, preferences store, SDK stand-in and
-// localization, then runs frames until a limit or a quit request.
+// Boots the engine for the game: frame loop, scenes, tweens, input, preferences store, SDK
+// stand-in and localization; registers the game's scenes, then loads "Preload" and runs frames
+// until a limit or a quit request. Info log lines and scene and screen changes are printed to
+// stdout as they happen; warnings and errors go to stderr.
 class GameRunner {
 public:
     explicit GameRunner(RunnerOptions options);
@@ -16,7 +18,7 @@ public:
     GameRunner& operator=(const GameRunner&) = delete;
 
     // Opens the save and the services; a failure (unusable save folder, broken remote
-    // configuration) is an error for the caller to print.
+    // configuration, broken start-up assets) is an error for the caller to print.
     engine::Status Boot();
     // Loads the start scene and runs frames; returns the number of frames run.
     int Run();
@@ -24,6 +26,8 @@ public:
 
 private:
     struct Engine;
+    void InstallNotices();
+
     RunnerOptions options;
     std::string saveDir;
     std::unique_ptr<Engine> engine;
