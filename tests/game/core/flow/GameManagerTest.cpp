@@ -4,6 +4,7 @@
 #include "game/core/quality/QualityManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/startup/Preload.h"
+#include "game/modes/DuelBattleManager.h"
 #include "tests/game/core/startup/StartupTestSupport.h"
 
 using Modules::Home::Scripts::Managers::GameManager;
@@ -66,4 +67,26 @@ TEST_F(GameManagerStart, DeveloperLevelJumpOpensHome) {
     logCapture.Clear();
     DataManager::Instance()->ForceSetLevelNumber(4);
     EXPECT_TRUE(logCapture.Contains(engine::LogLevel::Info, "GameManager - OpenHome"));
+}
+
+TEST_F(GameManagerStart, FeatureManagersStartOnlyWhenTheirRemoteSwitchIsOn) {
+    for (bool duels : {false, true}) {
+        SCOPED_TRACE(duels);
+        BenchmarkDone();
+        ASSERT_TRUE(
+            sdk.LoadRemoteConfigText(engine::Str(R"({"LevelRemoteSettings": {"duelBattlesAvailable": )",
+                                                 duels ? "true" : "false", "}}"))
+                .Ok());
+        int refreshed = 0;
+        engine::Subscription duelInit;
+        sceneManager.RegisterScene("MainScene", [&](engine::Scene& scene) {
+            DuelBattleManager& duel = scene.Spawn<DuelBattleManager>("DuelBattleManager");
+            duelInit = duel.OnPlayerProfileDataRefreshed.Subscribe([&](const auto&) { ++refreshed; });
+            StartupScenes::BuildMainScene(scene);
+        });
+        Boot();
+        Step(1);
+        ASSERT_NE(GameManager::Instance(), nullptr);
+        EXPECT_EQ(refreshed, duels ? 1 : 0);
+    }
 }
