@@ -105,7 +105,8 @@ void BM_SaveGameData(benchmark::State& state) {
         bool saved = world.data->SaveGameData();
         benchmark::DoNotOptimize(saved);
     }
-    if (world.prefs.GetStringOr(PrefsKeys::GAME_DATA, "") != LateGameText()) state.SkipWithError("saved text differs");
+    if (world.prefs.GetStringOr(PrefsKeys::GAME_DATA, "") != LateGameText())
+        state.SkipWithError("saved text differs");
     SetBytes(state);
 }
 BENCHMARK(BM_SaveGameData);

@@ -77,10 +77,10 @@ struct ArmoryData {
     CardData helper1_data;
     CardData helper2_data;
     CardData helper3_data;
-    int BulletSpeedLevel = 0;               // kept; the armory does not use it
-    int missilesAmount = -1;                // consumable missile stock; -1 until first set
-    bool missileTutorialCompleted = false;  // the first missile purchase happened
-    std::vector<TemporaryEquippedArmoryCardInfo> TemporaryEquippedArmoryCardInfos;  // in start order
+    int BulletSpeedLevel = 0;              // kept; the armory does not use it
+    int missilesAmount = -1;               // consumable missile stock; -1 until first set
+    bool missileTutorialCompleted = false; // the first missile purchase happened
+    std::vector<TemporaryEquippedArmoryCardInfo> TemporaryEquippedArmoryCardInfos; // in start order
 
     bool operator==(const ArmoryData&) const = default;
 
@@ -95,8 +95,7 @@ struct ArmoryData {
 
     static constexpr auto Fields() {
         return engine::JsonFields<ArmoryData>(
-            "ArmoryData",
-            engine::Field("ciws_data", &ArmoryData::ciws_data),
+            "ArmoryData", engine::Field("ciws_data", &ArmoryData::ciws_data),
             engine::Field("doublegun_data", &ArmoryData::doublegun_data),
             engine::Field("burstgun_data", &ArmoryData::burstgun_data),
             engine::Field("gunshot_data", &ArmoryData::gunshot_data),

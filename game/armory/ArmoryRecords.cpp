@@ -8,21 +8,26 @@ TemporaryEquippedArmoryCardInfo::TemporaryEquippedArmoryCardInfo(std::string tem
                                                                  std::string previousCardId, float startTime,
                                                                  float duration)
     : StartTime(startTime), Duration(duration), TemporaryEquipmentType(::TemporaryEquipmentType::Timed),
-      temporaryEquippedCardId(std::move(temporaryCardId)), previouslyEquippedArmoryCardId(std::move(previousCardId)) {}
+      temporaryEquippedCardId(std::move(temporaryCardId)),
+      previouslyEquippedArmoryCardId(std::move(previousCardId)) {}
 
 TemporaryEquippedArmoryCardInfo::TemporaryEquippedArmoryCardInfo(std::string temporaryCardId, float startTime,
                                                                  float duration)
     : TemporaryEquippedArmoryCardInfo(std::move(temporaryCardId), std::string(), startTime, duration) {}
 
 TemporaryEquippedArmoryCardInfo::TemporaryEquippedArmoryCardInfo(std::string temporaryCardId,
-                                                                 std::string previousCardId, int endNumberOfBattles)
+                                                                 std::string previousCardId,
+                                                                 int endNumberOfBattles)
     : EndNumberOfBattles(endNumberOfBattles), TemporaryEquipmentType(::TemporaryEquipmentType::BattleLimited),
-      temporaryEquippedCardId(std::move(temporaryCardId)), previouslyEquippedArmoryCardId(std::move(previousCardId)) {}
+      temporaryEquippedCardId(std::move(temporaryCardId)),
+      previouslyEquippedArmoryCardId(std::move(previousCardId)) {}
 
-TemporaryEquippedArmoryCardInfo::TemporaryEquippedArmoryCardInfo(std::string temporaryCardId, int endNumberOfBattles)
+TemporaryEquippedArmoryCardInfo::TemporaryEquippedArmoryCardInfo(std::string temporaryCardId,
+                                                                 int endNumberOfBattles)
     : TemporaryEquippedArmoryCardInfo(std::move(temporaryCardId), std::string(), endNumberOfBattles) {}
 
-engine::Json engine::JsonConverter<TemporaryEquippedArmoryCardInfo>::Write(const TemporaryEquippedArmoryCardInfo& info) {
+engine::Json
+engine::JsonConverter<TemporaryEquippedArmoryCardInfo>::Write(const TemporaryEquippedArmoryCardInfo& info) {
     Json out = Json::object();
     out["tempCardId"] = info.TemporaryEquippedCardId();
     out["prevCardId"] = info.PreviouslyEquippedArmoryCardId();
@@ -51,7 +56,9 @@ void engine::JsonConverter<TemporaryEquippedArmoryCardInfo>::Read(const Json& js
         reader.ReadKey(json, "tempEquipmentType", type);
     }
     if (type != 0)
-        info = TemporaryEquippedArmoryCardInfo(std::move(temporaryCardId), std::move(previousCardId), endNumberOfBattles);
+        info = TemporaryEquippedArmoryCardInfo(std::move(temporaryCardId), std::move(previousCardId),
+                                               endNumberOfBattles);
     else
-        info = TemporaryEquippedArmoryCardInfo(std::move(temporaryCardId), std::move(previousCardId), startTime, duration);
+        info = TemporaryEquippedArmoryCardInfo(std::move(temporaryCardId), std::move(previousCardId),
+                                               startTime, duration);
 }

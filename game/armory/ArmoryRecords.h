@@ -12,16 +12,17 @@ namespace Brevanta::Veltrane::Armory {
 
 // Skin progress of one card, kept inside its CardData.
 struct SkinData {
-    std::string equipedSkin;                 // GUID of the worn skin; empty until the default skin is set
-    std::vector<std::string> unlockedSkins;  // GUIDs, in unlock order
-    std::vector<int> skinsWatchedRVAmounts;  // videos watched per skin, in the order of the card's skin list
+    std::string equipedSkin;                // GUID of the worn skin; empty until the default skin is set
+    std::vector<std::string> unlockedSkins; // GUIDs, in unlock order
+    std::vector<int> skinsWatchedRVAmounts; // videos watched per skin, in the order of the card's skin list
 
     bool operator==(const SkinData&) const = default;
 
     static constexpr auto Fields() {
-        return engine::JsonFields<SkinData>("SkinData", engine::Field("equipedSkin", &SkinData::equipedSkin),
-                                            engine::Field("unlockedSkins", &SkinData::unlockedSkins),
-                                            engine::Field("skinsWatchedRVAmounts", &SkinData::skinsWatchedRVAmounts));
+        return engine::JsonFields<SkinData>(
+            "SkinData", engine::Field("equipedSkin", &SkinData::equipedSkin),
+            engine::Field("unlockedSkins", &SkinData::unlockedSkins),
+            engine::Field("skinsWatchedRVAmounts", &SkinData::skinsWatchedRVAmounts));
     }
 };
 
@@ -30,8 +31,8 @@ struct SkinData {
 // Saved record of one card, under "<cardID>_data" in the armory block.
 struct CardData {
     bool isEquipped = false;
-    bool isUnlocked = false;   // available to buy
-    bool isPurchased = false;  // owned
+    bool isUnlocked = false;       // available to buy
+    bool isPurchased = false;      // owned
     int collectedCardsAmount = 0;  // copies collected with the card system; may fall below 0
     int watchedRVAmount = 0;       // videos watched toward a video unlock
     int currentUpgradeLevel = 0;   // counted from 0; shown as the value + 1
@@ -44,7 +45,8 @@ struct CardData {
     static constexpr auto Fields() {
         return engine::JsonFields<CardData>(
             "CardData", engine::Field("isEquipped", &CardData::isEquipped),
-            engine::Field("isUnlocked", &CardData::isUnlocked), engine::Field("isPurchased", &CardData::isPurchased),
+            engine::Field("isUnlocked", &CardData::isUnlocked),
+            engine::Field("isPurchased", &CardData::isPurchased),
             engine::Field("collectedCardsAmount", &CardData::collectedCardsAmount),
             engine::Field("watchedRVAmount", &CardData::watchedRVAmount),
             engine::Field("currentUpgradeLevel", &CardData::currentUpgradeLevel),
@@ -67,7 +69,8 @@ public:
                                     float duration);
     TemporaryEquippedArmoryCardInfo(std::string temporaryCardId, float startTime, float duration);
     // Battle-limited trials end when the card's numberOfBattlesPlayed reaches `endNumberOfBattles`.
-    TemporaryEquippedArmoryCardInfo(std::string temporaryCardId, std::string previousCardId, int endNumberOfBattles);
+    TemporaryEquippedArmoryCardInfo(std::string temporaryCardId, std::string previousCardId,
+                                    int endNumberOfBattles);
     TemporaryEquippedArmoryCardInfo(std::string temporaryCardId, int endNumberOfBattles);
 
     // The card on trial.
@@ -81,9 +84,9 @@ public:
 
     bool operator==(const TemporaryEquippedArmoryCardInfo&) const = default;
 
-    float StartTime = 0.0f;      // timed trials; 0 for battle-limited ones
-    float Duration = 0.0f;       // timed trials; 0 for battle-limited ones
-    int EndNumberOfBattles = 0;  // battle-limited trials; 0 for timed ones
+    float StartTime = 0.0f;     // timed trials; 0 for battle-limited ones
+    float Duration = 0.0f;      // timed trials; 0 for battle-limited ones
+    int EndNumberOfBattles = 0; // battle-limited trials; 0 for timed ones
     ::TemporaryEquipmentType TemporaryEquipmentType = ::TemporaryEquipmentType::Timed;
 
 private:
@@ -94,8 +97,7 @@ private:
 // Keys "tempCardId", "prevCardId", "startTime", "duration", "endNumberOfBattles",
 // "tempEquipmentType", in this order. Reading rebuilds the record by its kind: a battle-limited
 // record keeps no start or duration, a timed one no end battle count, whatever the text holds.
-template <>
-struct engine::JsonConverter<TemporaryEquippedArmoryCardInfo> {
+template <> struct engine::JsonConverter<TemporaryEquippedArmoryCardInfo> {
     static Json Write(const TemporaryEquippedArmoryCardInfo& info);
     static void Read(const Json& json, TemporaryEquippedArmoryCardInfo& info, JsonReader& reader);
 };

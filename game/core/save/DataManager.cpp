@@ -20,12 +20,15 @@ BattleOpponentType RunningOpponentType() {
     return BattleOpponentType::Bot;
 }
 
-int DecrementedToZero(int value) { return std::max(0, value - 1); }
+int DecrementedToZero(int value) {
+    return std::max(0, value - 1);
+}
 
 } // namespace
 
 void DataManager::Awake() {
-    const auto managers = engine::SceneManager::Current().FindObjectsOfType<DataManager>(engine::IncludeInactive::Yes);
+    const auto managers =
+        engine::SceneManager::Current().FindObjectsOfType<DataManager>(engine::IncludeInactive::Yes);
     if (managers.size() > 1) {
         Owner().Destroy();
         return;
@@ -65,7 +68,9 @@ void DataManager::UpdateCoinsAmount(int deltaAmount) {
     OnCoinsUpdate.Emit(GameData().coinsAmount);
 }
 
-int DataManager::GetCoinsAmount() { return GameData().coinsAmount; }
+int DataManager::GetCoinsAmount() {
+    return GameData().coinsAmount;
+}
 
 void DataManager::UpdateGoldAmount(int deltaAmount) {
     GameData().goldAmount += deltaAmount;
@@ -73,7 +78,9 @@ void DataManager::UpdateGoldAmount(int deltaAmount) {
     OnGoldUpdate.Emit(GameData().goldAmount);
 }
 
-int DataManager::GetGoldsAmount() { return GameData().goldAmount; }
+int DataManager::GetGoldsAmount() {
+    return GameData().goldAmount;
+}
 
 void DataManager::UpdateDiamondsAmount(int deltaAmount) {
     GameData().diamondsAmount += deltaAmount;
@@ -81,7 +88,9 @@ void DataManager::UpdateDiamondsAmount(int deltaAmount) {
     OnDiamondsUpdate.Emit(GameData().diamondsAmount);
 }
 
-int DataManager::GetDiamondsAmount() { return GameData().diamondsAmount; }
+int DataManager::GetDiamondsAmount() {
+    return GameData().diamondsAmount;
+}
 
 void DataManager::UpdateSkipitsAmount(int deltaAmount) {
     GameData().skipitsAmount += deltaAmount;
@@ -89,22 +98,40 @@ void DataManager::UpdateSkipitsAmount(int deltaAmount) {
     OnSkipItsUpdate.Emit(GameData().skipitsAmount);
 }
 
-int DataManager::GetSkipitsAmount() { return GameData().skipitsAmount; }
+int DataManager::GetSkipitsAmount() {
+    return GameData().skipitsAmount;
+}
 
 // Level counters
 
-int DataManager::GetLevelNumber() { return GameData().levelNumber; }
-int DataManager::GetBossLevelNumber() { return GameData().bossLevelNumber; }
-int DataManager::GetBonusLevelNumber() { return GameData().bonusLevelNumber; }
-int DataManager::GetAttackLevelNumber() { return GameData().attackLevelNumber; }
-int DataManager::GetTotalLevelNumber() { return GameData().totalLevelNumber; }
+int DataManager::GetLevelNumber() {
+    return GameData().levelNumber;
+}
+int DataManager::GetBossLevelNumber() {
+    return GameData().bossLevelNumber;
+}
+int DataManager::GetBonusLevelNumber() {
+    return GameData().bonusLevelNumber;
+}
+int DataManager::GetAttackLevelNumber() {
+    return GameData().attackLevelNumber;
+}
+int DataManager::GetTotalLevelNumber() {
+    return GameData().totalLevelNumber;
+}
 
 void DataManager::IncreaseLevelNumber() {
     // Another value counts no level of its own, only the total.
     switch (RunningOpponentType()) {
-    case BattleOpponentType::Boss: IncreaseBossLevelNumber(); break;
-    case BattleOpponentType::Bonus: IncreaseBonusLevelNumber(); break;
-    case BattleOpponentType::Bot: IncreaseDefaultLevelNumber(); break;
+    case BattleOpponentType::Boss:
+        IncreaseBossLevelNumber();
+        break;
+    case BattleOpponentType::Bonus:
+        IncreaseBonusLevelNumber();
+        break;
+    case BattleOpponentType::Bot:
+        IncreaseDefaultLevelNumber();
+        break;
     }
     IncreaseTotalLevelNumber();
 }
@@ -118,9 +145,15 @@ void DataManager::IncreaseTotalLevelNumber() {
 void DataManager::DecreaseLevelNumber() {
     // Another value counts no level of its own, only the total.
     switch (RunningOpponentType()) {
-    case BattleOpponentType::Boss: DecreaseBossLevelNumber(); break;
-    case BattleOpponentType::Bonus: DecreaseBonusLevelNumber(); break;
-    case BattleOpponentType::Bot: DecreaseDefaultLevelNumber(); break;
+    case BattleOpponentType::Boss:
+        DecreaseBossLevelNumber();
+        break;
+    case BattleOpponentType::Bonus:
+        DecreaseBonusLevelNumber();
+        break;
+    case BattleOpponentType::Bot:
+        DecreaseDefaultLevelNumber();
+        break;
     }
     DecreaseTotalLevelNumber();
 }
@@ -171,7 +204,9 @@ void DataManager::SetLevelNum(int levelNum) {
     SaveGameData();
 }
 
-void DataManager::ResetLevelNumber() { SetLevelNum(0); }
+void DataManager::ResetLevelNumber() {
+    SetLevelNum(0);
+}
 
 void DataManager::ForceSetLevelNumber(int levelNum) {
     GameData().levelNumber = levelNum;
@@ -208,13 +243,15 @@ void DataManager::IncreaseBaseLevel() {
     OnBaseLevelUpdated.Emit(GameData().baseLevel);
 }
 
-int DataManager::GetBaseLevel() { return GameData().baseLevel; }
+int DataManager::GetBaseLevel() {
+    return GameData().baseLevel;
+}
 
 void DataManager::SetCurrentBaseFilledLoot(int newLoot) {
     engine::Status written = GameServices::Prefs().SetInt(PrefsKeys::CURRENT_BASE_FILLED_LOOT, newLoot);
     if (!written)
-        engine::Log::Error(
-            engine::Str("Could not save \"", PrefsKeys::CURRENT_BASE_FILLED_LOOT, "\": ", written.ErrorMessage()));
+        engine::Log::Error(engine::Str("Could not save \"", PrefsKeys::CURRENT_BASE_FILLED_LOOT,
+                                       "\": ", written.ErrorMessage()));
 }
 
 int DataManager::GetCurrentBaseFilledLoot() {
@@ -229,7 +266,9 @@ int DataManager::GetCurrentBaseFilledLoot() {
 
 // Shop
 
-ShopData& DataManager::GetShopData() { return GameData().shopData; }
+ShopData& DataManager::GetShopData() {
+    return GameData().shopData;
+}
 
 bool DataManager::SaveShopData(ShopData newShopData) {
     GameData().shopData = std::move(newShopData);

@@ -33,7 +33,8 @@ class DataManager : public MonoManager<DataManager> {
 public:
     static constexpr int FirstSaveCoins = 500;
     static constexpr const char* GameDataNotLoadedMessage =
-        "GameData is tried to be accessed when it is not manually loaded from GameManager. Potential danger of "
+        "GameData is tried to be accessed when it is not manually loaded from GameManager. Potential danger "
+        "of "
         "losing any data tried to save until the point when LoadGameData will be called.";
 
     // Events, raised after the save with the new value.
@@ -42,7 +43,7 @@ public:
     engine::Signal<int> OnDiamondsUpdate;
     engine::Signal<int> OnSkipItsUpdate;
     engine::Signal<int> OnBaseLevelUpdated;
-    engine::Signal<int> OnLevelUpdated;  // the new totalLevelNumber
+    engine::Signal<int> OnLevelUpdated; // the new totalLevelNumber
     engine::Signal<StrategyCurrencyType, float> OnStrategyResourceUpdated;
     engine::Signal<int> OnPlayerLeagueUpdated;
 
@@ -172,7 +173,7 @@ private:
     std::optional<::GameData> gameData;
     bool isGameDataLoaded = false;
     std::optional<::VersionCacheData> versionCacheData;
-    std::string versionCacheKey;  // the key versionCacheData was loaded under
+    std::string versionCacheKey; // the key versionCacheData was loaded under
     std::optional<::QualityData> qualityData;
     std::optional<::DebugData> debugData;
     std::optional<LeaderboardCache> leaderboardCache;

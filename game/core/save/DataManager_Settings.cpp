@@ -64,6 +64,7 @@ void DataManager::ResetStrategyData() {
 
 void DataManager::ResetGameData() {
     engine::Status deleted = GameServices::Prefs().DeleteAll();
-    if (!deleted) engine::Log::Error(engine::Str("Could not delete the saved data: ", deleted.ErrorMessage()));
+    if (!deleted)
+        engine::Log::Error(engine::Str("Could not delete the saved data: ", deleted.ErrorMessage()));
     engine::Application::Quit();
 }

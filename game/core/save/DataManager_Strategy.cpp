@@ -8,7 +8,8 @@
 // Leaderboard
 
 bool DataManager::LoadLeaderboardCache() {
-    return SavedRecordStore::LoadOrCreate(GameServices::Prefs(), PrefsKeys::LEADERBOARD_CACHE, leaderboardCache);
+    return SavedRecordStore::LoadOrCreate(GameServices::Prefs(), PrefsKeys::LEADERBOARD_CACHE,
+                                          leaderboardCache);
 }
 
 bool DataManager::SaveLeaderboardCache(LeaderboardCache newLeaderboardCache) {
@@ -16,7 +17,9 @@ bool DataManager::SaveLeaderboardCache(LeaderboardCache newLeaderboardCache) {
     return SavedRecordStore::Save(GameServices::Prefs(), PrefsKeys::LEADERBOARD_CACHE, *leaderboardCache);
 }
 
-LeaderboardCache* DataManager::GetLeaderboardCache() { return leaderboardCache ? &*leaderboardCache : nullptr; }
+LeaderboardCache* DataManager::GetLeaderboardCache() {
+    return leaderboardCache ? &*leaderboardCache : nullptr;
+}
 
 // Strategy
 
@@ -40,10 +43,14 @@ bool DataManager::ApplyStrategyDataChanges() {
 namespace {
 float* StrategyResource(StrategyResources& resources, StrategyCurrencyType type) {
     switch (type) {
-    case StrategyCurrencyType::oil: return &resources.oil;
-    case StrategyCurrencyType::metal: return &resources.metal;
-    case StrategyCurrencyType::energy: return &resources.energy;
-    case StrategyCurrencyType::diamond: return &resources.diamond;
+    case StrategyCurrencyType::oil:
+        return &resources.oil;
+    case StrategyCurrencyType::metal:
+        return &resources.metal;
+    case StrategyCurrencyType::energy:
+        return &resources.energy;
+    case StrategyCurrencyType::diamond:
+        return &resources.diamond;
     }
     return nullptr;
 }

@@ -20,16 +20,17 @@ std::optional<std::string> SavedRecordStore::ReadText(const engine::PrefsStore& 
 }
 
 void SavedRecordStore::KeepDamagedText(engine::PrefsStore& store, std::string_view key, std::string_view text,
-                                       std::string_view problem, std::string_view reason, std::string_view outcome) {
+                                       std::string_view problem, std::string_view reason,
+                                       std::string_view outcome) {
     const std::string backupKey = PrefsKeys::CorruptKey(key);
     engine::Status kept = store.SetString(backupKey, text);
     if (kept) {
-        engine::Log::Error(engine::Str("Saved data \"", key, "\" ", problem, " (", reason, "); kept its text under \"",
-                                       backupKey, "\", ", outcome));
+        engine::Log::Error(engine::Str("Saved data \"", key, "\" ", problem, " (", reason,
+                                       "); kept its text under \"", backupKey, "\", ", outcome));
     } else {
         engine::Log::Error(engine::Str("Saved data \"", key, "\" ", problem, " (", reason,
-                                       ") and could not be kept under \"", backupKey, "\": ", kept.ErrorMessage(),
-                                       "; ", outcome));
+                                       ") and could not be kept under \"", backupKey,
+                                       "\": ", kept.ErrorMessage(), "; ", outcome));
     }
 }
 

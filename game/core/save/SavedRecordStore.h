@@ -14,15 +14,14 @@
 class SavedRecordStore {
 public:
     enum class LoadResult {
-        Loaded,   // the record holds the stored text (values that could not be applied keep their defaults)
-        Missing,  // nothing is stored under the key; the record is untouched
-        Damaged,  // the stored text is not a JSON object; it was kept and the record is untouched
+        Loaded,  // the record holds the stored text (values that could not be applied keep their defaults)
+        Missing, // nothing is stored under the key; the record is untouched
+        Damaged, // the stored text is not a JSON object; it was kept and the record is untouched
     };
 
     // Reads the text under `key` onto a new record and moves it into `record`. A text that parses
     // but holds values of the wrong type still loads; its copy is kept as for a damaged one.
-    template <class T>
-    static LoadResult Load(engine::PrefsStore& store, std::string_view key, T& record);
+    template <class T> static LoadResult Load(engine::PrefsStore& store, std::string_view key, T& record);
 
     // Loads `key` into `record` (made when empty); when nothing readable is stored, `record`
     // becomes a new record, which is saved at once. True when it was created.
@@ -43,8 +42,7 @@ public:
 
     // Writes the record's text under `key`; a write the store refuses is logged with the key and
     // answers false.
-    template <class T>
-    static bool Save(engine::PrefsStore& store, std::string_view key, const T& record) {
+    template <class T> static bool Save(engine::PrefsStore& store, std::string_view key, const T& record) {
         return SaveText(store, key, engine::ToJsonText(record));
     }
     static bool SaveText(engine::PrefsStore& store, std::string_view key, std::string_view text);
@@ -60,12 +58,14 @@ private:
 };
 
 template <class T>
-SavedRecordStore::LoadResult SavedRecordStore::Load(engine::PrefsStore& store, std::string_view key, T& record) {
+SavedRecordStore::LoadResult SavedRecordStore::Load(engine::PrefsStore& store, std::string_view key,
+                                                    T& record) {
     std::optional<std::string> text = ReadText(store, key);
     if (!text) return LoadResult::Missing;
     engine::Result<engine::Json> parsed = engine::ParseJson(*text);
     if (!parsed) {
-        KeepDamagedText(store, key, *text, "could not be read", parsed.ErrorMessage(), "starting a new record");
+        KeepDamagedText(store, key, *text, "could not be read", parsed.ErrorMessage(),
+                        "starting a new record");
         return LoadResult::Damaged;
     }
     if (!parsed.Value().is_object()) {

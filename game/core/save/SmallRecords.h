@@ -23,21 +23,23 @@ struct QualityData {
 
     static constexpr auto Fields() {
         return engine::JsonFields<QualityData>(
-            "QualityData", engine::Field("CurrentChosenQualityTierIndex", &QualityData::CurrentChosenQualityTierIndex));
+            "QualityData",
+            engine::Field("CurrentChosenQualityTierIndex", &QualityData::CurrentChosenQualityTierIndex));
     }
 };
 
 // The start-up benchmark's result for one application version, under "version_cache_data"
 // followed by the version string.
 struct VersionCacheData {
-    int ChosenGraphicsTierIndex = -1;  // -1 until a benchmark finished
+    int ChosenGraphicsTierIndex = -1; // -1 until a benchmark finished
     int benchmarksAmount = 0;
 
     bool operator==(const VersionCacheData&) const = default;
 
     static constexpr auto Fields() {
         return engine::JsonFields<VersionCacheData>(
-            "VersionCacheData", engine::Field("ChosenGraphicsTierIndex", &VersionCacheData::ChosenGraphicsTierIndex),
+            "VersionCacheData",
+            engine::Field("ChosenGraphicsTierIndex", &VersionCacheData::ChosenGraphicsTierIndex),
             engine::Field("benchmarksAmount", &VersionCacheData::benchmarksAmount));
     }
 };

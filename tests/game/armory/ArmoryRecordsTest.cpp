@@ -10,14 +10,15 @@
 #include "game/armory/ArmoryData.h"
 #include "game/armory/SkillData.h"
 
-using engine::Json;
 using Brevanta::Veltrane::Armory::SkinData;
+using engine::Json;
 
 namespace {
 
 std::vector<std::string> Keys(const Json& object) {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    for (const auto& [key, value] : object.items())
+        keys.push_back(key);
     return keys;
 }
 
@@ -33,13 +34,15 @@ TemporaryEquippedArmoryCardInfo ReadTrial(std::string_view text, engine::JsonPro
 
 TEST(ArmoryData, NewRecordHoldsThirtyEmptyCardsNoMissilesAndNoTrials) {
     const ArmoryData armory;
-    for (std::size_t i = 0; i < ArmoryCardIds.size(); ++i) EXPECT_EQ(armory.CardAt(i), CardData{});
+    for (std::size_t i = 0; i < ArmoryCardIds.size(); ++i)
+        EXPECT_EQ(armory.CardAt(i), CardData{});
     EXPECT_EQ(armory.missilesAmount, -1);
     EXPECT_TRUE(armory.TemporaryEquippedArmoryCardInfos.empty());
 
     const Json json = engine::ToJson(armory);
     std::vector<std::string> expected;
-    for (std::string_view id : ArmoryCardIds) expected.push_back(std::string(id) + "_data");
+    for (std::string_view id : ArmoryCardIds)
+        expected.push_back(std::string(id) + "_data");
     for (const char* key : {"BulletSpeedLevel", "missilesAmount", "missileTutorialCompleted",
                             "TemporaryEquippedArmoryCardInfos"})
         expected.push_back(key);
@@ -58,12 +61,13 @@ TEST(ArmoryData, FilledRecordRoundTripsThroughItsText) {
         card.isEquipped = i % 5 == 0;
         card.isUnlocked = true;
         card.isPurchased = i % 2 == 0;
-        card.collectedCardsAmount = n - 3;  // may be negative
+        card.collectedCardsAmount = n - 3; // may be negative
         card.watchedRVAmount = n % 4;
         card.currentUpgradeLevel = n;
         card.numberOfBattlesPlayed = 10 * n;
         card.totalKillsAmount = 100 * n;
-        card.skinData = SkinData{"guid-" + std::to_string(i), {"guid-a", "guid-" + std::to_string(i)}, {n, 0, 3}};
+        card.skinData =
+            SkinData{"guid-" + std::to_string(i), {"guid-a", "guid-" + std::to_string(i)}, {n, 0, 3}};
     }
     armory.BulletSpeedLevel = 4;
     armory.missilesAmount = 12;
@@ -168,8 +172,8 @@ TEST(TemporaryEquippedArmoryCardInfo, ReadingRebuildsTheRecordByItsKind) {
          R"("tempEquipmentType":0})",
          "a", "b", 12.5f, 30.0f, 0, Type::Timed},
         // Any kind but 0 is battle-limited, without start or duration.
-        {R"({"tempCardId":"a","startTime":12.5,"duration":30,"endNumberOfBattles":9,"tempEquipmentType":1})", "a",
-         "", 0.0f, 0.0f, 9, Type::BattleLimited},
+        {R"({"tempCardId":"a","startTime":12.5,"duration":30,"endNumberOfBattles":9,"tempEquipmentType":1})",
+         "a", "", 0.0f, 0.0f, 9, Type::BattleLimited},
         {R"({"tempCardId":"a","endNumberOfBattles":4,"tempEquipmentType":2})", "a", "", 0.0f, 0.0f, 4,
          Type::BattleLimited},
         {R"({"tempEquipmentType":-1})", "", "", 0.0f, 0.0f, 0, Type::BattleLimited},

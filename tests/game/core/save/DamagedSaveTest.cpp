@@ -34,7 +34,9 @@ public:
     engine::Status SetFloat(std::string_view key, float value) override {
         return failWrites ? Refused(key) : inner.SetFloat(key, value);
     }
-    engine::Status DeleteKey(std::string_view key) override { return failWrites ? Refused(key) : inner.DeleteKey(key); }
+    engine::Status DeleteKey(std::string_view key) override {
+        return failWrites ? Refused(key) : inner.DeleteKey(key);
+    }
     engine::Status DeleteAll() override { return failWrites ? Refused("*") : inner.DeleteAll(); }
     engine::Status Save() override { return engine::Status::Success(); }
 
@@ -65,7 +67,7 @@ std::vector<StoredRecord> EveryStoredRecord() {
              EXPECT_TRUE(d.LoadStrategyData());
              return engine::ToJsonText(StrategyData{});
          }},
-        {"strategy_data",  // read on demand, without the strategy manager
+        {"strategy_data", // read on demand, without the strategy manager
          [](DataManager& d) {
              EXPECT_EQ(d.GetStrategyResourceAmount(StrategyCurrencyType::oil), 0.0f);
              return engine::ToJsonText(StrategyData{});
@@ -94,7 +96,7 @@ std::vector<StoredRecord> EveryStoredRecord() {
 }
 
 const char* const DamagedTexts[] = {
-    R"({"coinsAmount":12,"username":"Ace)",  // cut off mid-write
+    R"({"coinsAmount":12,"username":"Ace)", // cut off mid-write
     "not a save at all",
     "",
     "[1,2,3]",
@@ -113,8 +115,8 @@ protected:
 TEST_F(DamagedSave, UnreadableTextIsKeptUnderItsBackupKeyAndTheGameGoesOn) {
     for (const StoredRecord& record : EveryStoredRecord()) {
         for (const char* damaged : DamagedTexts) {
-            SCOPED_TRACE(record.key + " holding " + engine::Json(damaged).dump(-1, ' ', false,
-                                                                               engine::Json::error_handler_t::replace));
+            SCOPED_TRACE(record.key + " holding " +
+                         engine::Json(damaged).dump(-1, ' ', false, engine::Json::error_handler_t::replace));
             prefs.DeleteAll().Ok();
             ASSERT_TRUE(prefs.SetString(record.key, damaged).Ok());
             logCapture.Clear();

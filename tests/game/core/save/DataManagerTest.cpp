@@ -20,13 +20,13 @@ namespace {
 
 std::vector<std::string> Keys(const Json& object) {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    for (const auto& [key, value] : object.items())
+        keys.push_back(key);
     return keys;
 }
 
 // Records every value a signal carries, and what was stored when it was raised.
-template <class T>
-struct Recorder {
+template <class T> struct Recorder {
     std::vector<T> values;
     std::vector<std::string> storedAtEmit;
 };
@@ -47,25 +47,49 @@ TEST_F(DataManagerTest, FirstStartOnAnEmptyStoreSavesANewGameAtOnce) {
     EXPECT_EQ(saved["username"], TranslatedYou);
     EXPECT_EQ(saved["duelNumberTotal"], -1);
     EXPECT_EQ(saved["totalNumberOfAttackGameModeSessions"], -1);
-    EXPECT_EQ(Keys(saved),
-              (std::vector<std::string>{
-                  "coinsAmount", "xpAmount", "diamondsAmount", "goldAmount", "skipitsAmount", "username",
-                  "duelNumberTotal", "duelNumberWon", "leagueIndex", "oldRankIndex", "rankPoints", "baseLevel",
-                  "levelNumber", "attackLevelNumber", "bossLevelNumber", "bonusLevelNumber", "totalLevelNumber",
-                  "totalNumberOfAttackGameModeSessions", "totalNumberOfDefenceGameModeSessions",
-                  "completedBossLevelsAmount", "completedBonusLevelsAmount", "playerProfilePicIndex", "MusicEnabled",
-                  "SFXEnabled", "HapticEnabled", "armoryData", "homeBaseData", "shopData", "skillData",
-                  "fortuneWheelData", "dailyRewardsData"}));
+    EXPECT_EQ(Keys(saved), (std::vector<std::string>{"coinsAmount",
+                                                     "xpAmount",
+                                                     "diamondsAmount",
+                                                     "goldAmount",
+                                                     "skipitsAmount",
+                                                     "username",
+                                                     "duelNumberTotal",
+                                                     "duelNumberWon",
+                                                     "leagueIndex",
+                                                     "oldRankIndex",
+                                                     "rankPoints",
+                                                     "baseLevel",
+                                                     "levelNumber",
+                                                     "attackLevelNumber",
+                                                     "bossLevelNumber",
+                                                     "bonusLevelNumber",
+                                                     "totalLevelNumber",
+                                                     "totalNumberOfAttackGameModeSessions",
+                                                     "totalNumberOfDefenceGameModeSessions",
+                                                     "completedBossLevelsAmount",
+                                                     "completedBonusLevelsAmount",
+                                                     "playerProfilePicIndex",
+                                                     "MusicEnabled",
+                                                     "SFXEnabled",
+                                                     "HapticEnabled",
+                                                     "armoryData",
+                                                     "homeBaseData",
+                                                     "shopData",
+                                                     "skillData",
+                                                     "fortuneWheelData",
+                                                     "dailyRewardsData"}));
     for (const char* nested :
          {"armoryData", "homeBaseData", "shopData", "skillData", "fortuneWheelData", "dailyRewardsData"}) {
         SCOPED_TRACE(nested);
         EXPECT_TRUE(saved[nested].is_object());
     }
-    for (std::string_view id : ArmoryCardIds) EXPECT_TRUE(saved["armoryData"][std::string(id) + "_data"].is_object());
+    for (std::string_view id : ArmoryCardIds)
+        EXPECT_TRUE(saved["armoryData"][std::string(id) + "_data"].is_object());
     EXPECT_EQ(saved["armoryData"]["missilesAmount"], -1);
     EXPECT_TRUE(saved["armoryData"]["TemporaryEquippedArmoryCardInfos"].empty());
-    for (const char* offer : {"everything_offer_data", "spreadgun_offer_data", "grouped_guns1_data", "grouped_guns2_data",
-                              "grouped_guns3_data", "boosters_offer_data", "rvChestData", "dailyOfferData"})
+    for (const char* offer :
+         {"everything_offer_data", "spreadgun_offer_data", "grouped_guns1_data", "grouped_guns2_data",
+          "grouped_guns3_data", "boosters_offer_data", "rvChestData", "dailyOfferData"})
         EXPECT_TRUE(saved["shopData"][offer].is_object()) << offer;
     EXPECT_EQ(saved["fortuneWheelData"]["rvSpinsLeft"], -1);
 
@@ -105,8 +129,9 @@ TEST_F(DataManagerTest, ReadingTheSavedGameBeforeItIsLoadedIsRefused) {
 }
 
 TEST_F(DataManagerTest, StoredTextKeepsNewRecordValuesForMissingKeysAndIgnoresUnknownOnes) {
-    ASSERT_TRUE(prefs.SetString(PrefsKeys::GAME_DATA,
-                                R"({"coinsAmount":42,"retiredField":[1,2],"armoryData":{"missilesAmount":3}})")
+    ASSERT_TRUE(prefs
+                    .SetString(PrefsKeys::GAME_DATA,
+                               R"({"coinsAmount":42,"retiredField":[1,2],"armoryData":{"missilesAmount":3}})")
                     .Ok());
     DataManager& data = Manager();
     EXPECT_FALSE(data.LoadGameData());
@@ -136,8 +161,8 @@ TEST_F(DataManagerTest, CurrencyUpdatesAddSignedDeltasSaveAndThenRaiseTheirEvent
          "goldAmount"},
         {"diamonds", &DataManager::UpdateDiamondsAmount, &DataManager::GetDiamondsAmount,
          &DataManager::OnDiamondsUpdate, "diamondsAmount"},
-        {"skip-its", &DataManager::UpdateSkipitsAmount, &DataManager::GetSkipitsAmount, &DataManager::OnSkipItsUpdate,
-         "skipitsAmount"},
+        {"skip-its", &DataManager::UpdateSkipitsAmount, &DataManager::GetSkipitsAmount,
+         &DataManager::OnSkipItsUpdate, "skipitsAmount"},
     };
     DataManager& data = LoadedManager();
     for (const Currency& c : currencies) {
@@ -157,7 +182,8 @@ TEST_F(DataManagerTest, CurrencyUpdatesAddSignedDeltasSaveAndThenRaiseTheirEvent
         EXPECT_EQ(storedAtEmit, (std::vector<Json>{-200, 150}));
     }
     EXPECT_EQ(Restart().LoadGameData(), false);
-    for (const Currency& c : currencies) EXPECT_EQ((Manager().*c.get)(), 150) << c.name;
+    for (const Currency& c : currencies)
+        EXPECT_EQ((Manager().*c.get)(), 150) << c.name;
 }
 
 TEST_F(DataManagerTest, IncreaseLevelNumberCountsTheRunningBattlesOpponentTypeThenTheTotal) {
@@ -203,7 +229,8 @@ TEST_F(DataManagerTest, WithoutABattleRecordLevelsCountAsBotLevels) {
 
 TEST_F(DataManagerTest, DecreaseLevelNumberStopsAtZeroAndStillRaisesTheEvent) {
     DataManager& data = LoadedManager();
-    for (BattleOpponentType type : {BattleOpponentType::Bot, BattleOpponentType::Bonus, BattleOpponentType::Boss}) {
+    for (BattleOpponentType type :
+         {BattleOpponentType::Bot, BattleOpponentType::Bonus, BattleOpponentType::Boss}) {
         opponentType = type;
         std::vector<int> totals;
         engine::Subscription sub = data.OnLevelUpdated.Subscribe([&](int total) { totals.push_back(total); });
@@ -231,18 +258,27 @@ TEST_F(DataManagerTest, CounterOperationsChangeTheirFieldAndSave) {
         const char* name;
         std::function<void(DataManager&)> change;
         const char* field;
-        int expected;  // from a start of 2 in every counter
+        int expected; // from a start of 2 in every counter
     };
     const std::vector<Case> cases = {
-        {"IncreaseDefaultLevelNumber", [](DataManager& d) { d.IncreaseDefaultLevelNumber(); }, "levelNumber", 3},
-        {"IncreaseBossLevelNumber", [](DataManager& d) { d.IncreaseBossLevelNumber(); }, "bossLevelNumber", 3},
-        {"IncreaseBonusLevelNumber", [](DataManager& d) { d.IncreaseBonusLevelNumber(); }, "bonusLevelNumber", 3},
-        {"IncreaseAttackLevelNumber", [](DataManager& d) { d.IncreaseAttackLevelNumber(); }, "attackLevelNumber", 3},
-        {"DecreaseDefaultLevelNumber", [](DataManager& d) { d.DecreaseDefaultLevelNumber(); }, "levelNumber", 1},
-        {"DecreaseBossLevelNumber", [](DataManager& d) { d.DecreaseBossLevelNumber(); }, "bossLevelNumber", 1},
-        {"DecreaseBonusLevelNumber", [](DataManager& d) { d.DecreaseBonusLevelNumber(); }, "bonusLevelNumber", 1},
-        {"IncreaseTotalLevelNumber", [](DataManager& d) { d.IncreaseTotalLevelNumber(); }, "totalLevelNumber", 3},
-        {"DecreaseTotalLevelNumber", [](DataManager& d) { d.DecreaseTotalLevelNumber(); }, "totalLevelNumber", 1},
+        {"IncreaseDefaultLevelNumber", [](DataManager& d) { d.IncreaseDefaultLevelNumber(); }, "levelNumber",
+         3},
+        {"IncreaseBossLevelNumber", [](DataManager& d) { d.IncreaseBossLevelNumber(); }, "bossLevelNumber",
+         3},
+        {"IncreaseBonusLevelNumber", [](DataManager& d) { d.IncreaseBonusLevelNumber(); }, "bonusLevelNumber",
+         3},
+        {"IncreaseAttackLevelNumber", [](DataManager& d) { d.IncreaseAttackLevelNumber(); },
+         "attackLevelNumber", 3},
+        {"DecreaseDefaultLevelNumber", [](DataManager& d) { d.DecreaseDefaultLevelNumber(); }, "levelNumber",
+         1},
+        {"DecreaseBossLevelNumber", [](DataManager& d) { d.DecreaseBossLevelNumber(); }, "bossLevelNumber",
+         1},
+        {"DecreaseBonusLevelNumber", [](DataManager& d) { d.DecreaseBonusLevelNumber(); }, "bonusLevelNumber",
+         1},
+        {"IncreaseTotalLevelNumber", [](DataManager& d) { d.IncreaseTotalLevelNumber(); }, "totalLevelNumber",
+         3},
+        {"DecreaseTotalLevelNumber", [](DataManager& d) { d.DecreaseTotalLevelNumber(); }, "totalLevelNumber",
+         1},
         {"SetLevelNum", [](DataManager& d) { d.SetLevelNum(17); }, "levelNumber", 17},
         {"ResetLevelNumber", [](DataManager& d) { d.ResetLevelNumber(); }, "levelNumber", 0},
         {"SetPlayerRankPoints", [](DataManager& d) { d.SetPlayerRankPoints(240); }, "rankPoints", 240},
@@ -254,9 +290,9 @@ TEST_F(DataManagerTest, CounterOperationsChangeTheirFieldAndSave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameData& game = data.GameData();
-        for (int* counter : {&game.levelNumber, &game.bossLevelNumber, &game.bonusLevelNumber, &game.attackLevelNumber,
-                             &game.totalLevelNumber, &game.rankPoints, &game.oldRankIndex, &game.leagueIndex,
-                             &game.baseLevel})
+        for (int* counter : {&game.levelNumber, &game.bossLevelNumber, &game.bonusLevelNumber,
+                             &game.attackLevelNumber, &game.totalLevelNumber, &game.rankPoints,
+                             &game.oldRankIndex, &game.leagueIndex, &game.baseLevel})
             *counter = 2;
         ASSERT_TRUE(data.SaveGameData());
         const Json before = StoredJson(PrefsKeys::GAME_DATA);
@@ -273,11 +309,13 @@ TEST_F(DataManagerTest, LeagueAndBaseLevelEventsFollowTheirSave) {
     data.SetCurrentBaseFilledLoot(35);
     std::vector<std::string> seen;
     engine::Subscription league = data.OnPlayerLeagueUpdated.Subscribe([&](int index) {
-        seen.push_back(engine::Str("league ", index, " saved ", StoredJson(PrefsKeys::GAME_DATA)["leagueIndex"].dump()));
+        seen.push_back(
+            engine::Str("league ", index, " saved ", StoredJson(PrefsKeys::GAME_DATA)["leagueIndex"].dump()));
     });
     engine::Subscription base = data.OnBaseLevelUpdated.Subscribe([&](int level) {
-        seen.push_back(engine::Str("base ", level, " saved ", StoredJson(PrefsKeys::GAME_DATA)["baseLevel"].dump(),
-                                   " loot ", prefs.GetIntOr(PrefsKeys::CURRENT_BASE_FILLED_LOOT, -1)));
+        seen.push_back(engine::Str("base ", level, " saved ",
+                                   StoredJson(PrefsKeys::GAME_DATA)["baseLevel"].dump(), " loot ",
+                                   prefs.GetIntOr(PrefsKeys::CURRENT_BASE_FILLED_LOOT, -1)));
     });
     data.IncreasePlayerLeague();
     data.IncreaseBaseLevel();
@@ -407,20 +445,23 @@ TEST_F(DataManagerTest, StrategyResourceUpdatesSaveAndReportTheNewAmount) {
     DataManager& data = Manager();
     std::vector<std::pair<StrategyCurrencyType, float>> raised;
     std::vector<Json> storedAtEmit;
-    engine::Subscription sub = data.OnStrategyResourceUpdated.Subscribe([&](StrategyCurrencyType type, float amount) {
-        raised.emplace_back(type, amount);
-        storedAtEmit.push_back(StoredJson(PrefsKeys::STRATEGY_DATA)["resources"]);
-    });
+    engine::Subscription sub =
+        data.OnStrategyResourceUpdated.Subscribe([&](StrategyCurrencyType type, float amount) {
+            raised.emplace_back(type, amount);
+            storedAtEmit.push_back(StoredJson(PrefsKeys::STRATEGY_DATA)["resources"]);
+        });
     data.UpdateStrategyResource(StrategyCurrencyType::oil, 40.0f);
-    data.UpdateStrategyResource(StrategyCurrencyType::metal, -15.5f);  // no clamping
+    data.UpdateStrategyResource(StrategyCurrencyType::metal, -15.5f); // no clamping
     data.UpdateStrategyResource(StrategyCurrencyType::energy, 2.0f);
     data.UpdateStrategyResource(StrategyCurrencyType::diamond, 7.0f);
     const auto outside = static_cast<StrategyCurrencyType>(9);
     data.UpdateStrategyResource(outside, 100.0f);
 
     using T = StrategyCurrencyType;
-    EXPECT_EQ(raised, (std::vector<std::pair<T, float>>{
-                          {T::oil, 40.0f}, {T::metal, -15.5f}, {T::energy, 2.0f}, {T::diamond, 7.0f}, {outside, 0.0f}}));
+    EXPECT_EQ(
+        raised,
+        (std::vector<std::pair<T, float>>{
+            {T::oil, 40.0f}, {T::metal, -15.5f}, {T::energy, 2.0f}, {T::diamond, 7.0f}, {outside, 0.0f}}));
     EXPECT_EQ(storedAtEmit[1]["metal"], -15.5);
     const StrategyResources expected{40.0f, -15.5f, 2.0f, 7.0f};
     EXPECT_EQ(data.GetStrategyData().resources, expected);
@@ -513,8 +554,8 @@ TEST_F(DataManagerTest, ResetsDeleteTheirKeysAndQuit) {
           "version_cache_data1.0.0", versionKey}},
         {"ResetGameData", &DataManager::ResetGameData, {}},
     };
-    const std::vector<std::string> allKeys = {"current_base_filled_loot", "debug_data",       "game_data",
-                                              "leaderboard_cache",        "quality_data",     "strategy_data",
+    const std::vector<std::string> allKeys = {"current_base_filled_loot", "debug_data",   "game_data",
+                                              "leaderboard_cache",        "quality_data", "strategy_data",
                                               "version_cache_data1.0.0",  versionKey};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -84,31 +84,37 @@ inline GameData FullGameData() {
     };
 
     ShopData& shop = game.shopData;
-    for (ShopOfferData* offer : {&shop.everything_offer_data, &shop.spreadgun_offer_data, &shop.grouped_guns1_data,
-                                 &shop.grouped_guns2_data, &shop.grouped_guns3_data, &shop.boosters_offer_data})
+    for (ShopOfferData* offer :
+         {&shop.everything_offer_data, &shop.spreadgun_offer_data, &shop.grouped_guns1_data,
+          &shop.grouped_guns2_data, &shop.grouped_guns3_data, &shop.boosters_offer_data})
         offer->isPurchased = true;
     shop.rvChestData.usedAmount = 64;
-    for (int i = 0; i < 5; ++i) shop.rvChestData.lastRvChestOfferUsedTimes.push_back(Stamp(200, 8 + i));
+    for (int i = 0; i < 5; ++i)
+        shop.rvChestData.lastRvChestOfferUsedTimes.push_back(Stamp(200, 8 + i));
     shop.rvChestData.lastUsedTime = Stamp(200, 12);
     shop.dailyOfferData.lastGeneratedDate = Stamp(201, 0);
     shop.dailyOfferData.offeredCards = {{"napalmThrower", true}, {"drone2", false}, {"purplebullet", false}};
 
-    for (int i = 0; i < 24; ++i) game.skillData.purchasedSkillIndexes.push_back((i * 7) % 24);
+    for (int i = 0; i < 24; ++i)
+        game.skillData.purchasedSkillIndexes.push_back((i * 7) % 24);
 
     HomeBaseData& base = game.homeBaseData;
     base.isBaseDestroyed = true;
     base.previousAttackTime = 1'717'000'123.0;
     base.previousTotalNumberOfDefenceGameModeSessions = 725;
     base.numberOfAttacksOnBase = 33;
-    for (int i = 0; i < 16; ++i) base.unlockedBaseItemGuids.push_back(Guid(1000 + i));
-    for (int i = 0; i < 10; ++i) base.attackedEnemyDatas.push_back({i % 12, 40 + i * 3, 20 + i, 5 + i % 3, 1 + i * 17, i % 3 == 0});
+    for (int i = 0; i < 16; ++i)
+        base.unlockedBaseItemGuids.push_back(Guid(1000 + i));
+    for (int i = 0; i < 10; ++i)
+        base.attackedEnemyDatas.push_back({i % 12, 40 + i * 3, 20 + i, 5 + i % 3, 1 + i * 17, i % 3 == 0});
 
     game.fortuneWheelData = {Stamp(201, 9), Stamp(201, 10), 2};
 
     DailyRewardsData& daily = game.dailyRewardsData;
     daily.firstSignInDate = Stamp(3, 7);
     daily.lastSignInDate = Stamp(201, 9);
-    for (int day = 1; day <= 28; ++day) daily.collectedRewardDays.push_back(day);
+    for (int day = 1; day <= 28; ++day)
+        daily.collectedRewardDays.push_back(day);
     daily.signInsAmount = 187;
     return game;
 }
@@ -123,10 +129,10 @@ inline StrategyData FullStrategyData() {
     strategy.lastSessionDateTime = Stamp(201, 11);
     int n = 0;
     for (BuildingData* building :
-         {&strategy.commandCenter_data, &strategy.airport_data, &strategy.oilFactory_data, &strategy.oilPlatform_data,
-          &strategy.metalFactory_data, &strategy.energyFactory_1_data, &strategy.energyFactory_2_data,
-          &strategy.militaryWarehouse_data, &strategy.defenceTower_data, &strategy.shopBuilding_data,
-          &strategy.armoryBuilding_data}) {
+         {&strategy.commandCenter_data, &strategy.airport_data, &strategy.oilFactory_data,
+          &strategy.oilPlatform_data, &strategy.metalFactory_data, &strategy.energyFactory_1_data,
+          &strategy.energyFactory_2_data, &strategy.militaryWarehouse_data, &strategy.defenceTower_data,
+          &strategy.shopBuilding_data, &strategy.armoryBuilding_data}) {
         ++n;
         building->isUpgradeTimerWorking = n % 4 == 0;
         building->timerStartDateTime = Stamp(190 + n, n % 24);
@@ -143,7 +149,8 @@ inline StrategyData FullStrategyData() {
 
 inline LeaderboardCache FullLeaderboardCache() {
     LeaderboardCache cache;
-    for (int i = 0; i < 49; ++i) cache.LeaderboardUsers.push_back({(i * 13) % 300, i % 24, static_cast<float>(700 - i * 9)});
+    for (int i = 0; i < 49; ++i)
+        cache.LeaderboardUsers.push_back({(i * 13) % 300, i % 24, static_cast<float>(700 - i * 9)});
     cache.playerStarsAmount = 412.0f;
     return cache;
 }

@@ -27,8 +27,9 @@ struct Snapshot {
 
 Snapshot Take(DataManager& data) {
     (void)data.LoadLeaderboardCache();
-    return {data.GameData(),    data.GetStrategyData(),   *data.GetLeaderboardCache(),   data.QualityData(),
-            data.VersionCacheData(), data.DebugData(), data.GetCurrentBaseFilledLoot()};
+    return {
+        data.GameData(),         data.GetStrategyData(), *data.GetLeaderboardCache(),    data.QualityData(),
+        data.VersionCacheData(), data.DebugData(),       data.GetCurrentBaseFilledLoot()};
 }
 
 // The records a new run reads back; loads in the order the game does.
@@ -99,7 +100,8 @@ std::vector<Change> EveryKindOfChange() {
          }},
         {"card record by field name",
          [](DataManager& d) {
-             CardData& card = DataManager::GetDataByName<CardData>(d.GameData().armoryData, "napalmThrower_data");
+             CardData& card =
+                 DataManager::GetDataByName<CardData>(d.GameData().armoryData, "napalmThrower_data");
              card.isUnlocked = card.isPurchased = card.isEquipped = true;
              card.collectedCardsAmount = -4;
              card.currentUpgradeLevel = 8;
@@ -128,7 +130,8 @@ std::vector<Change> EveryKindOfChange() {
          }},
         {"shop offer by field name and saved shop",
          [](DataManager& d) {
-             DataManager::GetDataByName<ShopOfferData>(d.GetShopData(), "boosters_offer_data").isPurchased = true;
+             DataManager::GetDataByName<ShopOfferData>(d.GetShopData(), "boosters_offer_data").isPurchased =
+                 true;
              (void)d.SaveGameData();
              ShopData shop = d.GetShopData();
              shop.dailyOfferData.lastGeneratedDate = "2024-06-01 00:00:00";
@@ -162,7 +165,8 @@ std::vector<Change> EveryKindOfChange() {
          }},
         {"strategy building by field name and resources",
          [](DataManager& d) {
-             BuildingData& building = DataManager::GetDataByName<BuildingData>(d.GetStrategyData(), "airport_data");
+             BuildingData& building =
+                 DataManager::GetDataByName<BuildingData>(d.GetStrategyData(), "airport_data");
              building.isUnlocked = building.isBuilt = true;
              building.currentLevel = 3;
              building.subItemLevels = {1, 0, 2};
@@ -171,7 +175,8 @@ std::vector<Change> EveryKindOfChange() {
          }},
         {"strategy record replaced",
          [](DataManager& d) { (void)d.SaveStrategyData(late_game::FullStrategyData()); }},
-        {"leaderboard", [](DataManager& d) { (void)d.SaveLeaderboardCache(late_game::FullLeaderboardCache()); }},
+        {"leaderboard",
+         [](DataManager& d) { (void)d.SaveLeaderboardCache(late_game::FullLeaderboardCache()); }},
         {"quality, version and debug records",
          [](DataManager& d) {
              d.QualityData().CurrentChosenQualityTierIndex = 1;

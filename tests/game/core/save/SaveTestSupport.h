@@ -21,7 +21,6 @@ public:
     static constexpr const char* TranslatedYou = "Vous";
 
 protected:
-
     SaveTest() {
         engine::Localization& terms = engine::Localization::Instance();
         terms.Reset();

@@ -116,7 +116,7 @@ TEST_F(SqliteSave, ARunKilledInTheMiddleOfSavesLeavesTheLastCompleteSaveReadable
             if (!opened) _exit(2);
             GameServices::SetPrefs(opened.Value().get());
             DataManager& data = Restart();
-            if (data.LoadGameData()) _exit(3);  // the previous save was lost
+            if (data.LoadGameData()) _exit(3); // the previous save was lost
             for (int i = 1;; ++i) {
                 data.UpdateCoinsAmount(1);
                 if (i % 3 == 0) data.UpdateStrategyResource(StrategyCurrencyType::oil, 1.0f);
@@ -127,7 +127,8 @@ TEST_F(SqliteSave, ARunKilledInTheMiddleOfSavesLeavesTheLastCompleteSaveReadable
         int received = 0;
         while (received < acknowledgedBeforeKill) {
             int count = 0;
-            ASSERT_EQ(read(acks[0], &count, sizeof count), static_cast<ssize_t>(sizeof count)) << "the child stopped";
+            ASSERT_EQ(read(acks[0], &count, sizeof count), static_cast<ssize_t>(sizeof count))
+                << "the child stopped";
             received = count;
         }
         ASSERT_EQ(kill(child, SIGKILL), 0);
@@ -147,7 +148,8 @@ TEST_F(SqliteSave, ARunKilledInTheMiddleOfSavesLeavesTheLastCompleteSaveReadable
         GameData rest = game.Value();
         rest.coinsAmount = late_game::FullGameData().coinsAmount;
         EXPECT_TRUE(rest == late_game::FullGameData()) << "only the coins changed";
-        auto strategy = engine::FromJsonText<StrategyData>(reopened.GetStringOr(PrefsKeys::STRATEGY_DATA, ""));
+        auto strategy =
+            engine::FromJsonText<StrategyData>(reopened.GetStringOr(PrefsKeys::STRATEGY_DATA, ""));
         EXPECT_TRUE(strategy.Ok());
         expectedCoins = game.Value().coinsAmount;
         CloseStore();
