@@ -40,56 +40,82 @@ enum class MenuPage {
 // The enumerator's name ("Defence", "ShopPage"...); "" for a value outside the enumeration.
 constexpr const char* GameplayTypeName(GameplayType type) {
     switch (type) {
-    case GameplayType::Defence: return "Defence";
-    case GameplayType::Attack: return "Attack";
-    case GameplayType::Duel: return "Duel";
+    case GameplayType::Defence:
+        return "Defence";
+    case GameplayType::Attack:
+        return "Attack";
+    case GameplayType::Duel:
+        return "Duel";
     }
     return "";
 }
 
 constexpr const char* BattleOpponentTypeName(BattleOpponentType type) {
     switch (type) {
-    case BattleOpponentType::Bot: return "Bot";
-    case BattleOpponentType::Bonus: return "Bonus";
-    case BattleOpponentType::Boss: return "Boss";
+    case BattleOpponentType::Bot:
+        return "Bot";
+    case BattleOpponentType::Bonus:
+        return "Bonus";
+    case BattleOpponentType::Boss:
+        return "Boss";
     }
     return "";
 }
 
 constexpr const char* CurrencyTypeName(CurrencyType type) {
     switch (type) {
-    case CurrencyType::Coin: return "Coin";
-    case CurrencyType::GoldBar: return "GoldBar";
+    case CurrencyType::Coin:
+        return "Coin";
+    case CurrencyType::GoldBar:
+        return "GoldBar";
     }
     return "";
 }
 
 constexpr const char* EnemyTypesName(EnemyTypes type) {
     switch (type) {
-    case EnemyTypes::FighterJet: return "FighterJet";
-    case EnemyTypes::Helicopter: return "Helicopter";
-    case EnemyTypes::BigPlane: return "BigPlane";
-    case EnemyTypes::Warship: return "Warship";
-    case EnemyTypes::Boat: return "Boat";
-    case EnemyTypes::SmallBoat: return "SmallBoat";
-    case EnemyTypes::Vehicle: return "Vehicle";
-    case EnemyTypes::Balloon: return "Balloon";
-    case EnemyTypes::Blimp: return "Blimp";
+    case EnemyTypes::FighterJet:
+        return "FighterJet";
+    case EnemyTypes::Helicopter:
+        return "Helicopter";
+    case EnemyTypes::BigPlane:
+        return "BigPlane";
+    case EnemyTypes::Warship:
+        return "Warship";
+    case EnemyTypes::Boat:
+        return "Boat";
+    case EnemyTypes::SmallBoat:
+        return "SmallBoat";
+    case EnemyTypes::Vehicle:
+        return "Vehicle";
+    case EnemyTypes::Balloon:
+        return "Balloon";
+    case EnemyTypes::Blimp:
+        return "Blimp";
     }
     return "";
 }
 
 constexpr const char* MenuPageName(MenuPage page) {
     switch (page) {
-    case MenuPage::MapPage: return "MapPage";
-    case MenuPage::BasePage: return "BasePage";
-    case MenuPage::ShopPage: return "ShopPage";
-    case MenuPage::ArmoryPage: return "ArmoryPage";
-    case MenuPage::LeaderboardPage: return "LeaderboardPage";
-    case MenuPage::BattlePage: return "BattlePage";
-    case MenuPage::SkillPage: return "SkillPage";
-    case MenuPage::StrategyPage: return "StrategyPage";
-    case MenuPage::None: return "None";
+    case MenuPage::MapPage:
+        return "MapPage";
+    case MenuPage::BasePage:
+        return "BasePage";
+    case MenuPage::ShopPage:
+        return "ShopPage";
+    case MenuPage::ArmoryPage:
+        return "ArmoryPage";
+    case MenuPage::LeaderboardPage:
+        return "LeaderboardPage";
+    case MenuPage::BattlePage:
+        return "BattlePage";
+    case MenuPage::SkillPage:
+        return "SkillPage";
+    case MenuPage::StrategyPage:
+        return "StrategyPage";
+    case MenuPage::None:
+        return "None";
     }
     return "";
 }

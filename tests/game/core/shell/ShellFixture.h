@@ -1,0 +1,236 @@
+#pragma once
+// A home-scene shell built the way a scene builder would: the canvas with the menu (eight pages,
+// each with an action button, and a footer of tab buttons), the loading screen, an unstable
+// popup on a canvas above, the home camera rig, the scene loader and a registered battle scene.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/core/GameTypes.h"
+#include "game/core/base/GameUIView.h"
+#include "game/core/base/ScreenLog.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/shell/HomeCamera.h"
+#include "game/core/shell/IUnstablePopup.h"
+#include "game/core/shell/SceneManager.h"
+#include "game/core/shell/ShellHooks.h"
+#include "game/core/shell/UIManager.h"
+#include "game/core/shell/UI_Menu.h"
+#include "game/core/shell/UI_MenuPage.h"
+#include "game/core/startup/LoaderScreen.h"
+#include "tests/game/support/GameTest.h"
+
+namespace shell_test {
+
+inline constexpr const char* BattleSceneName = "BattleScene";
+inline constexpr int BattleSceneLoadFrames = 30;
+
+inline constexpr MenuPage AllPages[] = {MenuPage::MapPage,    MenuPage::BasePage,        MenuPage::ShopPage,
+                                        MenuPage::ArmoryPage, MenuPage::LeaderboardPage, MenuPage::BattlePage,
+                                        MenuPage::SkillPage,  MenuPage::StrategyPage};
+inline constexpr MenuPage FooterPages[] = {MenuPage::BasePage,        MenuPage::ShopPage,
+                                           MenuPage::MapPage,         MenuPage::ArmoryPage,
+                                           MenuPage::LeaderboardPage, MenuPage::BattlePage};
+
+inline void ExpectNear(engine::Vector2 actual, engine::Vector2 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
+inline void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+// A popup that closes whenever the page changes, with a close and a confirm button.
+class ProbePopup final : public GameUIView<ProbePopup>, public Modules::Common::Scripts::IUnstablePopup {
+public:
+    void Hide(float time) override {
+        ++hideCalls;
+        GameUIView<ProbePopup>::Hide(time);
+    }
+    int hideCalls = 0;
+};
+
+// Lives in the battle scene; counts its start.
+class BattleSceneProbe final : public engine::Component {
+public:
+    static inline int starts = 0;
+
+protected:
+    void Start() override { ++starts; }
+};
+
+class ShellTest : public GameTest {
+protected:
+    ShellTest() {
+        engine::Screen::Reset();
+        ShellHooks::Reset();
+        BattleSceneProbe::starts = 0;
+        screenLines =
+            ScreenLog::Changed().Subscribe([this](const std::string& line) { lines.push_back(line); });
+        sceneManager.RegisterScene(
+            BattleSceneName, [](engine::Scene& scene) { scene.Spawn<BattleSceneProbe>("BattleRoot"); },
+            BattleSceneLoadFrames);
+        Build(TestScene());
+    }
+    ~ShellTest() override {
+        ShellHooks::Reset();
+        engine::Screen::Reset();
+    }
+
+    // Building
+
+    engine::RectTransform& Rect(const std::string& name, engine::SceneObject* parent, engine::Vector2 center,
+                                engine::Vector2 size) {
+        engine::SceneObject& o = TestScene().CreateObjectWith<engine::RectTransform>(name, parent);
+        auto& rect = o.GetTransformAs<engine::RectTransform>();
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(center);
+        return rect;
+    }
+
+    engine::RectTransform& FullScreen(const std::string& name, engine::SceneObject* parent) {
+        engine::RectTransform& rect = Rect(name, parent, {}, {});
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        rect.SetAnchoredPosition({0, 0});
+        return rect;
+    }
+
+    engine::Button& MakeButton(const std::string& name, engine::SceneObject& parent, engine::Vector2 center,
+                               engine::Vector2 size = {160, 100}) {
+        engine::RectTransform& rect = Rect(name, &parent, center, size);
+        engine::Image& image = rect.Owner().AddComponent<engine::Image>();
+        engine::Button& button = rect.Owner().AddComponent<engine::Button>();
+        button.SetTargetGraphic(&image);
+        return button;
+    }
+
+    void Build(engine::Scene& scene) {
+        // Present but never awoken: the pages only need to find it.
+        engine::SceneObject& flow = scene.CreateObject("GameManager");
+        flow.SetActive(false);
+        flow.AddComponent<Modules::Home::Scripts::Managers::GameManager>();
+
+        loader = &scene.Spawn<::SceneManager>("SceneManager");
+
+        engine::SceneObject& rig = scene.CreateObject("HomeCamera");
+        homeCamera = &rig.AddComponent<HomeCamera>();
+        engine::SceneObject& uiCameraObject = scene.CreateObject("UICamera", &rig);
+        uiCamera = &uiCameraObject.AddComponent<engine::Camera>();
+        homeCamera->UICamera = uiCamera;
+
+        engine::SceneObject& canvasObject = scene.CreateObjectWith<engine::RectTransform>("Canvas", nullptr);
+        canvas = &canvasObject.AddComponent<engine::Canvas>();
+        canvas->UpdateRootPlacement();
+
+        engine::SceneObject& menuObject = FullScreen("Menu", &canvasObject).Owner();
+        menu = &menuObject.AddComponent<UI_Menu>();
+        engine::SceneObject& pagesObject = FullScreen("Pages", &menuObject).Owner();
+        menu->pagesContainer = pagesObject;
+        for (MenuPage page : AllPages) {
+            engine::SceneObject& pageObject = FullScreen(MenuPageName(page), &pagesObject).Owner();
+            auto& group = pageObject.AddComponent<engine::CanvasGroup>();
+            auto& pageUi = pageObject.AddComponent<UI_MenuPage>();
+            pageUi.canvasGroup = group;
+            pageUi.page = page;
+            pages[page] = &pageUi;
+            engine::Button& action =
+                MakeButton(std::string(MenuPageName(page)) + "Action", pageObject, {0, 300});
+            pageActions[page] = &action;
+            subscriptions.Add(action.OnClick().Subscribe([this, page] { pageActionClicks.push_back(page); }));
+        }
+        engine::SceneObject& footerObject = Rect("Footer", &menuObject, {0, -860}, {1080, 200}).Owner();
+        menu->footerContainer = footerObject;
+        float x = -450;
+        for (MenuPage page : FooterPages) {
+            engine::Button& tab = MakeButton(std::string(MenuPageName(page)) + "Tab", footerObject, {x, 0});
+            x += 180;
+            footerButtons[page] = &tab;
+            subscriptions.Add(tab.OnClick().Subscribe([this, page] { menu->PageBtnClicked(page); }));
+        }
+
+        engine::SceneObject& loaderObject = FullScreen("LoaderScreen", &canvasObject).Owner();
+        loaderObject.AddComponent<engine::Image>(); // blocks taps while loading
+        loaderScreen = &loaderObject.AddComponent<LoaderScreen>();
+        engine::SceneObject& sliderObject =
+            Rect("LoadingSlider", &loaderObject, {0, -600}, {800, 40}).Owner();
+        slider = &sliderObject.AddComponent<engine::Slider>();
+        loaderScreen->loadingSlider = slider;
+        loaderObject.SetActive(false);
+
+        engine::SceneObject& uiObject = scene.CreateObject("UIManager");
+        ui = &uiObject.AddComponent<UIManager>();
+        ui->canvas = canvas;
+        ui->menuCanvas = menuObject;
+        ui->loaderScreen = loaderScreen;
+
+        engine::SceneObject& popupCanvasObject =
+            scene.CreateObjectWith<engine::RectTransform>("Popups", nullptr);
+        auto& popupCanvas = popupCanvasObject.AddComponent<engine::Canvas>();
+        popupCanvas.SetSortingOrder(10);
+        popupCanvas.UpdateRootPlacement();
+        engine::SceneObject& popupObject = FullScreen("ProbePopup", &popupCanvasObject).Owner();
+        popupObject.AddComponent<engine::Image>(); // the backdrop
+        auto& popupGroup = popupObject.AddComponent<engine::CanvasGroup>();
+        popup = &popupObject.AddComponent<ProbePopup>();
+        popup->canvasGroup = popupGroup;
+        popupClose = &MakeButton("Close", popupObject, {300, 500});
+        popupConfirm = &MakeButton("Confirm", popupObject, {0, -200});
+        subscriptions.Add(popupClose->OnClick().Subscribe([this] { popup->Hide(0.0f); }));
+        subscriptions.Add(popupConfirm->OnClick().Subscribe([this] { ++popupConfirms; }));
+        popupObject.SetActive(false);
+        ui->AddUnstablePopup(*popup);
+    }
+
+    // Queries
+
+    std::vector<MenuPage> VisiblePages() const {
+        std::vector<MenuPage> visible;
+        for (MenuPage page : AllPages)
+            if (pages.at(page)->Owner().ActiveInHierarchy()) visible.push_back(page);
+        return visible;
+    }
+    bool IsPopupOpen() const { return popup->Owner().ActiveSelf(); }
+    bool IsLoaderOpen() const { return loaderScreen->Owner().ActiveSelf(); }
+    std::vector<std::string> TakeLines() { return std::exchange(lines, {}); }
+
+    engine::Input input;
+    ::SceneManager* loader = nullptr;
+    HomeCamera* homeCamera = nullptr;
+    engine::Camera* uiCamera = nullptr;
+    engine::Canvas* canvas = nullptr;
+    UIManager* ui = nullptr;
+    UI_Menu* menu = nullptr;
+    LoaderScreen* loaderScreen = nullptr;
+    engine::Slider* slider = nullptr;
+    ProbePopup* popup = nullptr;
+    engine::Button* popupClose = nullptr;
+    engine::Button* popupConfirm = nullptr;
+    std::map<MenuPage, UI_MenuPage*> pages;
+    std::map<MenuPage, engine::Button*> pageActions;
+    std::map<MenuPage, engine::Button*> footerButtons;
+    std::vector<MenuPage> pageActionClicks;
+    int popupConfirms = 0;
+    std::vector<std::string> lines;
+    engine::SubscriptionSet subscriptions;
+    engine::Subscription screenLines;
+};
+
+} // namespace shell_test

@@ -1,0 +1,126 @@
+#include "game/core/shell/UI_Menu.h"
+
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "tests/game/core/shell/ShellFixture.h"
+
+using namespace shell_test;
+
+namespace {
+
+using PageEvent = std::tuple<MenuPage, bool, MenuPage>;
+
+class UI_MenuTest : public ShellTest {
+protected:
+    UI_MenuTest() {
+        opened = menu->OnMenuPageOpened.Subscribe([this](MenuPage page, bool force, MenuPage requested) {
+            events.emplace_back(page, force, requested);
+        });
+    }
+
+    std::vector<PageEvent> events;
+    engine::Subscription opened;
+};
+
+} // namespace
+
+TEST_F(UI_MenuTest, OpenPageShowsExactlyThatPageAndTellsTheFollowers) {
+    struct Case {
+        MenuPage page;
+        bool force;
+    };
+    const Case cases[] = {{MenuPage::ShopPage, true},
+                          {MenuPage::MapPage, false},
+                          {MenuPage::StrategyPage, false},
+                          {MenuPage::ArmoryPage, true},
+                          {MenuPage::BattlePage, false}};
+    std::map<MenuPage, std::vector<bool>> toggles;
+    engine::SubscriptionSet toggled;
+    for (MenuPage page : AllPages)
+        toggled.Add(pages[page]->OnPageToggled.Subscribe(
+            [&toggles, page](bool focus) { toggles[page].push_back(focus); }));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(MenuPageName(c.page));
+        events.clear();
+        toggles.clear();
+        TakeLines();
+        menu->OpenPage(c.page, c.force);
+
+        EXPECT_EQ(menu->currentActivePage, c.page);
+        EXPECT_EQ(events, (std::vector<PageEvent>{{c.page, c.force, c.page}}));
+        EXPECT_EQ(VisiblePages(), std::vector<MenuPage>{c.page});
+        for (MenuPage page : AllPages) {
+            const bool focused = page == c.page;
+            EXPECT_FLOAT_EQ(pages[page]->canvasGroup->Alpha(), focused ? 1.0f : 0.0f);
+            EXPECT_EQ(toggles[page], std::vector<bool>{focused});
+        }
+        EXPECT_EQ(TakeLines(),
+                  std::vector<std::string>{std::string("page ") + MenuPageName(c.page) + " opened"});
+    }
+}
+
+TEST_F(UI_MenuTest, TheCurrentTabDoesNothingButOpeningThePageAgainClosesThePopups) {
+    menu->OpenPage(MenuPage::MapPage, false);
+    popup->Show(0);
+    events.clear();
+
+    menu->PageBtnClicked(MenuPage::MapPage); // the popup covers the footer: the tab's own call
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(IsPopupOpen());
+
+    popup->Hide(0);
+    ASSERT_TRUE(input.ClickWidget(*footerButtons[MenuPage::ShopPage]));
+    EXPECT_EQ(events, (std::vector<PageEvent>{{MenuPage::ShopPage, false, MenuPage::ShopPage}}));
+    EXPECT_EQ(VisiblePages(), std::vector<MenuPage>{MenuPage::ShopPage});
+
+    popup->Show(0);
+    menu->OpenPage(MenuPage::ShopPage, false);
+    EXPECT_EQ(events.size(), 2u);
+    EXPECT_FALSE(IsPopupOpen());
+}
+
+TEST_F(UI_MenuTest, FooterTabsOpenTheirPagesOnlyWhileTheFooterIsShown) {
+    menu->OpenPage(MenuPage::MapPage, true);
+    EXPECT_TRUE(menu->IsFooterShown());
+
+    menu->HideFooter();
+    EXPECT_FALSE(menu->IsFooterShown());
+    EXPECT_FALSE(input.ClickWidget(*footerButtons[MenuPage::ArmoryPage]));
+    EXPECT_EQ(menu->currentActivePage, MenuPage::MapPage);
+
+    menu->ShowFooter();
+    for (MenuPage page : FooterPages) {
+        SCOPED_TRACE(MenuPageName(page));
+        ASSERT_TRUE(input.ClickWidget(*footerButtons[page]));
+        EXPECT_EQ(menu->currentActivePage, page);
+        EXPECT_EQ(VisiblePages(), std::vector<MenuPage>{page});
+    }
+}
+
+TEST_F(UI_MenuTest, OnlyTheOpenPagesButtonsTakeTaps) {
+    menu->OpenPage(MenuPage::ArmoryPage, false);
+    for (MenuPage page : AllPages) {
+        SCOPED_TRACE(MenuPageName(page));
+        EXPECT_EQ(input.ClickWidget(*pageActions[page]), page == MenuPage::ArmoryPage);
+    }
+    EXPECT_EQ(pageActionClicks, std::vector<MenuPage>{MenuPage::ArmoryPage});
+}
+
+TEST_F(UI_MenuTest, PagesFollowTheMenuOnlyInASceneWithAGameManager) {
+    // A page made while no game manager exists never subscribes.
+    engine::SceneObject* flow = TestScene().Find("GameManager");
+    ASSERT_NE(flow, nullptr);
+    flow->Destroy();
+    Step(1);
+    engine::SceneObject& lonelyObject = FullScreen("LonelyPage", menu->pagesContainer.Get()).Owner();
+    auto& lonely = lonelyObject.AddComponent<UI_MenuPage>();
+    lonely.page = MenuPage::SkillPage;
+
+    menu->OpenPage(MenuPage::MapPage, false);
+    EXPECT_TRUE(lonelyObject.ActiveSelf());
+    EXPECT_FALSE(lonely.ui_Menu);
+    EXPECT_EQ(pages[MenuPage::MapPage]->ui_Menu.Get(), menu);
+}
