@@ -1,5 +1,7 @@
 #include "engine/localization/RightToLeft.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -85,64 +87,6 @@ char32_t Mirror(char32_t c) {
         if (c == pair[1]) return pair[0];
     }
     return c;
-}
-
-// Strict decoding: overlong forms, surrogates and values past U+10FFFF are refused.
-bool DecodeUtf8(std::string_view text, std::u32string& out) {
-    out.clear();
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t c = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            c = lead & 0x1F;
-            minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            c = lead & 0x0F;
-            minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            c = lead & 0x07;
-            minimum = 0x10000;
-        } else {
-            return false;
-        }
-        if (text.size() - i <= static_cast<std::size_t>(extra)) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) return false;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (c < minimum || c > 0x10FFFF || In(c, 0xD800, 0xDFFF)) return false;
-        out.push_back(c);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return true;
-}
-
-void AppendUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
 }
 
 // A letter with the combining marks that follow it; they move as one.
@@ -303,7 +247,7 @@ void ReorderLine(const std::u32string& text, std::size_t lineBegin, std::size_t 
 
 std::string FixRightToLeft(std::string_view text, TextDirection direction) {
     std::u32string codePoints;
-    if (!DecodeUtf8(text, codePoints)) return std::string(text);
+    if (!TryDecodeUtf8(text, codePoints)) return std::string(text);
     std::string out;
     out.reserve(text.size());
     std::size_t lineBegin = 0;
@@ -318,7 +262,7 @@ std::string FixRightToLeft(std::string_view text, TextDirection direction) {
 
 bool ContainsRightToLeft(std::string_view text) {
     std::u32string codePoints;
-    if (!DecodeUtf8(text, codePoints)) return false;
+    if (!TryDecodeUtf8(text, codePoints)) return false;
     return std::any_of(codePoints.begin(), codePoints.end(),
                        [](char32_t c) { return IsRightToLeftLetter(Classify(c)); });
 }

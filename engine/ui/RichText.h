@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Utf8.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +30,5 @@ struct ParsedRichText {
 // <noparse>...</noparse> is kept literally; unknown tags stay as text. Invalid UTF-8 bytes
 // become U+FFFD. An unclosed link runs to the end of the text.
 ParsedRichText ParseRichText(std::string_view text, bool richText);
-
-std::u32string DecodeUtf8(std::string_view text);
-std::string EncodeUtf8(std::u32string_view text);
 
 } // namespace engine

@@ -9,7 +9,7 @@
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "flak-prefs-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "flak-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category());
         root = pattern;
     }

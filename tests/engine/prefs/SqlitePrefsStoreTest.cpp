@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/prefs/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/sdk/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 

@@ -15,35 +15,14 @@
 #include "game/core/save/PrefsKeys.h"
 #include "tests/game/core/save/LateGameSave.h"
 #include "tests/game/core/save/SaveTestSupport.h"
-
-namespace {
-
-// A folder of its own under the system's temporary folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "flak-save-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::filesystem::path path;
-};
-
-} // namespace
+#include "tests/support/TempDir.h"
 
 class SqliteSave : public SaveTest {
 protected:
     ~SqliteSave() override { GameServices::SetPrefs(nullptr); }
 
     engine::SqlitePrefsStore& OpenStore() {
-        auto opened = engine::SqlitePrefsStore::Open(folder.path / "prefs.db");
+        auto opened = engine::SqlitePrefsStore::Open(folder.Path() / "prefs.db");
         EXPECT_TRUE(opened.Ok()) << (opened.Ok() ? "" : opened.ErrorMessage());
         store = std::move(opened).Value();
         GameServices::SetPrefs(store.get());
@@ -54,7 +33,7 @@ protected:
         store.reset();
     }
 
-    TempFolder folder;
+    TempDir folder;
     std::unique_ptr<engine::SqlitePrefsStore> store;
 };
 
@@ -112,7 +91,7 @@ TEST_F(SqliteSave, ARunKilledInTheMiddleOfSavesLeavesTheLastCompleteSaveReadable
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(acks[0]);
-            auto opened = engine::SqlitePrefsStore::Open(folder.path / "prefs.db");
+            auto opened = engine::SqlitePrefsStore::Open(folder.Path() / "prefs.db");
             if (!opened) _exit(2);
             GameServices::SetPrefs(opened.Value().get());
             DataManager& data = Restart();
