@@ -1,19 +1,18 @@
 #pragma once
 
-#include <functional>
-
 #include "game/core/GameTypes.h"
+#include "game/core/flow/GameManager.h"
 
 namespace engine {
 class Camera;
 }
 
-// What the shell needs from the game flow, the battle and the end screen, reached through hooks those set
-// when they come up, so the shell includes neither. Plain function pointers: a hook holds no object and
-// resolves its manager (Instance()) each time it is called. An unset hook does nothing (and answers its
-// default).
+// What the shell needs from the game flow's battle road and from the battle scene, reached through
+// hooks those set when they come up (the game flow in GameManager::Awake, the battle camera when
+// it is created). Plain function pointers: a hook holds no object and resolves its manager
+// (Instance()) each time it is called. An unset hook does nothing (and answers its default).
 struct ShellHooks {
-    // GameManager::LastGameplayType; Defence without it.
+    // Stands in for GameManager::LastGameplayType when set (tools, tests).
     static inline GameplayType (*lastGameplayType)() = nullptr;
     // GameManager::OpenHomeAfterBattle, the end screen's way home.
     static inline void (*openHomeAfterBattle)() = nullptr;
@@ -24,16 +23,11 @@ struct ShellHooks {
     // The battle camera (BattleCameraController); nullptr while no battle scene is loaded.
     static inline engine::Camera* (*battleCamera)() = nullptr;
 
-    // The battle end screen (OldBattleEndView): Show(time, onComplete), Hide(0), WinScreen,
-    // LoseScreen and AnimateRankPoints.
-    static inline void (*showBattleEndView)(float time, std::function<void()> onComplete) = nullptr;
-    static inline void (*hideBattleEndView)() = nullptr;
-    static inline void (*fillWinScreen)(GameplayType gameplayType) = nullptr;
-    static inline void (*fillLoseScreen)(GameplayType gameplayType) = nullptr;
-    static inline void (*animateRankPoints)() = nullptr;
-
+    // The type of the battle started last: the hook's answer, else GameManager's, else Defence.
     static GameplayType LastGameplayType() {
-        return lastGameplayType != nullptr ? lastGameplayType() : GameplayType::Defence;
+        if (lastGameplayType != nullptr) return lastGameplayType();
+        const auto* flow = Modules::Home::Scripts::Managers::GameManager::Instance();
+        return flow != nullptr ? flow->LastGameplayType() : GameplayType::Defence;
     }
 
     // Every hook unset; for test fixtures.
@@ -43,8 +37,5 @@ struct ShellHooks {
         setRenderingGameplayMode = nullptr;
         battleSceneReady = nullptr;
         battleCamera = nullptr;
-        showBattleEndView = nullptr;
-        hideBattleEndView = animateRankPoints = nullptr;
-        fillWinScreen = fillLoseScreen = nullptr;
     }
 };

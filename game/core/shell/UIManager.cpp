@@ -18,6 +18,7 @@
 #include "game/core/shell/UI_Menu.h"
 #include "game/core/startup/LoaderScreen.h"
 #include "game/modes/BaseManager.h"
+#include "game/progression/OldBattleEndView.h"
 
 using Modules::Common::Scripts::IUnstablePopup;
 
@@ -63,7 +64,7 @@ void UIManager::ShowMenuScreen() {
         menu->SetActive(true);
     }
     if (BaseManager* base = BaseManager::Instance()) base->ShowBase();
-    if (ShellHooks::hideBattleEndView != nullptr) ShellHooks::hideBattleEndView();
+    if (OldBattleEndView* endView = OldBattleEndView::Instance()) endView->Hide(0.0f);
     const MenuPage page =
         ShellHooks::LastGameplayType() == GameplayType::Attack ? MenuPage::BattlePage : MenuPage::MapPage;
     if (UI_Menu* menu = UI_Menu::Instance()) menu->OpenPage(page, false);
@@ -81,22 +82,25 @@ void UIManager::ShowBattleCompletedScreen(GameplayType gameplayType, std::functi
     if (_supportsKawaseBlur) ToggleKawaseBlur(true);
     MakeCanvasScreenSpaceCamera();
     SetCanvasRenderGameplayCamera();
-    if (ShellHooks::showBattleEndView != nullptr)
-        ShellHooks::showBattleEndView(
-            BattleCompletedFadeSeconds, [gameplayType, onComplete = std::move(onComplete)] {
-                if (gameplayType == GameplayType::Defence && ShellHooks::animateRankPoints != nullptr)
-                    ShellHooks::animateRankPoints();
-                if (onComplete) onComplete();
-            });
-    if (ShellHooks::fillWinScreen != nullptr) ShellHooks::fillWinScreen(gameplayType);
+    OldBattleEndView* endView = OldBattleEndView::Instance();
+    if (endView == nullptr) return;
+    const engine::Handle<OldBattleEndView> shown(endView);
+    endView->Show(BattleCompletedFadeSeconds, [shown, gameplayType, onComplete = std::move(onComplete)] {
+        if (OldBattleEndView* view = shown.Get(); view != nullptr && gameplayType == GameplayType::Defence)
+            view->AnimateRankPoints();
+        if (onComplete) onComplete();
+    });
+    endView->WinScreen(gameplayType);
 }
 
 void UIManager::ShowBattleFailedScreen(GameplayType gameplayType) {
     if (_supportsKawaseBlur) ToggleKawaseBlur(true);
     MakeCanvasScreenSpaceCamera();
     SetCanvasRenderGameplayCamera();
-    if (ShellHooks::showBattleEndView != nullptr) ShellHooks::showBattleEndView(BattleFailedFadeSeconds, {});
-    if (ShellHooks::fillLoseScreen != nullptr) ShellHooks::fillLoseScreen(gameplayType);
+    OldBattleEndView* endView = OldBattleEndView::Instance();
+    if (endView == nullptr) return;
+    endView->Show(BattleFailedFadeSeconds);
+    endView->LoseScreen(gameplayType);
 }
 
 void UIManager::OpenHomeAfterBattle() {

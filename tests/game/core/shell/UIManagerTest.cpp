@@ -15,34 +15,21 @@
 #include "game/core/save/DataManager.h"
 #include "game/modes/BaseManager.h"
 #include "game/modes/BaseView.h"
+#include "game/progression/OldBattleEndView.h"
 #include "tests/game/core/shell/ShellFixture.h"
 
 using namespace shell_test;
 
 namespace {
 
-// What the shell asked of the features behind its hooks, in order.
+// What the shell asked of the game flow behind its hooks, in order.
 std::vector<std::string> hookCalls;
 GameplayType lastGameplay = GameplayType::Defence;
 engine::Handle<engine::Camera> battleCameraHandle;
-std::function<void()> endViewShown;
 
 void SetRecordingHooks() {
     hookCalls.clear();
-    endViewShown = {};
     ShellHooks::lastGameplayType = [] { return lastGameplay; };
-    ShellHooks::hideBattleEndView = [] { hookCalls.push_back("EndView.Hide(0)"); };
-    ShellHooks::showBattleEndView = [](float time, std::function<void()> onComplete) {
-        hookCalls.push_back("EndView.Show(" + engine::Str(time) + ")");
-        endViewShown = std::move(onComplete);
-    };
-    ShellHooks::fillWinScreen = [](GameplayType type) {
-        hookCalls.push_back(std::string("WinScreen(") + GameplayTypeName(type) + ")");
-    };
-    ShellHooks::fillLoseScreen = [](GameplayType type) {
-        hookCalls.push_back(std::string("LoseScreen(") + GameplayTypeName(type) + ")");
-    };
-    ShellHooks::animateRankPoints = [] { hookCalls.push_back("AnimateRankPoints"); };
     ShellHooks::openHomeAfterBattle = [] { hookCalls.push_back("OpenHomeAfterBattle"); };
     ShellHooks::battleCamera = [] { return battleCameraHandle.Get(); };
 }
@@ -69,6 +56,11 @@ protected:
         blurAsset->AddPass({"Outline", true});
         blurAsset->AddPass({"KawaseBlur", true});
         ui->renderPipelineAsset = blurAsset;
+        engine::SceneObject& endObject = FullScreen("OldBattleEndView", &canvas->Owner()).Owner();
+        auto& endGroup = endObject.AddComponent<engine::CanvasGroup>();
+        endView = &endObject.AddComponent<OldBattleEndView>();
+        endView->canvasGroup = endGroup;
+        endObject.SetActive(false);
         Step(1); // UIManager starts: blur off
     }
     ~UIManagerTest() override {
@@ -85,7 +77,10 @@ protected:
     }
     bool OutlineEnabled() const { return blurAsset->Passes()[1].enabled; }
 
+    bool EndViewOpen() const { return endView->Owner().ActiveSelf(); }
+
     engine::Camera* battleCamera = nullptr;
+    OldBattleEndView* endView = nullptr;
     std::shared_ptr<engine::RenderPipelineAsset> blurAsset;
 };
 
@@ -211,17 +206,17 @@ TEST_F(UIManagerTest, ShowMenuScreenOpensTheBattlePageAfterAnAttackBattleElseThe
         ui->HideMenuScreen();
         EXPECT_FALSE(ui->menuCanvas->ActiveSelf());
         EXPECT_FALSE(baseScene.ActiveSelf());
-        hookCalls.clear();
+        endView->Show(0);
         TakeLines();
 
         ui->ShowMenuScreen();
         EXPECT_TRUE(ui->menuCanvas->ActiveSelf());
         EXPECT_TRUE(baseScene.ActiveSelf());
-        EXPECT_EQ(hookCalls, std::vector<std::string>{"EndView.Hide(0)"});
+        EXPECT_FALSE(EndViewOpen());
         EXPECT_EQ(menu->currentActivePage, c.opened);
         EXPECT_EQ(VisiblePages(), std::vector<MenuPage>{c.opened});
         EXPECT_EQ(TakeLines(),
-                  (std::vector<std::string>{"view MenuScreen shown",
+                  (std::vector<std::string>{"view MenuScreen shown", "view OldBattleEndView hidden",
                                             std::string("page ") + MenuPageName(c.opened) + " opened"}));
     }
     ui->HideMenuScreen();
@@ -232,32 +227,35 @@ TEST_F(UIManagerTest, ShowMenuScreenOpensTheBattlePageAfterAnAttackBattleElseThe
 TEST_F(UIManagerTest, EndScreensAreDrawnByTheBattleCameraAndTheWayHomeByTheHomeCamera) {
     ui->MakeCanvasScreenSpaceOverlay();
     int completions = 0;
-    ui->ShowBattleCompletedScreen(GameplayType::Defence, [&] {
-        hookCalls.push_back("onComplete");
-        ++completions;
-    });
+    ui->ShowBattleCompletedScreen(GameplayType::Defence, [&] { ++completions; });
     EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::ScreenSpaceCamera);
     EXPECT_EQ(canvas->WorldCamera(), battleCamera);
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"EndView.Show(0.6)", "WinScreen(Defence)"}));
-    ASSERT_TRUE(endViewShown);
-    endViewShown(); // the fade has completed
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"EndView.Show(0.6)", "WinScreen(Defence)",
-                                                   "AnimateRankPoints", "onComplete"}));
+    EXPECT_TRUE(EndViewOpen());
+    EXPECT_TRUE(endView->IsWinScreen());
+    EXPECT_EQ(endView->ShownGameplayType(), GameplayType::Defence);
+    Step(35);
+    EXPECT_EQ(completions, 0); // the 0.6 s fade is still running
+    Step(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FLOAT_EQ(endView->canvasGroup->Alpha(), 1.0f);
 
-    // Only a defence battle counts rank points; a missing callback is skipped.
-    hookCalls.clear();
+    // A missing callback is skipped.
     ui->ShowBattleCompletedScreen(GameplayType::Duel);
-    ASSERT_TRUE(endViewShown);
-    endViewShown();
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"EndView.Show(0.6)", "WinScreen(Duel)"}));
+    EXPECT_EQ(endView->ShownGameplayType(), GameplayType::Duel);
+    Step(40);
 
-    hookCalls.clear();
     ui->MakeCanvasScreenSpaceOverlay();
+    endView->Hide(0);
     ui->ShowBattleFailedScreen(GameplayType::Attack);
     EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::ScreenSpaceCamera);
-    EXPECT_EQ(hookCalls, (std::vector<std::string>{"EndView.Show(1)", "LoseScreen(Attack)"}));
+    EXPECT_EQ(canvas->WorldCamera(), battleCamera);
+    EXPECT_FALSE(endView->IsWinScreen());
+    EXPECT_EQ(endView->ShownGameplayType(), GameplayType::Attack);
+    Step(40);
+    EXPECT_LT(endView->canvasGroup->Alpha(), 1.0f); // a 1 s fade
+    Step(25);
+    EXPECT_FLOAT_EQ(endView->canvasGroup->Alpha(), 1.0f);
 
-    hookCalls.clear();
     ui->OpenHomeAfterBattle();
     EXPECT_EQ(canvas->WorldCamera(), uiCamera);
     EXPECT_EQ(hookCalls, std::vector<std::string>{"OpenHomeAfterBattle"});
