@@ -194,6 +194,7 @@ float UIManager::EvaluateCurve(const std::vector<engine::Vector2>& keys, float t
     if (time <= keys.front().x) return keys.front().y;
     for (std::size_t i = 1; i < keys.size(); ++i) {
         if (time > keys[i].x) continue;
+        if (time == keys[i].x) return keys[i].y;
         const engine::Vector2 a = keys[i - 1];
         const engine::Vector2 b = keys[i];
         const float span = b.x - a.x;
