@@ -1,6 +1,6 @@
 #pragma once
 // A home-scene shell built the way a scene builder would: the canvas with the menu (eight pages,
-// each with an action button, and a footer of tab buttons), the loading screen, an unstable
+// each with an action button, and a footer of six tab buttons), the loading screen, an unstable
 // popup on a canvas above, the home camera rig, the scene loader and a registered battle scene.
 
 #include <map>
@@ -32,6 +32,7 @@
 #include "game/core/shell/UI_Menu.h"
 #include "game/core/shell/UI_MenuPage.h"
 #include "game/core/startup/LoaderScreen.h"
+#include "game/core/ui/UI_footerPageBtn.h"
 #include "tests/game/support/GameTest.h"
 
 namespace shell_test {
@@ -160,10 +161,21 @@ protected:
         menu->footerContainer = footerObject;
         float x = -450;
         for (MenuPage page : FooterPages) {
-            engine::Button& tab = MakeButton(std::string(MenuPageName(page)) + "Tab", footerObject, {x, 0});
+            const std::string name = std::string(MenuPageName(page)) + "Tab";
+            engine::Button& tab = MakeButton(name, footerObject, {x, 0});
             x += 180;
             footerButtons[page] = &tab;
-            subscriptions.Add(tab.OnClick().Subscribe([this, page] { menu->PageBtnClicked(page); }));
+            auto& footerTab = tab.Owner().AddComponent<UI_footerPageBtn>();
+            footerTab.parentPage = page;
+            footerTab.focusImg =
+                Rect(name + "Highlight", &tab.Owner(), {}, {160, 100}).Owner().AddComponent<engine::Image>();
+            footerTab.focusImg->SetRaycastTarget(false);
+            engine::RectTransform& icon = Rect(name + "Icon", &tab.Owner(), {0, 10}, {60, 60});
+            footerTab.iconGo = icon;
+            footerTab.iconImg = icon.Owner().AddComponent<engine::Image>();
+            footerTab.iconImg->SetRaycastTarget(false);
+            footerTab.titleText = Rect(name + "Title", &tab.Owner(), {0, -30}, {160, 30}).Owner();
+            footerTabs[page] = &footerTab;
         }
 
         engine::SceneObject& loaderObject = FullScreen("LoaderScreen", &canvasObject).Owner();
@@ -226,6 +238,7 @@ protected:
     std::map<MenuPage, UI_MenuPage*> pages;
     std::map<MenuPage, engine::Button*> pageActions;
     std::map<MenuPage, engine::Button*> footerButtons;
+    std::map<MenuPage, UI_footerPageBtn*> footerTabs;
     std::vector<MenuPage> pageActionClicks;
     int popupConfirms = 0;
     std::vector<std::string> lines;

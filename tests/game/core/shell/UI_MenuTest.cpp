@@ -124,3 +124,43 @@ TEST_F(UI_MenuTest, PagesFollowTheMenuOnlyInASceneWithAGameManager) {
     EXPECT_FALSE(lonely.ui_Menu);
     EXPECT_EQ(pages[MenuPage::MapPage]->ui_Menu.Get(), menu);
 }
+
+TEST_F(UI_MenuTest, FooterTabsFollowThePageAtOnceWhenForcedAndAnimatedOtherwise) {
+    Step(1); // the tabs start: the menu's page (the map) is focused at once
+    auto highlight = [this](MenuPage page) { return footerTabs[page]->focusImg->Alpha(); };
+    auto iconY = [this](MenuPage page) { return footerTabs[page]->iconGo->AnchoredPosition().y; };
+    EXPECT_TRUE(footerTabs[MenuPage::MapPage]->activeTab);
+    EXPECT_FLOAT_EQ(highlight(MenuPage::MapPage), 1.0f);
+    EXPECT_FLOAT_EQ(highlight(MenuPage::ShopPage), 0.0f);
+
+    menu->OpenPage(MenuPage::ShopPage, true);
+    for (MenuPage page : FooterPages) {
+        SCOPED_TRACE(MenuPageName(page));
+        const bool focused = page == MenuPage::ShopPage;
+        EXPECT_EQ(footerTabs[page]->activeTab, focused);
+        EXPECT_FLOAT_EQ(highlight(page), focused ? 1.0f : 0.0f);
+        EXPECT_FLOAT_EQ(iconY(page), focused ? 64.0f : 10.0f);
+        EXPECT_EQ(footerTabs[page]->titleText->ActiveSelf(), focused);
+    }
+
+    menu->OpenPage(MenuPage::ArmoryPage, false);
+    EXPECT_TRUE(footerTabs[MenuPage::ArmoryPage]->activeTab);
+    EXPECT_FLOAT_EQ(highlight(MenuPage::ArmoryPage), 0.0f);
+    Step(9);
+    EXPECT_GT(highlight(MenuPage::ArmoryPage), 0.0f);
+    EXPECT_LT(highlight(MenuPage::ArmoryPage), 1.0f);
+    EXPECT_GT(highlight(MenuPage::ShopPage), 0.0f);
+    Step(10);
+    EXPECT_FLOAT_EQ(highlight(MenuPage::ArmoryPage), 1.0f);
+    EXPECT_FLOAT_EQ(highlight(MenuPage::ShopPage), 0.0f);
+    EXPECT_FLOAT_EQ(iconY(MenuPage::ArmoryPage), 64.0f);
+
+    // A tap on a tab opens its page through the menu; a tap on the open one raises nothing.
+    events.clear();
+    ASSERT_TRUE(input.ClickWidget(*footerButtons[MenuPage::ArmoryPage]));
+    EXPECT_TRUE(events.empty());
+    ASSERT_TRUE(input.ClickWidget(*footerButtons[MenuPage::LeaderboardPage]));
+    EXPECT_EQ(events,
+              (std::vector<PageEvent>{{MenuPage::LeaderboardPage, false, MenuPage::LeaderboardPage}}));
+    EXPECT_EQ(VisiblePages(), std::vector<MenuPage>{MenuPage::LeaderboardPage});
+}
