@@ -7,7 +7,8 @@
 #include "game/core/audio/HapticManager.h"
 
 void ButtonAnimation::Start() {
-    if (engine::Button* target = button.Get()) buttonClick = target->OnClick().Subscribe([this] { OnClick(); });
+    if (engine::Button* target = button.Get())
+        buttonClick = target->OnClick().Subscribe([this] { OnClick(); });
 }
 
 void ButtonAnimation::OnClick() {
@@ -21,7 +22,8 @@ void ButtonAnimation::OnClick() {
     }
     engine::Transform& transform = GetTransform();
     pressSequence = engine::Tweens::CreateSequence();
-    pressSequence.Append(engine::Tweens::Scale(transform, engine::Vector3::One() * PressedScale, time).SetEase(inEase))
+    pressSequence
+        .Append(engine::Tweens::Scale(transform, engine::Vector3::One() * PressedScale, time).SetEase(inEase))
         .Append(engine::Tweens::Scale(transform, engine::Vector3::One(), time).SetEase(outEase))
         .SetLink(*this)
         .OnComplete([this] { Finish(); });

@@ -21,7 +21,7 @@ public:
     bool activateButtonOnCompletion = true;
     bool forceCompleteFunctionCall = false;
     engine::Signal<> onAnimationComplete;
-    float time = 0.1f;  // seconds of each half of the press
+    float time = 0.1f; // seconds of each half of the press
     engine::Ease inEase = engine::Ease::InQuad;
     engine::Ease outEase = engine::Ease::OutQuad;
 

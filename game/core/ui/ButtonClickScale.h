@@ -18,7 +18,7 @@ public:
     static constexpr int PunchVibrato = 10;
     static constexpr float PunchElasticity = 1.0f;
 
-    engine::Handle<engine::Button> _button;  // authored, not read
+    engine::Handle<engine::Button> _button; // authored, not read
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
 

@@ -3,7 +3,9 @@
 #include "engine/ui/Button.h"
 #include "game/core/ui/ButtonInteractableTransition.h"
 
-void ButtonInteractable::Awake() { ApplyTransitions(); }
+void ButtonInteractable::Awake() {
+    ApplyTransitions();
+}
 
 void ButtonInteractable::SetInteractable(bool interactable) {
     if (engine::Button* button = _button.Get()) button->SetInteractable(interactable);

@@ -4,7 +4,9 @@
 #include "engine/ui/Image.h"
 #include "game/core/ui/UIGradient.h"
 
-void ButtonInteractableTransition::Awake() { gradientComp = engine::Handle<UIGradient>(GetComponent<UIGradient>()); }
+void ButtonInteractableTransition::Awake() {
+    gradientComp = engine::Handle<UIGradient>(GetComponent<UIGradient>());
+}
 
 void ButtonInteractableTransition::Apply(bool interactable) {
     if (engine::Image* target = image.Get()) target->SetColor(interactable ? normalColor : disabledColor);

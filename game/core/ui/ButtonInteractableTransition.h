@@ -17,7 +17,7 @@ public:
     engine::Handle<engine::Image> image;
     engine::Color normalColor = engine::Color::White();
     engine::Color disabledColor = engine::Color::White();
-    engine::Handle<UIGradient> gradientComp;  // fetched from the same object when created
+    engine::Handle<UIGradient> gradientComp; // fetched from the same object when created
 
     void Apply(bool interactable);
 

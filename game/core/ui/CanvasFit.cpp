@@ -10,5 +10,6 @@ bool CanvasFit::IsTablet(float width, float height) {
 void CanvasFit::Awake() {
     const bool tablet = IsTablet(ScreenData::GetScreenWidth(), ScreenData::GetScreenHeight());
     ScreenData::DeviceScreenType = tablet ? ScreenData::ScreenType::Tablet : ScreenData::ScreenType::Mobile;
-    if (engine::CanvasScaler* scaler = canvasScaler.Get()) scaler->SetMatchWidthOrHeight(tablet ? 1.0f : 0.0f);
+    if (engine::CanvasScaler* scaler = canvasScaler.Get())
+        scaler->SetMatchWidthOrHeight(tablet ? 1.0f : 0.0f);
 }

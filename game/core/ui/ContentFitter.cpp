@@ -6,7 +6,8 @@
 void ContentFitter::Start() {
     engine::LayoutGroup* group = layoutGroup.Get();
     if (group == nullptr) return;
-    const float side = ScreenData::DeviceScreenType == ScreenData::ScreenType::Tablet ? tabletPadding : mobilePadding;
+    const float side =
+        ScreenData::DeviceScreenType == ScreenData::ScreenType::Tablet ? tabletPadding : mobilePadding;
     engine::RectOffset padding = group->Padding();
     padding.left = side;
     padding.right = side;

@@ -21,9 +21,14 @@ void CurrencyAmountBlock::Start() {
     engine::Require(data != nullptr, "CurrencyAmountBlock " + Owner().Path() + " needs a DataManager");
     auto onAmount = [this](int /*amount*/) { ShowAmount(); };
     switch (currencyType) {
-    case CurrencyType::GoldBar: amountUpdates = data->OnGoldUpdate.Subscribe(onAmount); break;
-    case CurrencyType::Coin: amountUpdates = data->OnCoinsUpdate.Subscribe(onAmount); break;
-    default: throw std::out_of_range("currencyType");
+    case CurrencyType::GoldBar:
+        amountUpdates = data->OnGoldUpdate.Subscribe(onAmount);
+        break;
+    case CurrencyType::Coin:
+        amountUpdates = data->OnCoinsUpdate.Subscribe(onAmount);
+        break;
+    default:
+        throw std::out_of_range("currencyType");
     }
     ShowAmount();
 
@@ -38,13 +43,16 @@ void CurrencyAmountBlock::ShowAmount() {
     DataManager* data = DataManager::Instance();
     if (label == nullptr || data == nullptr) return;
     // The event's value is not used: the amount is read again from the saved game.
-    const int amount = currencyType == CurrencyType::GoldBar ? data->GetGoldsAmount() : data->GetCoinsAmount();
+    const int amount =
+        currencyType == CurrencyType::GoldBar ? data->GetGoldsAmount() : data->GetCoinsAmount();
     label->SetText(Utilities::FormatNumber(amount));
 }
 
 void CurrencyAmountBlock::OnCoinsAddBtnClick() {
     ShopPageUI* shop = ShopPageUI::Instance();
     if (shop == nullptr) return;
-    if (currencyType == CurrencyType::GoldBar) shop->ShowGoldInAppPurchases();
-    else shop->ShowCoinInAppPurchases();
+    if (currencyType == CurrencyType::GoldBar)
+        shop->ShowGoldInAppPurchases();
+    else
+        shop->ShowCoinInAppPurchases();
 }

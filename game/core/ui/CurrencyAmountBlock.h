@@ -19,7 +19,7 @@ class CurrencyAmountBlock : public engine::Component {
 public:
     CurrencyType currencyType = CurrencyType::Coin;
     engine::Handle<engine::Text> amountText;
-    engine::Handle<engine::Transform> currencyIcon;  // the armory flies coins to its world position
+    engine::Handle<engine::Transform> currencyIcon; // the armory flies coins to its world position
     engine::Handle<engine::SceneObject> buySoftCurrencyBtn;
     bool isInitialized = false;
 

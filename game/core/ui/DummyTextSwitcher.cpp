@@ -2,10 +2,12 @@
 
 #include "engine/ui/Text.h"
 
-void DummyTextSwitcher::Start() { engine::RunTask(SwitchTexts(textHolder, dummyTexts, textSwitchInterval), Name()); }
+void DummyTextSwitcher::Start() {
+    engine::RunTask(SwitchTexts(textHolder, dummyTexts, textSwitchInterval), Name());
+}
 
-engine::Task<void> DummyTextSwitcher::SwitchTexts(engine::Handle<engine::Text> label, std::vector<std::string> texts,
-                                                  float interval) {
+engine::Task<void> DummyTextSwitcher::SwitchTexts(engine::Handle<engine::Text> label,
+                                                  std::vector<std::string> texts, float interval) {
     for (std::string& text : texts) {
         // The label may be gone by the time a wait ends.
         engine::Text* live = label.Get();

@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,7 +22,7 @@ struct FlyingElement {
     engine::Handle<engine::SceneObject> object;
     float progress = 0.0f;
     engine::Vector2 startPoint;
-    engine::Vector2 dir;  // unit vector towards the end, or zero
+    engine::Vector2 dir; // unit vector towards the end, or zero
     float movementAngle = 0.0f;
 };
 
@@ -108,7 +108,8 @@ ElementAnimationBuilder& ElementAnimationBuilder::SetAsRandomRotation() {
     return *this;
 }
 
-ElementAnimationBuilder& ElementAnimationBuilder::OnEachItemComplete(std::function<void(engine::SceneObject&)> action) {
+ElementAnimationBuilder&
+ElementAnimationBuilder::OnEachItemComplete(std::function<void(engine::SceneObject&)> action) {
     _onEachItemComplete = std::move(action);
     return *this;
 }
@@ -157,8 +158,8 @@ void ElementAnimationBuilder::Animate() {
     engine::Transform* parent = _itemAmount > 0 ? &ResolveParent() : nullptr;
 
     for (int i = 0; i < _itemAmount; ++i) {
-        engine::SceneObject& object =
-            parent->Owner().GetScene().CreateObjectWith<engine::RectTransform>("FlyingElement", &parent->Owner());
+        engine::SceneObject& object = parent->Owner().GetScene().CreateObjectWith<engine::RectTransform>(
+            "FlyingElement", &parent->Owner());
         auto& rect = object.GetTransformAs<engine::RectTransform>();
         rect.SetLocalScale(engine::Vector3::One());
 
@@ -193,17 +194,18 @@ void ElementAnimationBuilder::Animate() {
         sequence.SetTimeScale(_timeScale);
 
         const engine::Vector2 endPoint = _endPoint;
-        engine::Tween progress = engine::Tweens::To<float>([element] { return element->progress; },
-                                                           [element](float value) { element->progress = value; },
-                                                           1.0f, _duration);
+        engine::Tween progress =
+            engine::Tweens::To<float>([element] { return element->progress; },
+                                      [element](float value) { element->progress = value; }, 1.0f, _duration);
         progress.SetEase(engine::Ease::OutSine).SetDelay(startDelay).SetLink(object);
         progress.OnUpdate([element, endPoint] {
             engine::SceneObject* flying = element->object.Get();
             if (flying == nullptr) return;
             const engine::Vector2 side = Utilities::RotateBy(element->dir, 90.0f);
-            const engine::Vector2 along =
-                element->startPoint + (endPoint - element->startPoint) * engine::Mathf::Clamp01(element->progress);
-            const engine::Vector2 position = along + side * (BendCurve(element->progress) * element->movementAngle);
+            const engine::Vector2 along = element->startPoint + (endPoint - element->startPoint) *
+                                                                    engine::Mathf::Clamp01(element->progress);
+            const engine::Vector2 position =
+                along + side * (BendCurve(element->progress) * element->movementAngle);
             flying->GetTransform().SetPosition({position.x, position.y, 0.0f});
         });
         progress.OnComplete([element, onEach = _onEachItemComplete] {

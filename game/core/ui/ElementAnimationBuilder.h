@@ -27,10 +27,10 @@ class Transform;
 // parent of their own they go under the strategy page's UI particle layer.
 class ElementAnimationBuilder {
 public:
-    static constexpr float BurstSeconds = 0.5f;          // burst move, and the flight's extra wait
-    static constexpr float RotationSeconds = 1.0f;       // the turn to the end angle
-    static constexpr float MinStartSizeSqr = 9.9999994e-11f;  // below: the sprite's own size
-    static constexpr float SamePointDistance = 1e-5f;    // closer start and end: no bend
+    static constexpr float BurstSeconds = 0.5f;              // burst move, and the flight's extra wait
+    static constexpr float RotationSeconds = 1.0f;           // the turn to the end angle
+    static constexpr float MinStartSizeSqr = 9.9999994e-11f; // below: the sprite's own size
+    static constexpr float SamePointDistance = 1e-5f;        // closer start and end: no bend
 
     ElementAnimationBuilder() = default;
     static ElementAnimationBuilder Create() { return {}; }
@@ -39,20 +39,21 @@ public:
     ElementAnimationBuilder& SetDuration(float duration);
     ElementAnimationBuilder& SetTimeScale(float timeScale);
     ElementAnimationBuilder& SetDelay(float delay);
-    ElementAnimationBuilder& SetEachItemDelayRange(engine::Vector2 range);  // (min, max) seconds
+    ElementAnimationBuilder& SetEachItemDelayRange(engine::Vector2 range); // (min, max) seconds
     ElementAnimationBuilder& SetItemAmount(int itemAmount);
     ElementAnimationBuilder& SetParentTransform(engine::Transform& parentTransform);
     // World x, y; z is always 0.
     ElementAnimationBuilder& SetStartAndEndPoint(engine::Vector2 startPoint, engine::Vector2 endPoint);
     // A start size of (0, 0) means the sprite's own size.
-    ElementAnimationBuilder& SetStartAndEndSizeDelta(engine::Vector2 startSizeDelta, engine::Vector2 endSizeDelta);
+    ElementAnimationBuilder& SetStartAndEndSizeDelta(engine::Vector2 startSizeDelta,
+                                                     engine::Vector2 endSizeDelta);
     // The sprite by name with its own size in pixels.
     ElementAnimationBuilder& SetSprite(std::string sprite, engine::Vector2 spriteSize);
-    ElementAnimationBuilder& SetMovementAngleRange(engine::Vector2 range);  // (min, max) sideways bend
+    ElementAnimationBuilder& SetMovementAngleRange(engine::Vector2 range); // (min, max) sideways bend
     ElementAnimationBuilder& SetStartAngle(float startAngle);
     ElementAnimationBuilder& SetEndAngle(float endAngle);
     ElementAnimationBuilder& SetAsBurst();
-    ElementAnimationBuilder& SetBurstRange(engine::Vector4 burstRange);  // (x min, x max, y min, y max)
+    ElementAnimationBuilder& SetBurstRange(engine::Vector4 burstRange); // (x min, x max, y min, y max)
     ElementAnimationBuilder& SetAsRandomRotation();
     ElementAnimationBuilder& OnEachItemComplete(std::function<void(engine::SceneObject&)> action);
     ElementAnimationBuilder& OnStart(std::function<void()> action);

@@ -18,7 +18,7 @@ public:
     engine::Handle<engine::MeshRenderer> meshRenderer;
     float fadeOutDuration = 0.0f;
     float fadeOutDelay = 0.0f;
-    std::vector<std::shared_ptr<engine::Material>> fadeOutMaterialInstances;  // authored, not used
+    std::vector<std::shared_ptr<engine::Material>> fadeOutMaterialInstances; // authored, not used
 
 protected:
     void Awake() override;

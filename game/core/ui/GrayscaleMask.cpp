@@ -5,12 +5,15 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 
-void GrayscaleMask::Awake() { maskComponent = engine::Handle<engine::Mask>(GetComponent<engine::Mask>()); }
+void GrayscaleMask::Awake() {
+    maskComponent = engine::Handle<engine::Mask>(GetComponent<engine::Mask>());
+}
 
 void GrayscaleMask::OnEnable() {
     maskedGraphics.clear();
     originalMaterials.clear();
-    for (engine::Graphic* graphic : Owner().GetComponentsInChildren<engine::Graphic>(engine::IncludeInactive::Yes)) {
+    for (engine::Graphic* graphic :
+         Owner().GetComponentsInChildren<engine::Graphic>(engine::IncludeInactive::Yes)) {
         maskedGraphics.emplace_back(graphic);
         originalMaterials.push_back(graphic->GetMaterial());
     }

@@ -20,11 +20,11 @@ class GrayscaleMask : public engine::Component {
 public:
     static constexpr const char* ProgressProperty = "_Progress";
 
-    engine::Handle<engine::Mask> maskComponent;  // fetched from the same object when created
+    engine::Handle<engine::Mask> maskComponent; // fetched from the same object when created
     std::vector<engine::Handle<engine::Graphic>> maskedGraphics;
     std::shared_ptr<engine::Material> grayscaleMaterial;
-    std::vector<std::shared_ptr<engine::Material>> originalMaterials;  // in maskedGraphics order
-    std::string grayscaleShader = "UI/Grayscale";  // authored: draws UI graphics in grey
+    std::vector<std::shared_ptr<engine::Material>> originalMaterials; // in maskedGraphics order
+    std::string grayscaleShader = "UI/Grayscale";                     // authored: draws UI graphics in grey
 
 protected:
     void Awake() override;

@@ -10,7 +10,8 @@ void NoInternetPopup::OnEnable() {
 
 void NoInternetPopup::CheckState() {
     if (engine::SceneObject* content = popupContent.Get())
-        content->SetActive(engine::Application::InternetReachability() == engine::NetworkReachability::NotReachable);
+        content->SetActive(engine::Application::InternetReachability() ==
+                           engine::NetworkReachability::NotReachable);
 }
 
 engine::Routine NoInternetPopup::CheckRoutine() {

@@ -12,7 +12,7 @@ class RectTransform;
 class PageContent : public engine::Component {
 public:
     static constexpr float ItemHeight = 250.0f;
-    static constexpr int ItemsWithoutExtraRow = 3;  // more items get one extra row of space
+    static constexpr int ItemsWithoutExtraRow = 3; // more items get one extra row of space
 
     engine::Handle<engine::RectTransform> rectTransform;
     engine::Handle<engine::LayoutElement> layoutElement;

@@ -16,8 +16,10 @@ void PageGroup::ShowCurrentPanel() {
     for (std::size_t i = 0; i < pages.size(); ++i) {
         Page* live = pages[i].Get();
         if (live == nullptr) continue;
-        if (static_cast<int>(i) == pageIndex) live->ShowPage();
-        else live->HidePage();
+        if (static_cast<int>(i) == pageIndex)
+            live->ShowPage();
+        else
+            live->HidePage();
     }
 }
 

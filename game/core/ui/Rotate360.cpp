@@ -12,4 +12,6 @@ void Rotate360::OnEnable() {
         .SetLoops(-1, engine::LoopType::Restart);
 }
 
-void Rotate360::OnDisable() { engine::Tweens::KillTweensOf(&GetTransform()); }
+void Rotate360::OnDisable() {
+    engine::Tweens::KillTweensOf(&GetTransform());
+}

@@ -10,7 +10,7 @@ class ScaleBlinker : public engine::Component {
 public:
     engine::Vector3 startScaleMultipliers = engine::Vector3::One();
     engine::Vector3 endScaleMultipliers = engine::Vector3::One();
-    float frequency = 1.0f;  // pulses per second; no pulse unless positive
+    float frequency = 1.0f; // pulses per second; no pulse unless positive
 
 protected:
     void OnEnable() override;

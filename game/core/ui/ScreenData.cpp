@@ -2,8 +2,14 @@
 
 #include "engine/render/Screen.h"
 
-engine::Vector2 ScreenData::GetScreenSize() { return {GetScreenWidth(), GetScreenHeight()}; }
+engine::Vector2 ScreenData::GetScreenSize() {
+    return {GetScreenWidth(), GetScreenHeight()};
+}
 
-float ScreenData::GetScreenWidth() { return static_cast<float>(engine::Screen::Width()); }
+float ScreenData::GetScreenWidth() {
+    return static_cast<float>(engine::Screen::Width());
+}
 
-float ScreenData::GetScreenHeight() { return static_cast<float>(engine::Screen::Height()); }
+float ScreenData::GetScreenHeight() {
+    return static_cast<float>(engine::Screen::Height());
+}

@@ -10,5 +10,5 @@ class SceneObject;
 // Kept on the start scene; does nothing.
 class ShaderLoader : public engine::Component {
 public:
-    engine::Handle<engine::SceneObject> terrainsLoader;  // authored, not read
+    engine::Handle<engine::SceneObject> terrainsLoader; // authored, not read
 };

@@ -7,7 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/localization/ScriptLocalization.h"
 
-std::string SimpleMessagePopup::NoAdVideoAvailableMassage() { return ScriptLocalization::No_ad_video_available_now(); }
+std::string SimpleMessagePopup::NoAdVideoAvailableMassage() {
+    return ScriptLocalization::No_ad_video_available_now();
+}
 
 void SimpleMessagePopup::Awake() {
     if (engine::Transform* container = messageTextContainer.Get())
@@ -20,8 +22,8 @@ void SimpleMessagePopup::ShowMessage(const std::string& message, float duration)
         engine::Tweens::KillTweensOf(container);
         container->SetLocalPosition(_messageTextContainerStartLocalPosition);
         engine::Handle<SimpleMessagePopup> self(this);
-        engine::Tweens::LocalMoveY(*container, _messageTextContainerStartLocalPosition.y + containerMoveOffsetOnY,
-                                   RiseSeconds)
+        engine::Tweens::LocalMoveY(
+            *container, _messageTextContainerStartLocalPosition.y + containerMoveOffsetOnY, RiseSeconds)
             .SetEase(engine::Ease::OutSine)
             .SetLink(*this)
             .OnComplete([self] {

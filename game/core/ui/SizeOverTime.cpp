@@ -9,6 +9,8 @@ void SizeOverTime::OnEnable() {
     engine::Tweens::KillTweensOf(&transform);
     transform.SetLocalScale(startSize);
     engine::Tween grow = engine::Tweens::Scale(transform, endSize, time);
-    if (ease) grow.SetEaseCurve(ease);
-    else grow.SetEase(engine::Ease::Linear);
+    if (ease)
+        grow.SetEaseCurve(ease);
+    else
+        grow.SetEase(engine::Ease::Linear);
 }

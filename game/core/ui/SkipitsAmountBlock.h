@@ -16,7 +16,7 @@ public:
     static constexpr float CountSeconds = 0.5f;
 
     engine::Handle<engine::Text> amountText;
-    engine::Handle<engine::Transform> icon;  // authored, not read
+    engine::Handle<engine::Transform> icon; // authored, not read
     bool isInitialized = false;
 
     // Opens the shop page.

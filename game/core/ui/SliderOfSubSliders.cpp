@@ -30,9 +30,12 @@ float SliderOfSubSliders::SetValue(float value) {
     for (int i = 0; i < count; ++i) {
         SubSlider* segment = subSliders[static_cast<std::size_t>(i)].Get();
         if (segment == nullptr) continue;
-        if (i < full) segment->SetValue(1.0f);
-        else if (i == full) segment->SetValue(position - static_cast<float>(full));
-        else segment->SetValue(0.0f);
+        if (i < full)
+            segment->SetValue(1.0f);
+        else if (i == full)
+            segment->SetValue(position - static_cast<float>(full));
+        else
+            segment->SetValue(0.0f);
     }
     return position;
 }
@@ -77,8 +80,9 @@ SliderOfSubSliders& SliderOfSubSliders::SetValue(float value, float eachFillDura
         const bool isTarget = index == targetIndex;
         const float fill = isTarget ? targetFill : (filling ? 1.0f : 0.0f);
         SubSlider* live = segment.Get();
-        engine::Tween step = live != nullptr ? live->DOFillAmount(fill, eachFillDuration)
-                                             : engine::Tweens::Float(0.0f, fill, eachFillDuration, [](float) {});
+        engine::Tween step = live != nullptr
+                                 ? live->DOFillAmount(fill, eachFillDuration)
+                                 : engine::Tweens::Float(0.0f, fill, eachFillDuration, [](float) {});
         step.OnStart([this, segment] { NotifyStartedFill(segment); });
         step.OnComplete([this, segment] { NotifyFilled(segment); });
         sequence.Append(step);
@@ -88,8 +92,9 @@ SliderOfSubSliders& SliderOfSubSliders::SetValue(float value, float eachFillDura
 
         if (isTarget) break;
         index += filling ? 1 : -1;
-        const bool more = filling ? index < targetIndex || (index == targetIndex && index <= last && targetFill > 0.0f)
-                                  : index >= targetIndex && index >= 0;
+        const bool more =
+            filling ? index < targetIndex || (index == targetIndex && index <= last && targetFill > 0.0f)
+                    : index >= targetIndex && index >= 0;
         if (!more) break;
     }
 
@@ -130,7 +135,8 @@ void SliderOfSubSliders::GenerateSubSliders(int numberOfSubSliders) {
     }
     subSliders.clear();
     for (int i = 0; i < numberOfSubSliders; ++i) {
-        engine::SceneObject& copy = engine::SceneManager::Current().Instantiate(subSliderRef, &container->Owner());
+        engine::SceneObject& copy =
+            engine::SceneManager::Current().Instantiate(subSliderRef, &container->Owner());
         SubSlider* segment = copy.GetComponent<SubSlider>();
         if (segment == nullptr)
             throw InspectorInitializationException("SliderOfSubSliders template '" + subSliderRef +
@@ -148,7 +154,8 @@ void SliderOfSubSliders::CollectChildSubSliders() {
             if (SubSlider* segment = child->Owner().GetComponent<SubSlider>()) {
                 subSliders.emplace_back(segment);
             } else {
-                engine::Log::Warning(std::string(ChildWithoutSubSliderWarning) + Utilities::GetHierarchyPath(child));
+                engine::Log::Warning(std::string(ChildWithoutSubSliderWarning) +
+                                     Utilities::GetHierarchyPath(child));
             }
         }
     }

@@ -24,23 +24,26 @@ namespace Modules::Gameplay::Common::Scripts::UI {
 // per-segment callbacks. A bar runs one animated fill at a time: a new one kills the old.
 class SliderOfSubSliders : public engine::Component {
 public:
-    static constexpr const char* NoSubSlidersMessage = "Setting value to SliderOfSubSlider that has no sub sliders";
-    static constexpr const char* NegativeDurationMessage = "eachFillDuration for SliderOfSubSliders can't be negative";
+    static constexpr const char* NoSubSlidersMessage =
+        "Setting value to SliderOfSubSlider that has no sub sliders";
+    static constexpr const char* NegativeDurationMessage =
+        "eachFillDuration for SliderOfSubSliders can't be negative";
     static constexpr const char* NonPositiveCountMessage =
         "Arguments 'numberOfSubSliders' should be greater from zero.";
     static constexpr const char* ChildWithoutSubSliderWarning =
-        "There is a child in sub sliders' container that has no SubSlider component attached to it. Unintended UI "
+        "There is a child in sub sliders' container that has no SubSlider component attached to it. "
+        "Unintended UI "
         "layout may be noticed.Object path: ";
 
     // Authored
-    float spacing = 0.0f;  // gap between segments, applied to the container; never negative
+    float spacing = 0.0f; // gap between segments, applied to the container; never negative
     engine::Handle<engine::HorizontalLayoutGroup> containerOfSubSliders;
     bool shouldGenerateSubSliderAtRuntime = false;
-    std::string subSliderRef;  // template (root with a SubSlider) copied by GenerateSubSliders
+    std::string subSliderRef; // template (root with a SubSlider) copied by GenerateSubSliders
 
     // State
-    float currentFillValue = 0.0f;  // 0..1
-    std::vector<engine::Handle<SubSlider>> subSliders;  // in container order
+    float currentFillValue = 0.0f;                     // 0..1
+    std::vector<engine::Handle<SubSlider>> subSliders; // in container order
 
     // Value
     int NumberOfSubSliders() const { return static_cast<int>(subSliders.size()); }
@@ -78,8 +81,8 @@ private:
     void NotifyStartedFill(const engine::Handle<SubSlider>& segment) const;
     void NotifyFilled(const engine::Handle<SubSlider>& segment) const;
 
-    float _intervalDuration = 0.0f;  // pause after each whole segment of an animated fill
-    float _eachSubSliderFillProportion = 0.0f;  // 1 / number of segments
+    float _intervalDuration = 0.0f;            // pause after each whole segment of an animated fill
+    float _eachSubSliderFillProportion = 0.0f; // 1 / number of segments
     std::function<void(SubSlider&)> _onSubSliderFilledCallback;
     std::function<void(SubSlider&)> _onSubSliderStartedFillCallback;
     std::function<void()> _onFillTaskCompletedCallback;

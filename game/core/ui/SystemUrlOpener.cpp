@@ -20,7 +20,9 @@ bool IsSet(const char* variable) {
 
 } // namespace
 
-bool SystemUrlOpener::HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
+bool SystemUrlOpener::HasDisplay() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
 
 bool SystemUrlOpener::OpenUrl(const std::string& url) {
     // Everything the children use is made before fork: they only fork, exec and exit.
@@ -31,7 +33,8 @@ bool SystemUrlOpener::OpenUrl(const std::string& url) {
 
     const pid_t child = fork();
     if (child < 0) {
-        engine::Log::Error(engine::Str("Could not open URL ", url, ": fork failed (", std::strerror(errno), ")"));
+        engine::Log::Error(
+            engine::Str("Could not open URL ", url, ": fork failed (", std::strerror(errno), ")"));
         return false;
     }
     if (child == 0) {

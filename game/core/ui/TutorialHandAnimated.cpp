@@ -5,7 +5,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/utilities/Utilities.h"
 
-void TutorialHandAnimated::OnEnable() { Utilities::Invoke(*this, [this] { StartAnimation(); }, StartDelay); }
+void TutorialHandAnimated::OnEnable() {
+    Utilities::Invoke(
+        *this, [this] { StartAnimation(); }, StartDelay);
+}
 
 void TutorialHandAnimated::StartAnimation() {
     engine::RectTransform* rect = rectTransform.Get();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "engine/routine/Routine.h"
 
 namespace engine {
 class RectTransform;

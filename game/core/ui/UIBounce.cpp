@@ -14,4 +14,6 @@ void UIBounce::OnEnable() {
         .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
-void UIBounce::OnDisable() { engine::Tweens::KillTweensOf(&GetTransform()); }
+void UIBounce::OnDisable() {
+    engine::Tweens::KillTweensOf(&GetTransform());
+}

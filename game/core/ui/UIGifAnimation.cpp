@@ -2,7 +2,9 @@
 
 #include "engine/ui/Image.h"
 
-void UIGifAnimation::Start() { Func_PlayUIAnim(); }
+void UIGifAnimation::Start() {
+    Func_PlayUIAnim();
+}
 
 void UIGifAnimation::Func_PlayUIAnim() {
     IsDone = false;

@@ -18,8 +18,8 @@ class UIGifAnimation : public engine::Component {
 public:
     engine::Handle<engine::Image> m_Image;
     std::vector<std::string> m_SpriteArray;
-    float m_Speed = 0.02f;  // seconds per frame
-    int m_IndexSprite = 0;  // the next frame
+    float m_Speed = 0.02f; // seconds per frame
+    int m_IndexSprite = 0; // the next frame
     bool IsDone = false;
 
     // Starts a chain of steps; called while one runs, a second chain runs beside the first.

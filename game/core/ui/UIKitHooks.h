@@ -8,7 +8,8 @@
 struct UIKitHooks {
     // BattleCameraController::OverrideClipDistancesByLayers on the battle camera; unset (or
     // answering false) while there is no battle camera.
-    static inline bool (*overrideBattleCameraClipDistances)(engine::LayerMask layers, float distance) = nullptr;
+    static inline bool (*overrideBattleCameraClipDistances)(engine::LayerMask layers,
+                                                            float distance) = nullptr;
 
     static void Reset() { overrideBattleCameraClipDistances = nullptr; }
 };

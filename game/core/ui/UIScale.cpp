@@ -9,7 +9,11 @@ void UIScale::OnEnable() {
     auto& rect = Owner().GetTransformAs<engine::RectTransform>();
     engine::Tweens::KillTweensOf(&rect);
     rect.SetLocalScale(fromScale);
-    engine::Tweens::Scale(rect, toScale, duration).SetEase(engine::Ease::OutCubic).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Tweens::Scale(rect, toScale, duration)
+        .SetEase(engine::Ease::OutCubic)
+        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
-void UIScale::OnDisable() { engine::Tweens::KillTweensOf(&GetTransform()); }
+void UIScale::OnDisable() {
+    engine::Tweens::KillTweensOf(&GetTransform());
+}

@@ -15,7 +15,8 @@ void UI_BaseInfo::Start() {
     const auto* sliderRect = dynamic_cast<const engine::RectTransform*>(&slider->GetTransform());
     const float width = sliderRect != nullptr ? sliderRect->GetRect().width : 0.0f;
     for (int i = 0; i < separatorAmount; ++i) {
-        engine::SceneObject& copy = engine::SceneManager::Current().Instantiate(separatorTemplate, &slider->Owner());
+        engine::SceneObject& copy =
+            engine::SceneManager::Current().Instantiate(separatorTemplate, &slider->Owner());
         auto* rect = dynamic_cast<engine::RectTransform*>(&copy.GetTransform());
         if (rect == nullptr) continue;
         const float separatorWidth = rect->GetRect().width;

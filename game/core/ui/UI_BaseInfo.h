@@ -21,7 +21,7 @@ public:
     engine::Handle<engine::Text> baseInfoText;
     engine::Handle<engine::Slider> baseSlider;
     int separatorAmount = 0;
-    std::string separatorTemplate;  // template of one separator (an image)
+    std::string separatorTemplate; // template of one separator (an image)
     engine::Handle<engine::SceneObject> rewardContainer;
     engine::Handle<engine::Image> rewardIcon;
     engine::Handle<engine::Text> rewardTitle;

@@ -38,15 +38,20 @@ void UI_footerPageBtn::ToggleState(bool focus, bool force) {
     if (engine::Image* highlight = focusImg.Get()) {
         engine::Tweens::KillTweensOf(highlight);
         const float alpha = focus ? 1.0f : 0.0f;
-        if (force) highlight->SetAlpha(alpha);
-        else engine::Tweens::Fade(*highlight, alpha, AnimationSeconds);
+        if (force)
+            highlight->SetAlpha(alpha);
+        else
+            engine::Tweens::Fade(*highlight, alpha, AnimationSeconds);
     }
-    if (engine::Image* icon = iconImg.Get()) icon->SetColor(focus ? engine::Color::White() : iconUnfocusedColor);
+    if (engine::Image* icon = iconImg.Get())
+        icon->SetColor(focus ? engine::Color::White() : iconUnfocusedColor);
     if (engine::RectTransform* icon = iconGo.Get()) {
         engine::Tweens::KillTweensOf(icon);
         const float y = focus ? FocusedIconY : UnfocusedIconY;
-        if (force) icon->SetAnchoredPosition({icon->AnchoredPosition().x, y});
-        else engine::Tweens::AnchorPosY(*icon, y, AnimationSeconds);
+        if (force)
+            icon->SetAnchoredPosition({icon->AnchoredPosition().x, y});
+        else
+            engine::Tweens::AnchorPosY(*icon, y, AnimationSeconds);
         const float scale = focus ? FocusedIconScale : UnfocusedIconScale;
         engine::Tweens::Scale(*icon, engine::Vector3::One() * scale, AnimationSeconds);
     }

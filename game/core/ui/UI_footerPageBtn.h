@@ -24,8 +24,8 @@ public:
     static constexpr float UnfocusedIconScale = 0.8f;
 
     MenuPage parentPage = MenuPage::MapPage;
-    engine::Handle<engine::RectTransform> buttonRectTrans;  // authored, not read
-    engine::Handle<engine::SceneObject> titleText;          // caption, shown only while focused
+    engine::Handle<engine::RectTransform> buttonRectTrans; // authored, not read
+    engine::Handle<engine::SceneObject> titleText;         // caption, shown only while focused
     engine::Handle<engine::RectTransform> iconGo;
     engine::Handle<engine::Image> iconImg;
     engine::Handle<engine::Image> focusImg;

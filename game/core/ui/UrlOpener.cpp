@@ -37,12 +37,16 @@ bool UrlOpener::IsWebUrl(std::string_view url) {
         if (byte <= 0x20 || byte == 0x7F) return false;
     }
     std::string_view rest;
-    if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
-    else if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
-    else return false;
+    if (StartsWithNoCase(url, "https://"))
+        rest = url.substr(8);
+    else if (StartsWithNoCase(url, "http://"))
+        rest = url.substr(7);
+    else
+        return false;
     const std::size_t hostEnd = rest.find_first_of("/?#");
     std::string_view authority = rest.substr(0, hostEnd);
-    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
     return !authority.empty() && authority.front() != ':';
 }
 
@@ -54,7 +58,9 @@ bool UrlOpener::Open(std::string_view url) {
     return Current().OpenUrl(std::string(url));
 }
 
-void UrlOpener::SetOpener(IUrlOpener* opener) { customOpener = opener; }
+void UrlOpener::SetOpener(IUrlOpener* opener) {
+    customOpener = opener;
+}
 
 IUrlOpener& UrlOpener::Current() {
     if (customOpener != nullptr) return *customOpener;

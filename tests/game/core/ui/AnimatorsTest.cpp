@@ -21,8 +21,10 @@ using AnimatorsTest = ui_test::UITest;
 
 // Degrees in (-180, 180].
 float Signed(float degrees) {
-    while (degrees > 180.0f) degrees -= 360.0f;
-    while (degrees <= -180.0f) degrees += 360.0f;
+    while (degrees > 180.0f)
+        degrees -= 360.0f;
+    while (degrees <= -180.0f)
+        degrees += 360.0f;
     return degrees;
 }
 
@@ -32,7 +34,7 @@ TEST_F(AnimatorsTest, RotateSpinsAFullTurnPerLoopInItsDirectionAndStopsWhenDisab
     struct Case {
         Rotate::Axis axis;
         bool clockwise;
-        Vector3 quarterTurn;  // after a quarter of the loop
+        Vector3 quarterTurn; // after a quarter of the loop
     };
     const Case cases[] = {
         {Rotate::Axis::Z, true, {0, 0, -90}},
@@ -40,18 +42,19 @@ TEST_F(AnimatorsTest, RotateSpinsAFullTurnPerLoopInItsDirectionAndStopsWhenDisab
         {Rotate::Axis::Y, true, {0, -90, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.axis) << (c.clockwise ? " clockwise" : " counter"));
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.axis) << (c.clockwise ? " clockwise" : " counter"));
         Rotate& spinner = MakeInactive<Rotate>("Spinner");
         spinner.loopCompletionTime = 2.0f;
         spinner.axis = c.axis;
         spinner.isClockWise = c.clockwise;
         Activate(spinner);
-        Step(30);  // 0.5 s
+        Step(30); // 0.5 s
         const Vector3 e = spinner.GetTransform().LocalEulerAngles();
         EXPECT_NEAR(Signed(e.x), c.quarterTurn.x, 2.0f);
         EXPECT_NEAR(Signed(e.y), c.quarterTurn.y, 2.0f);
         EXPECT_NEAR(Signed(e.z), c.quarterTurn.z, 2.0f);
-        Step(120);  // a whole loop later: the same place again, still turning
+        Step(120); // a whole loop later: the same place again, still turning
         EXPECT_TRUE(Tweens::IsTweening(&spinner.GetTransform()));
 
         spinner.Owner().SetActive(false);
@@ -70,7 +73,7 @@ TEST_F(AnimatorsTest, Rotate360TurnsToItsAnglesEveryCycleWhileEnabled) {
     Activate(turner);
     Step(15);
     EXPECT_NEAR(turner.GetTransform().LocalEulerAngles().z, 45.0f, 2.0f);
-    Step(60);  // restarted from 0
+    Step(60); // restarted from 0
     EXPECT_NEAR(turner.GetTransform().LocalEulerAngles().z, 45.0f, 2.0f);
     turner.Owner().SetActive(false);
     EXPECT_FALSE(Tweens::IsTweening(&turner.GetTransform()));
@@ -107,7 +110,7 @@ TEST_F(AnimatorsTest, SizeOverTimeGrowsOnceEachTimeItIsEnabled) {
     grower.ease = [](float t) { return t * t; };
     Activate(grower);
     ui_test::ExpectNear(grower.GetTransform().LocalScale(), {0, 0, 0});
-    Step(15);  // 0.25 s along t^2
+    Step(15); // 0.25 s along t^2
     EXPECT_NEAR(grower.GetTransform().LocalScale().x, 0.25f, 0.05f);
     Step(20);
     ui_test::ExpectNear(grower.GetTransform().LocalScale(), {1, 1, 1});
@@ -130,7 +133,7 @@ TEST_F(AnimatorsTest, UIBounceAndUIScaleSwingBackAndForthFromTheirStart) {
     auto& bounceRect = bounce.Owner().GetTransformAs<RectTransform>();
     ui_test::ExpectNear(bounceRect.AnchoredPosition(), {0, 0});
     ui_test::ExpectNear(scale.GetTransform().LocalScale(), {1, 1, 1});
-    Step(31);  // up by 0.5 s
+    Step(31); // up by 0.5 s
     EXPECT_NEAR(bounceRect.AnchoredPosition().y, 20.0f, 0.1f);
     EXPECT_NEAR(scale.GetTransform().LocalScale().x, 1.2f, 0.01f);
     // and down again by 1 s (the way back is steep at its end, so frames land near 0)
@@ -158,7 +161,7 @@ TEST_F(AnimatorsTest, TheTutorialHandDropsInShortlyAfterItIsEnabledThenPulses) {
     hand.rectTransform = Handle<RectTransform>(&rect);
     Activate(hand);
     Step(1);
-    ui_test::ExpectNear(rect.LocalScale(), {1, 1, 1});  // not yet: 0.05 s
+    ui_test::ExpectNear(rect.LocalScale(), {1, 1, 1}); // not yet: 0.05 s
     Step(3);
     EXPECT_GT(rect.LocalScale().x, 2.0f);
     float smallest = 10.0f;

@@ -23,7 +23,7 @@ class ButtonsTest : public ui_test::UITest {
 protected:
     ButtonsTest() {
         Haptics::SetDevice(device);
-        TestScene().Spawn<HapticManager>("HapticManager");  // no game manager: haptics stay on
+        TestScene().Spawn<HapticManager>("HapticManager"); // no game manager: haptics stay on
     }
     ~ButtonsTest() override { Haptics::Reset(); }
 
@@ -60,9 +60,9 @@ TEST_F(ButtonsTest, APressAnimationBlocksTheButtonAndReportsOncePerClick) {
         EXPECT_FALSE(button.Interactable());
         EXPECT_EQ(LightHaptics(), haptics + 1);
         EXPECT_EQ(completions, force ? 1 : 0);
-        Step(6);  // 0.1 s: pressed in
+        Step(6); // 0.1 s: pressed in
         EXPECT_NEAR(button.GetTransform().LocalScale().x, 0.9f, 0.02f);
-        EXPECT_FALSE(input.ClickWidget(button));  // not interactable: the tap does not reach it
+        EXPECT_FALSE(input.ClickWidget(button)); // not interactable: the tap does not reach it
 
         Step(8);
         EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, 1.0f);
@@ -91,7 +91,7 @@ TEST_F(ButtonsTest, ARepeatedClickCompletesTheRunningAnimationFirst) {
     Step(1);
     animation.OnClick();
     Step(3);
-    animation.OnClick();  // as a script would: the first press ends, reporting once
+    animation.OnClick(); // as a script would: the first press ends, reporting once
     EXPECT_EQ(completions, 1);
     Step(20);
     EXPECT_EQ(completions, 2);
@@ -109,8 +109,8 @@ TEST_F(ButtonsTest, ClickScalePunchesOnPressAndQuickPressesLeaveNoStrayScale) {
     EXPECT_LT(button.GetTransform().LocalScale().x, 1.0f);
     input.InjectTouchUp(0, point);
     Step(1);
-    EXPECT_EQ(LightHaptics(), 1);  // the click
-    for (int press = 0; press < 4; ++press) {  // presses in the middle of the punch
+    EXPECT_EQ(LightHaptics(), 1);             // the click
+    for (int press = 0; press < 4; ++press) { // presses in the middle of the punch
         input.InjectTouchDown(0, point);
         Step(2);
         input.InjectTouchUp(0, point);
@@ -142,11 +142,12 @@ TEST_F(ButtonsTest, DecorationsFollowTheButtonsInteractableState) {
         decorations.push_back({&transition, gradient});
     }
     button.SetInteractable(false);
-    button.Owner().SetActive(true);  // created: the button's current state is shown
+    button.Owner().SetActive(true); // created: the button's current state is shown
 
     auto expectShown = [&](bool on) {
         for (const Decoration& d : decorations) {
-            EXPECT_EQ(d.transition->image.Get()->GetColor(), on ? d.transition->normalColor : d.transition->disabledColor);
+            EXPECT_EQ(d.transition->image.Get()->GetColor(),
+                      on ? d.transition->normalColor : d.transition->disabledColor);
             if (d.gradient != nullptr) {
                 EXPECT_EQ(d.gradient->Enabled(), on);
             }

@@ -27,7 +27,7 @@ protected:
     CurrencyBlocksTest() {
         ShopRemoteSettings::config = ShopRemoteSettings{};
         data = &TestScene().Spawn<DataManager>("DataManager");
-        data->LoadGameData();  // a new save: 500 coins
+        data->LoadGameData(); // a new save: 500 coins
     }
     ~CurrencyBlocksTest() override { ShopRemoteSettings::config = ShopRemoteSettings{}; }
 
@@ -121,11 +121,10 @@ TEST_F(CurrencyBlocksTest, TheBuyButtonOpensTheShopPage) {
         UI_Menu& menu = AddMenu();
         TestScene().Spawn<ShopPageUI>("ShopPage");
         std::vector<MenuPage> opened;
-        Subscription follow = menu.OnMenuPageOpened.Subscribe(
-            [&](MenuPage page, bool force, MenuPage) {
-                EXPECT_FALSE(force);
-                opened.push_back(page);
-            });
+        Subscription follow = menu.OnMenuPageOpened.Subscribe([&](MenuPage page, bool force, MenuPage) {
+            EXPECT_FALSE(force);
+            opened.push_back(page);
+        });
         const CurrencyAmountBlock& block = MakeCoinBlock(type);
         ASSERT_TRUE(input.ClickWidget(BuyButton(block)));
         EXPECT_EQ(opened, (std::vector<MenuPage>{MenuPage::ShopPage}));
@@ -162,7 +161,7 @@ TEST_F(CurrencyBlocksTest, TheSkipItBlockCountsFromWhatItShowsToTheNewAmount) {
         Step(1);
         if (label.GetText() != shown.back()) shown.push_back(label.GetText());
         if (frame == 12) {
-            EXPECT_NE(label.GetText(), "5");  // 0.22 s: still counting
+            EXPECT_NE(label.GetText(), "5"); // 0.22 s: still counting
         }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "4", "5"}));
@@ -180,13 +179,13 @@ TEST_F(CurrencyBlocksTest, ANewSkipItAmountFinishesTheRunningCountFirst) {
     const int midway = std::stoi(label.GetText());
     EXPECT_GT(midway, 0);
     EXPECT_LT(midway, 1000);
-    data->UpdateSkipitsAmount(500);  // the running count jumps to its end, 1000, then counts on
+    data->UpdateSkipitsAmount(500); // the running count jumps to its end, 1000, then counts on
     Step(1);
     EXPECT_GE(std::stoi(label.GetText()), 1000);
     Step(40);
-    EXPECT_EQ(label.GetText(), "1500");  // no thousands separator
+    EXPECT_EQ(label.GetText(), "1500"); // no thousands separator
 
-    label.SetText("many");  // a label without a number shows the amount at once
+    label.SetText("many"); // a label without a number shows the amount at once
     data->UpdateSkipitsAmount(1);
     EXPECT_EQ(label.GetText(), "1501");
 }

@@ -56,7 +56,7 @@ TEST_F(ElementAnimationBuilderTest, ElementsAppearAtTheStartAndArriveAtTheEndOne
         .OnEachItemComplete([&](SceneObject& item) { arrived.push_back(&item); })
         .OnComplete([&] {
             ++completes;
-            EXPECT_EQ(arrived.size(), 3u);  // every element arrived first
+            EXPECT_EQ(arrived.size(), 3u); // every element arrived first
         })
         .Animate();
 
@@ -64,7 +64,7 @@ TEST_F(ElementAnimationBuilderTest, ElementsAppearAtTheStartAndArriveAtTheEndOne
     ASSERT_EQ(elements.size(), 3u);
     for (RectTransform* e : elements) {
         ui_test::ExpectNear(e->Position(), Vector3{100, 200, 0});
-        ui_test::ExpectNear(e->SizeDelta(), SpriteSize);  // a (0, 0) start size is the sprite's own
+        ui_test::ExpectNear(e->SizeDelta(), SpriteSize); // a (0, 0) start size is the sprite's own
         const Image* image = e->Owner().GetComponent<Image>();
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->Sprite(), "coin");
@@ -72,7 +72,7 @@ TEST_F(ElementAnimationBuilderTest, ElementsAppearAtTheStartAndArriveAtTheEndOne
         EXPECT_TRUE(image->PreserveAspect());
     }
 
-    Step(70);  // past the 1 s turn
+    Step(70); // past the 1 s turn
     EXPECT_EQ(completes, 1);
     ASSERT_EQ(arrived.size(), 3u);
     for (RectTransform* e : elements) {
@@ -94,7 +94,7 @@ TEST_F(ElementAnimationBuilderTest, NoElementsMakesNothingAndCallsNothing) {
     int calls = 0;
     const std::size_t objects = TestScene().ObjectCount();
     ElementAnimationBuilder::Create()
-        .SetItemAmount(0)  // no parent needed either
+        .SetItemAmount(0) // no parent needed either
         .OnStart([&] { ++calls; })
         .OnUpdate([&] { ++calls; })
         .OnComplete([&] { ++calls; })
@@ -110,7 +110,8 @@ TEST_F(ElementAnimationBuilderTest, PathsBendSidewaysByTheDrawnAngleAndFollowThe
         float progress;
         float bend;
     } keys[] = {{0.0f, 0.0f}, {0.25f, 0.65f}, {0.5f, 1.0f}, {0.75f, 0.65f}, {1.0f, 0.0f}};
-    for (const auto& k : keys) EXPECT_NEAR(ElementAnimationBuilder::BendCurve(k.progress), k.bend, 1e-6f);
+    for (const auto& k : keys)
+        EXPECT_NEAR(ElementAnimationBuilder::BendCurve(k.progress), k.bend, 1e-6f);
     EXPECT_NEAR(ElementAnimationBuilder::BendCurve(0.1f), ElementAnimationBuilder::BendCurve(0.9f), 1e-6f);
 
     // Left to right: the bend pushes the element up (the direction turned counter-clockwise).
@@ -130,9 +131,10 @@ TEST_F(ElementAnimationBuilderTest, PathsBendSidewaysByTheDrawnAngleAndFollowThe
 
 TEST_F(ElementAnimationBuilderTest, StartAndEndAtTheSamePointDoNotBend) {
     bool arrived = false;
-    Steady(1, {300, 300}, {300, 300}).SetMovementAngleRange({200, 200}).OnEachItemComplete([&](SceneObject&) {
-        arrived = true;
-    }).Animate();
+    Steady(1, {300, 300}, {300, 300})
+        .SetMovementAngleRange({200, 200})
+        .OnEachItemComplete([&](SceneObject&) { arrived = true; })
+        .Animate();
     RectTransform* e = Elements().front();
     for (int frame = 0; frame < 40; ++frame) {
         Step(1);
@@ -151,7 +153,7 @@ TEST_F(ElementAnimationBuilderTest, BurstElementsSpreadAtOnceThenFlyAfterTheDela
     std::vector<RectTransform*> elements = Elements();
     ASSERT_EQ(elements.size(), 4u);
 
-    Step(33);  // 0.55 s: the burst is over although the sequence still waits
+    Step(33); // 0.55 s: the burst is over although the sequence still waits
     std::vector<Vector2> spread;
     for (RectTransform* e : elements) {
         spread.push_back(Position(*e));
@@ -159,11 +161,13 @@ TEST_F(ElementAnimationBuilderTest, BurstElementsSpreadAtOnceThenFlyAfterTheDela
         EXPECT_LE(std::abs(spread.back().x - 500), 100.0f);
         EXPECT_LE(std::abs(spread.back().y - 500), 400.0f);
     }
-    Step(114);  // 2.45 s: the flights start at 2.5 s
-    for (std::size_t i = 0; i < elements.size(); ++i) ui_test::ExpectNear(Position(*elements[i]), spread[i]);
+    Step(114); // 2.45 s: the flights start at 2.5 s
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        ui_test::ExpectNear(Position(*elements[i]), spread[i]);
 
-    Step(60);  // 3.45 s
-    for (RectTransform* e : elements) ui_test::ExpectNear(e->Position(), Vector3{500, 1500, 0});
+    Step(60); // 3.45 s
+    for (RectTransform* e : elements)
+        ui_test::ExpectNear(e->Position(), Vector3{500, 1500, 0});
 }
 
 TEST_F(ElementAnimationBuilderTest, TheSwarmFinishesWhenEachElementIsDestroyedOnArrival) {
@@ -195,7 +199,8 @@ TEST_F(ElementAnimationBuilderTest, TheTimeScaleSpeedsUpTheWholeSwarm) {
 }
 
 TEST_F(ElementAnimationBuilderTest, WithoutAParentElementsGoUnderTheStrategyParticleLayer) {
-    EXPECT_THROW(ElementAnimationBuilder::Create().SetItemAmount(1).Animate(), InspectorInitializationException);
+    EXPECT_THROW(ElementAnimationBuilder::Create().SetItemAmount(1).Animate(),
+                 InspectorInitializationException);
 
     StrategyUIParticleView& view = Make<StrategyUIParticleView>("StrategyParticles");
     view.rectTransform = Handle<RectTransform>(&view.Owner().GetTransformAs<RectTransform>());

@@ -34,13 +34,14 @@ TEST_F(FadeOutMaterialsTest, EverySlotGetsItsOwnCopyThatFadesOutAfterTheDelay) {
     EXPECT_NE(copies[1], other);
     EXPECT_EQ(copies[0]->Name(), "Hull");
 
-    Step(24);  // 0.4 s: still waiting
+    Step(24); // 0.4 s: still waiting
     EXPECT_FLOAT_EQ(copies[0]->GetColor().a, 1.0f);
-    Step(36);  // 1.0 s: half way
+    Step(36); // 1.0 s: half way
     EXPECT_GT(copies[0]->GetColor().a, 0.0f);
     EXPECT_LT(copies[0]->GetColor().a, 1.0f);
     Step(40);
-    for (const auto& copy : copies) EXPECT_FLOAT_EQ(copy->GetColor().a, 0.0f);
+    for (const auto& copy : copies)
+        EXPECT_FLOAT_EQ(copy->GetColor().a, 0.0f);
     EXPECT_FLOAT_EQ(copies[0]->GetColor().r, 0.2f);
     // The shared materials are left alone.
     EXPECT_FLOAT_EQ(shared->GetColor().a, 1.0f);

@@ -22,12 +22,16 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : variable(name) {
         if (const char* old = std::getenv(name)) previous = old;
-        if (value != nullptr) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (previous) setenv(variable.c_str(), previous->c_str(), 1);
-        else unsetenv(variable.c_str());
+        if (previous)
+            setenv(variable.c_str(), previous->c_str(), 1);
+        else
+            unsetenv(variable.c_str());
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
@@ -61,9 +65,7 @@ protected:
         const Vector3 world = label->GetTransform().TransformPoint({local.x, local.y, 0});
         return {world.x, world.y};
     }
-    int IndexOf(const std::string& word) const {
-        return static_cast<int>(label->DisplayedText().find(word));
-    }
+    int IndexOf(const std::string& word) const { return static_cast<int>(label->DisplayedText().find(word)); }
 
     Text* label = nullptr;
 };
@@ -93,7 +95,7 @@ TEST_F(UrlOpenerTest, OnlyAbsoluteWebAddressesCountAsUrls) {
         {"https://:443/path", false},
         {"https://exa mple.com", false},
         {"https://example.com/\nrm -rf ~", false},
-        {"https://example.com/;$(reboot)", true},  // a plain character as far as a URL goes
+        {"https://example.com/;$(reboot)", true}, // a plain character as far as a URL goes
         {std::string("https://example.com/") + std::string(3000, 'a'), false},
     };
     for (const Case& c : cases) {
@@ -112,7 +114,8 @@ TEST_F(UrlOpenerTest, AWebAddressGoesToTheOpenerWholeAndAnythingElseIsRefusedAnd
     EXPECT_FALSE(UrlOpener::Open("javascript:alert(1)\ninjected line"));
     EXPECT_EQ(recorder.Opened(), (std::vector<std::string>{"https://example.com/path?x=1&y=$(id)"}));
     // A refused address is logged on one line.
-    for (const std::string& line : logCapture.Messages(LogLevel::Warning)) EXPECT_EQ(line.find('\n'), std::string::npos);
+    for (const std::string& line : logCapture.Messages(LogLevel::Warning))
+        EXPECT_EQ(line.find('\n'), std::string::npos);
 }
 
 TEST_F(UrlOpenerTest, WithoutADisplayTheDefaultOpenerOnlyRecordsAndLogs) {

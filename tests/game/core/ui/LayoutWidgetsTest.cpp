@@ -32,7 +32,8 @@ protected:
         rect.SetLocalPosition({30, -400, 0});
         content.rectTransform = Handle<RectTransform>(&rect);
         content.layoutElement = Handle<LayoutElement>(&content.Owner().AddComponent<LayoutElement>());
-        for (int i = 0; i < items; ++i) MakeRect("Item", &content.Owner());
+        for (int i = 0; i < items; ++i)
+            MakeRect("Item", &content.Owner());
         return content;
     }
 };
@@ -47,16 +48,17 @@ TEST_F(LayoutWidgetsTest, CanvasFitTellsTabletsFromPhonesByShape) {
         float match;
     };
     const Case cases[] = {
-        {1080, 1920, ScreenData::ScreenType::Tablet, 1.0f},  // 1.78
-        {1080, 2400, ScreenData::ScreenType::Mobile, 0.0f},  // 2.22
-        {720, 1600, ScreenData::ScreenType::Mobile, 0.0f},   // 2.22
-        {450, 990, ScreenData::ScreenType::Tablet, 1.0f},    // 2.2 but below 1000 pixels high
+        {1080, 1920, ScreenData::ScreenType::Tablet, 1.0f}, // 1.78
+        {1080, 2400, ScreenData::ScreenType::Mobile, 0.0f}, // 2.22
+        {720, 1600, ScreenData::ScreenType::Mobile, 0.0f},  // 2.22
+        {450, 990, ScreenData::ScreenType::Tablet, 1.0f},   // 2.2 but below 1000 pixels high
         {1536, 2048, ScreenData::ScreenType::Tablet, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         Screen::SetResolution(c.width, c.height);
-        ui_test::ExpectNear(ScreenData::GetScreenSize(), {static_cast<float>(c.width), static_cast<float>(c.height)});
+        ui_test::ExpectNear(ScreenData::GetScreenSize(),
+                            {static_cast<float>(c.width), static_cast<float>(c.height)});
         CanvasFit& fit = MakeInactive<CanvasFit>("Fit");
         CanvasScaler& scaler = fit.Owner().AddComponent<CanvasScaler>();
         scaler.SetMatchWidthOrHeight(0.5f);
@@ -111,7 +113,8 @@ TEST_F(LayoutWidgetsTest, TabsSelectTheirPageByTheirPlaceAmongTheirSiblings) {
     std::vector<TabLayoutButton*> buttons;
     std::vector<Page*> pageList;
     for (int i = 0; i < 3; ++i) {
-        TabLayoutButton& button = Make<TabLayoutButton>("Tab", &tabs.Owner(), {-300.0f + 300.0f * static_cast<float>(i), -700});
+        TabLayoutButton& button =
+            Make<TabLayoutButton>("Tab", &tabs.Owner(), {-300.0f + 300.0f * static_cast<float>(i), -700});
         button.background = Handle<Image>(&button.Owner().AddComponent<Image>());
         button.tabGroup = Handle<TabLayoutGroup>(&tabs);
         tabs.tabButtons.emplace_back(&button);
@@ -123,12 +126,14 @@ TEST_F(LayoutWidgetsTest, TabsSelectTheirPageByTheirPlaceAmongTheirSiblings) {
     }
     auto shownPages = [&] {
         std::vector<bool> shown;
-        for (Page* page : pageList) shown.push_back(page->Owner().ActiveSelf());
+        for (Page* page : pageList)
+            shown.push_back(page->Owner().ActiveSelf());
         return shown;
     };
     auto backgrounds = [&] {
         std::vector<Color32> colors;
-        for (TabLayoutButton* b : buttons) colors.push_back(Color32::FromColor(b->background.Get()->GetColor()));
+        for (TabLayoutButton* b : buttons)
+            colors.push_back(Color32::FromColor(b->background.Get()->GetColor()));
         return colors;
     };
 
@@ -149,6 +154,6 @@ TEST_F(LayoutWidgetsTest, TabsSelectTheirPageByTheirPlaceAmongTheirSiblings) {
     EXPECT_EQ(shownPages(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(pages.pageIndex, 2);
 
-    pages.SetPageIndex(7);  // no such page: none shows
+    pages.SetPageIndex(7); // no such page: none shows
     EXPECT_EQ(shownPages(), (std::vector<bool>{false, false, false}));
 }

@@ -94,7 +94,7 @@ TEST_F(PanelWidgetsTest, BaseInfoShowsTheTitleTheRewardOnlyWithASpriteAndItsSlid
 
     info.UpdateSliderValue(0.4f, 0.0f);
     EXPECT_FLOAT_EQ(slider.Value(), 0.4f);
-    info.UpdateSliderValue(0.9f, 5.0f);  // half a second, whatever the time
+    info.UpdateSliderValue(0.9f, 5.0f); // half a second, whatever the time
     Step(15);
     EXPECT_GT(slider.Value(), 0.4f);
     EXPECT_LT(slider.Value(), 0.9f);
@@ -102,7 +102,7 @@ TEST_F(PanelWidgetsTest, BaseInfoShowsTheTitleTheRewardOnlyWithASpriteAndItsSlid
     EXPECT_FLOAT_EQ(slider.Value(), 0.9f);
     info.UpdateSliderValue(0.2f, 1.0f);
     Step(5);
-    info.UpdateSliderValue(0.6f, 0.0f);  // an immediate value stops the running move
+    info.UpdateSliderValue(0.6f, 0.0f); // an immediate value stops the running move
     Step(40);
     EXPECT_FLOAT_EQ(slider.Value(), 0.6f);
 }
@@ -113,11 +113,11 @@ TEST_F(PanelWidgetsTest, TheNoInternetContentShowsExactlyWhileOfflineCheckedEver
     SceneObject& content = MakeRect("Content", &popup.Owner()).Owner();
     popup.popupContent = Handle<SceneObject>(&content);
     Activate(popup);
-    EXPECT_TRUE(content.ActiveSelf());  // checked at once
+    EXPECT_TRUE(content.ActiveSelf()); // checked at once
 
     SetOnline(true);
     Step(30);
-    EXPECT_TRUE(content.ActiveSelf());  // not checked again yet
+    EXPECT_TRUE(content.ActiveSelf()); // not checked again yet
     Step(32);
     EXPECT_FALSE(content.ActiveSelf());
 
@@ -151,7 +151,8 @@ TEST_F(PanelWidgetsTest, AGreyMaskGreysEveryGraphicBelowWhileEnabledAndGivesThei
         ASSERT_NE(mask.grayscaleMaterial, nullptr);
         EXPECT_EQ(mask.grayscaleMaterial->ShaderName(), "UI/Grey");
         EXPECT_FLOAT_EQ(mask.grayscaleMaterial->GetFloat("_Progress"), 0.0f);
-        for (Graphic* g : graphics) EXPECT_EQ(g->GetMaterial(), mask.grayscaleMaterial);
+        for (Graphic* g : graphics)
+            EXPECT_EQ(g->GetMaterial(), mask.grayscaleMaterial);
 
         mask.Owner().SetActive(false);
         EXPECT_EQ(mask.grayscaleMaterial, nullptr);
@@ -166,7 +167,7 @@ TEST_F(PanelWidgetsTest, TheFarClipSetterAsksTheBattleCameraWhenThereIsOne) {
     first.layersToOverrideClipDistance = LayerMask(1 << 9);
     first.cullDistance = 800.0f;
     Activate(first);
-    Step(1);  // no battle camera: nothing happens
+    Step(1); // no battle camera: nothing happens
 
     clipCalls.clear();
     UIKitHooks::overrideBattleCameraClipDistances = [](LayerMask layers, float distance) {

@@ -46,15 +46,15 @@ TEST_F(SimpleMessagePopupTest, AMessageRisesForASecondFadingInItsSecondHalfThenT
     EXPECT_FLOAT_EQ(label->Alpha(), 1.0f);
     EXPECT_FLOAT_EQ(FrameY(), startY);
 
-    Step(27);  // 0.45 s: rising, not fading yet
+    Step(27); // 0.45 s: rising, not fading yet
     EXPECT_GT(FrameY(), startY);
     EXPECT_LT(FrameY(), startY + 200.0f);
     EXPECT_FLOAT_EQ(label->Alpha(), 1.0f);
-    Step(18);  // 0.75 s: fading
+    Step(18); // 0.75 s: fading
     EXPECT_GT(label->Alpha(), 0.0f);
     EXPECT_LT(label->Alpha(), 1.0f);
     EXPECT_TRUE(IsOpen());
-    Step(17);  // 1.03 s
+    Step(17); // 1.03 s
     EXPECT_FALSE(IsOpen());
     EXPECT_FLOAT_EQ(FrameY(), startY + 200.0f);
     EXPECT_FLOAT_EQ(label->Alpha(), 0.0f);
@@ -63,13 +63,13 @@ TEST_F(SimpleMessagePopupTest, AMessageRisesForASecondFadingInItsSecondHalfThenT
 TEST_F(SimpleMessagePopupTest, ANewMessageRestartsTheRiseFromTheRememberedPlace) {
     const float startY = container->LocalPosition().y;
     popup->ShowMessage("First", 1.0f);
-    Step(36);  // 0.6 s
+    Step(36); // 0.6 s
     popup->ShowMessage("Second", 1.0f);
     EXPECT_FLOAT_EQ(FrameY(), startY);
     EXPECT_FLOAT_EQ(label->Alpha(), 1.0f);
     EXPECT_EQ(label->GetText(), "Second");
 
-    Step(30);  // 1.1 s after the first: its close was killed with its rise
+    Step(30); // 1.1 s after the first: its close was killed with its rise
     EXPECT_TRUE(IsOpen());
     EXPECT_FLOAT_EQ(label->Alpha(), 1.0f);
     Step(32);
@@ -94,7 +94,8 @@ TEST_F(SimpleMessagePopupTest, ItsButtonsWorkOnlyWhileItIsOpen) {
 TEST_F(SimpleMessagePopupTest, TheNoVideoMessageIsTheTranslatedTerm) {
     Localization& terms = Localization::Instance();
     terms.Reset();
-    ASSERT_TRUE(terms.LoadLanguageFromText("French", R"({"No ad video available now":"Aucune vidéo"})", "test"));
+    ASSERT_TRUE(
+        terms.LoadLanguageFromText("French", R"({"No ad video available now":"Aucune vidéo"})", "test"));
     ASSERT_TRUE(terms.SetCurrentLanguage("French"));
     EXPECT_EQ(SimpleMessagePopup::NoAdVideoAvailableMassage(), "Aucune vidéo");
 }

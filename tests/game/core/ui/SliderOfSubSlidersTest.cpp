@@ -34,7 +34,8 @@ protected:
         container = &Make<HorizontalLayoutGroup>("Container", &bar->Owner());
         bar->containerOfSubSliders = Handle<HorizontalLayoutGroup>(container);
         bar->subSliderRef = SegmentTemplate;
-        for (int i = 0; i < segments; ++i) AddSegment("Segment" + std::to_string(i));
+        for (int i = 0; i < segments; ++i)
+            AddSegment("Segment" + std::to_string(i));
         Activate(*bar);
         return *bar;
     }
@@ -48,14 +49,16 @@ protected:
 
     std::vector<float> Fills() const {
         std::vector<float> fills;
-        for (const Handle<SubSlider>& segment : bar->subSliders) fills.push_back(segment.Get()->Value());
+        for (const Handle<SubSlider>& segment : bar->subSliders)
+            fills.push_back(segment.Get()->Value());
         return fills;
     }
 
     void ExpectFills(const std::vector<float>& expected) const {
         const std::vector<float> fills = Fills();
         ASSERT_EQ(fills.size(), expected.size());
-        for (std::size_t i = 0; i < fills.size(); ++i) EXPECT_NEAR(fills[i], expected[i], 1e-4f) << "segment " << i;
+        for (std::size_t i = 0; i < fills.size(); ++i)
+            EXPECT_NEAR(fills[i], expected[i], 1e-4f) << "segment " << i;
     }
 
     int IndexOf(const SubSlider& segment) const {
@@ -66,8 +69,10 @@ protected:
 
     // Records the animated fill's callbacks as "start 1", "filled 1", "done".
     void RecordCallbacks() {
-        bar->OnSubSliderStartedFill([this](SubSlider& s) { calls.push_back("start " + std::to_string(IndexOf(s))); })
-            .OnSubSliderFilled([this](SubSlider& s) { calls.push_back("filled " + std::to_string(IndexOf(s))); })
+        bar->OnSubSliderStartedFill(
+               [this](SubSlider& s) { calls.push_back("start " + std::to_string(IndexOf(s))); })
+            .OnSubSliderFilled(
+                [this](SubSlider& s) { calls.push_back("filled " + std::to_string(IndexOf(s))); })
             .OnFillTaskCompleted([this] { calls.push_back("done"); });
     }
 
@@ -87,12 +92,10 @@ TEST_F(SliderOfSubSlidersTest, ImmediateValueFillsWholeSegmentsThenTheFraction) 
         std::vector<float> fills;
     };
     const Case cases[] = {
-        {5, 0.3f, 0.3f, 1.5f, {1, 0.5f, 0, 0, 0}},
-        {4, 0.6f, 0.6f, 2.4f, {1, 1, 0.4f, 0}},
-        {4, 1.0f, 1.0f, 4.0f, {1, 1, 1, 1}},
-        {4, 0.0f, 0.0f, 0.0f, {0, 0, 0, 0}},
-        {3, 2.0f, 1.0f, 3.0f, {1, 1, 1}},    // clamped
-        {3, -0.5f, 0.0f, 0.0f, {0, 0, 0}},   // clamped
+        {5, 0.3f, 0.3f, 1.5f, {1, 0.5f, 0, 0, 0}}, {4, 0.6f, 0.6f, 2.4f, {1, 1, 0.4f, 0}},
+        {4, 1.0f, 1.0f, 4.0f, {1, 1, 1, 1}},       {4, 0.0f, 0.0f, 0.0f, {0, 0, 0, 0}},
+        {3, 2.0f, 1.0f, 3.0f, {1, 1, 1}},  // clamped
+        {3, -0.5f, 0.0f, 0.0f, {0, 0, 0}}, // clamped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.segments << " segments, value " << c.value);
@@ -139,19 +142,20 @@ TEST_F(SliderOfSubSlidersTest, CrossingSegmentsFillsThemOneAfterTheOtherWithAnIn
     bar->SetValue(0.75f, 1.0f);
     EXPECT_FLOAT_EQ(bar->Value(), 0.75f);
 
-    Step(30);  // 0.5 s: segment 1 half way
+    Step(30); // 0.5 s: segment 1 half way
     EXPECT_EQ(calls, (std::vector<std::string>{"start 1"}));
     EXPECT_GT(Fills()[1], 0.0f);
     EXPECT_LT(Fills()[1], 1.0f);
-    Step(45);  // 1.25 s: segment 1 full, in the interval
+    Step(45); // 1.25 s: segment 1 full, in the interval
     ExpectFills({1, 1, 0, 0});
     EXPECT_EQ(calls, (std::vector<std::string>{"start 1", "filled 1"}));
-    Step(60);  // 2.25 s: segment 2 filling
+    Step(60); // 2.25 s: segment 2 filling
     EXPECT_EQ(calls, (std::vector<std::string>{"start 1", "filled 1", "start 2"}));
-    Step(60);  // 3.25 s: past the last interval
+    Step(60); // 3.25 s: past the last interval
     ExpectFills({1, 1, 1, 0});
     // The sequence going away reports its last segment once more.
-    EXPECT_EQ(calls, (std::vector<std::string>{"start 1", "filled 1", "start 2", "filled 2", "done", "filled 2"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"start 1", "filled 1", "start 2", "filled 2", "done", "filled 2"}));
     Step(60);
     EXPECT_EQ(calls.size(), 6u);
 }
@@ -216,7 +220,7 @@ TEST_F(SliderOfSubSlidersTest, ANewAnimatedFillKillsTheRunningOneAndStartsFromTh
     MakeBar(4);
     RecordCallbacks();
     bar->SetValue(0.5f, 1.0f);
-    Step(30);  // segment 0 half full
+    Step(30); // segment 0 half full
     EXPECT_EQ(calls, (std::vector<std::string>{"start 0"}));
 
     bar->SetValue(1.0f, 1.0f);
@@ -226,8 +230,8 @@ TEST_F(SliderOfSubSlidersTest, ANewAnimatedFillKillsTheRunningOneAndStartsFromTh
 
     Step(240);
     ExpectFills({1, 1, 1, 1});
-    EXPECT_EQ(calls, (std::vector<std::string>{"start 0", "filled 1", "start 2", "filled 2", "start 3", "filled 3",
-                                               "done", "filled 3"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"start 0", "filled 1", "start 2", "filled 2", "start 3",
+                                               "filled 3", "done", "filled 3"}));
 }
 
 TEST_F(SliderOfSubSlidersTest, DestroyingTheBarMidFillCallsNothingMore) {
@@ -251,8 +255,9 @@ TEST_F(SliderOfSubSlidersTest, CollectingSkipsAndReportsAChildWithoutASegment) {
 
     EXPECT_EQ(bar->NumberOfSubSliders(), 2);
     EXPECT_TRUE(logCapture.Contains(
-        LogLevel::Warning, "There is a child in sub sliders' container that has no SubSlider component attached to it. "
-                           "Unintended UI layout may be noticed.Object path: /Canvas/Bar/Container/Spacer"));
+        LogLevel::Warning,
+        "There is a child in sub sliders' container that has no SubSlider component attached to it. "
+        "Unintended UI layout may be noticed.Object path: /Canvas/Bar/Container/Spacer"));
     EXPECT_FLOAT_EQ(bar->SetValue(0.5f), 1.0f);
     ExpectFills({1, 0});
 }
@@ -273,7 +278,7 @@ TEST_F(SliderOfSubSlidersTest, AGeneratingBarCollectsNothingWhenCreatedAndGenera
     EXPECT_NEAR(bar->SetValue(0.5f), 1.5f, 1e-4f);
     ExpectFills({1, 0.5f, 0});
 
-    bar->GenerateSubSliders(2);  // replaces the copies
+    bar->GenerateSubSliders(2); // replaces the copies
     Step(1);
     EXPECT_EQ(bar->NumberOfSubSliders(), 2);
     EXPECT_EQ(container->GetTransform().ChildCount(), 2);

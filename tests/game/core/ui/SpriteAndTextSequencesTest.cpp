@@ -42,13 +42,13 @@ protected:
 TEST_F(SpriteAndTextSequencesTest, AGifShowsItsSpritesInALoopOnePerStep) {
     MakeGif();
     Step(1);
-    EXPECT_EQ(image->Sprite(), "");  // the first frame comes after one step
+    EXPECT_EQ(image->Sprite(), ""); // the first frame comes after one step
     EXPECT_EQ(Watch(30), (std::vector<std::string>{"", "a", "b", "c", "a", "b"}));
 }
 
 TEST_F(SpriteAndTextSequencesTest, AStoppedGifStillShowsThePendingFrameThenStops) {
     UIGifAnimation& gif = MakeGif();
-    Step(9);  // 0.15 s: "a" shown, the step for "b" waiting
+    Step(9); // 0.15 s: "a" shown, the step for "b" waiting
     EXPECT_EQ(image->Sprite(), "a");
     gif.Func_StopUIAnim();
     EXPECT_EQ(Watch(60), (std::vector<std::string>{"a", "b"}));
@@ -62,7 +62,7 @@ TEST_F(SpriteAndTextSequencesTest, PlayingARunningGifStartsASecondChainBesideThe
     UIGifAnimation& gif = MakeGif();
     Step(3);
     gif.Func_PlayUIAnim();
-    Step(60);  // a second of two chains: about twenty frames instead of ten
+    Step(60); // a second of two chains: about twenty frames instead of ten
     EXPECT_GE(gif.m_IndexSprite, 1);
     int changes = 0;
     std::string last = image->Sprite();

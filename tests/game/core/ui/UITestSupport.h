@@ -32,8 +32,8 @@ protected:
     // A rectangle centred at `center` (from the parent's centre) with the given size.
     engine::RectTransform& MakeRect(const std::string& name, engine::SceneObject* parent = nullptr,
                                     engine::Vector2 center = {}, engine::Vector2 size = {100, 100}) {
-        engine::SceneObject& o =
-            TestScene().CreateObjectWith<engine::RectTransform>(name, parent != nullptr ? parent : &CanvasObject());
+        engine::SceneObject& o = TestScene().CreateObjectWith<engine::RectTransform>(
+            name, parent != nullptr ? parent : &CanvasObject());
         auto& rect = o.GetTransformAs<engine::RectTransform>();
         rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(center);
@@ -47,8 +47,7 @@ protected:
     }
 
     // A component on a new inactive rectangle: set its fields, then Activate.
-    template <class T>
-    T& MakeInactive(const std::string& name, engine::SceneObject* parent = nullptr) {
+    template <class T> T& MakeInactive(const std::string& name, engine::SceneObject* parent = nullptr) {
         engine::RectTransform& rect = MakeRect(name, parent);
         rect.Owner().SetActive(false);
         return rect.Owner().template AddComponent<T>();
@@ -58,7 +57,8 @@ protected:
 
     // Screen point of a canvas position measured from the screen centre.
     static engine::Vector2 ScreenAt(engine::Vector2 fromCenter) {
-        return {engine::Screen::Width() * 0.5f + fromCenter.x, engine::Screen::Height() * 0.5f + fromCenter.y};
+        return {engine::Screen::Width() * 0.5f + fromCenter.x,
+                engine::Screen::Height() * 0.5f + fromCenter.y};
     }
 
     engine::Canvas* canvas = nullptr;

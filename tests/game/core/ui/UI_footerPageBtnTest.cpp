@@ -81,8 +81,8 @@ TEST_F(UI_footerPageBtnTest, TabsStartInTheStateOfTheOpenPageAtOnceWhileTheIconS
     Step(1);
     ExpectFocused(map, true);
     ExpectFocused(shop, false);
-    EXPECT_FLOAT_EQ(map.focusImg.Get()->GetColor().g, 0.8f);  // the highlight keeps its colour
-    EXPECT_GT(shop.iconGo.Get()->LocalScale().x, 0.8f);       // scaling down over 0.3 s
+    EXPECT_FLOAT_EQ(map.focusImg.Get()->GetColor().g, 0.8f); // the highlight keeps its colour
+    EXPECT_GT(shop.iconGo.Get()->LocalScale().x, 0.8f);      // scaling down over 0.3 s
     EXPECT_FLOAT_EQ(map.iconGo.Get()->AnchoredPosition().x, 12.0f);
     Step(20);
     EXPECT_FLOAT_EQ(shop.iconGo.Get()->LocalScale().x, 0.8f);
@@ -97,7 +97,7 @@ TEST_F(UI_footerPageBtnTest, AForcedPageOpenSwitchesAtOnceAndAnOrdinaryOneAnimat
     menu->OpenPage(MenuPage::ShopPage, true);
     ExpectFocused(shop, true);
     ExpectFocused(map, false);
-    Step(9);  // 0.15 s: the icon scale still moves
+    Step(9); // 0.15 s: the icon scale still moves
     EXPECT_GT(shop.iconGo.Get()->LocalScale().x, 0.8f);
     EXPECT_LT(shop.iconGo.Get()->LocalScale().x, 1.0f);
 
@@ -109,7 +109,7 @@ TEST_F(UI_footerPageBtnTest, AForcedPageOpenSwitchesAtOnceAndAnOrdinaryOneAnimat
     EXPECT_LT(mid.alpha, 1.0f);
     EXPECT_GT(mid.iconY, 10.0f);
     EXPECT_LT(mid.iconY, 64.0f);
-    EXPECT_TRUE(mid.caption);  // the caption and colour switch at once
+    EXPECT_TRUE(mid.caption); // the caption and colour switch at once
     EXPECT_EQ(mid.iconColor, Color::White());
     Step(12);
     ExpectFocused(map, true);
@@ -123,7 +123,7 @@ TEST_F(UI_footerPageBtnTest, ANewStateKillsTheRunningAnimationOfTheTab) {
     Step(6);
     menu->OpenPage(MenuPage::MapPage, true);
     ExpectFocused(shop, false);
-    Step(40);  // the killed fade-in and rise do not come back
+    Step(40); // the killed fade-in and rise do not come back
     ExpectFocused(shop, false);
     EXPECT_FLOAT_EQ(shop.iconGo.Get()->LocalScale().x, 0.8f);
 }
@@ -162,16 +162,24 @@ TEST_F(UI_footerPageBtnTest, BadgesStartHiddenAndTheNewBadgeKeepsTheMarkOff) {
         {"mark on", {{Toggle::Mark, true}}, false, true},
         {"mark while new shows", {{Toggle::New, true}, {Toggle::Mark, true}}, true, false},
         {"new hides the mark", {{Toggle::Mark, true}, {Toggle::New, true}}, true, false},
-        {"new off leaves the mark off", {{Toggle::Mark, true}, {Toggle::New, true}, {Toggle::New, false}}, false, false},
-        {"mark after new went", {{Toggle::New, true}, {Toggle::New, false}, {Toggle::Mark, true}}, false, true},
+        {"new off leaves the mark off",
+         {{Toggle::Mark, true}, {Toggle::New, true}, {Toggle::New, false}},
+         false,
+         false},
+        {"mark after new went",
+         {{Toggle::New, true}, {Toggle::New, false}, {Toggle::Mark, true}},
+         false,
+         true},
         {"mark off", {{Toggle::Mark, true}, {Toggle::Mark, false}}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UI_footerPageBtn& tab = MakeTab(MenuPage::ArmoryPage, 0);
         for (const Toggle& s : c.steps) {
-            if (s.badge == Toggle::New) tab.ToggleNewNotificationIcon(s.on);
-            else tab.ToggleMarkNotificationIcon(s.on);
+            if (s.badge == Toggle::New)
+                tab.ToggleNewNotificationIcon(s.on);
+            else
+                tab.ToggleMarkNotificationIcon(s.on);
         }
         EXPECT_EQ(tab.newNotificationIcon.Get()->ActiveSelf(), c.newShown);
         EXPECT_EQ(tab.markNotificationIcon.Get()->ActiveSelf(), c.markShown);
