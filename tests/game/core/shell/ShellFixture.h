@@ -1,4 +1,6 @@
 #pragma once
+
+#include "tests/support/ExpectNear.h"
 // A home-scene shell built the way a scene builder would: the canvas with the menu (eight pages,
 // each with an action button, and a footer of six tab buttons), the loading screen, an unstable
 // popup on a canvas above, the home camera rig, the scene loader and a registered battle scene.
@@ -37,6 +39,8 @@
 
 namespace shell_test {
 
+using ::ExpectNear;
+
 inline constexpr const char* BattleSceneName = "BattleScene";
 inline constexpr int BattleSceneLoadFrames = 30;
 
@@ -46,17 +50,6 @@ inline constexpr MenuPage AllPages[] = {MenuPage::MapPage,    MenuPage::BasePage
 inline constexpr MenuPage FooterPages[] = {MenuPage::BasePage,        MenuPage::ShopPage,
                                            MenuPage::MapPage,         MenuPage::ArmoryPage,
                                            MenuPage::LeaderboardPage, MenuPage::BattlePage};
-
-inline void ExpectNear(engine::Vector2 actual, engine::Vector2 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
-inline void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // A popup that closes whenever the page changes, with a close and a confirm button.
 class ProbePopup final : public GameUIView<ProbePopup>, public Modules::Common::Scripts::IUnstablePopup {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/ExpectNear.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@
 #include "tests/game/support/GameTest.h"
 
 namespace ui_test {
+
+using ::ExpectNear;
 
 // A game test with a 1080 x 1920 screen, a root overlay canvas (1 canvas unit = 1 pixel, world
 // units are screen pixels) and builders of UI objects. Objects made with Inactive are built
@@ -64,16 +68,5 @@ protected:
     engine::Canvas* canvas = nullptr;
     engine::Input input;
 };
-
-inline void ExpectNear(engine::Vector2 actual, engine::Vector2 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
-inline void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 } // namespace ui_test
