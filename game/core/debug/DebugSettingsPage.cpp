@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -10,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/sdk/QuenkitDebugScreen.h"
 #include "game/core/debug/DebugManager.h"
+#include "game/core/debug/DebugSettingsItemUI.h"
 #include "game/core/debug/SettingsItemScript.h"
 
 namespace {
@@ -30,10 +30,7 @@ std::optional<T> ParseNumber(std::string_view text) {
 }
 
 std::string SliderText(float value, bool wholeNumbers) {
-    if (wholeNumbers) return engine::Str(static_cast<long>(std::lround(value)));
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
+    return DebugSettingsItemUI::SliderText(value, wholeNumbers);
 }
 
 std::string OptionsHint(const SettingsItemScript& item) {
@@ -126,8 +123,10 @@ std::string DebugSettingsPage::Apply(SettingsItemScript& item, std::string_view 
     case DebugSettingsItemTypes::Toggle:
         if (text == "On" || text == "on" || text == "1" || text == "true") {
             item.OnBoolValueChangeFromUI(true);
+            item.UpdateUIValue(1);
         } else if (text == "Off" || text == "off" || text == "0" || text == "false") {
             item.OnBoolValueChangeFromUI(false);
+            item.UpdateUIValue(0);
         } else {
             return "The value should be On or Off";
         }
@@ -141,18 +140,21 @@ std::string DebugSettingsPage::Apply(SettingsItemScript& item, std::string_view 
                    " to " + SliderText(item.floatSliderMaxValue, item.isWholeNumbersSlider);
         }
         item.OnFloatValueChangeFromUI(*value);
+        item.UpdateUIValue(*value);
         return std::string();
     }
     case DebugSettingsItemTypes::Dropdown: {
         for (std::size_t i = 0; i < item.settingDropdowns.size(); ++i) {
             if (item.settingDropdowns[i].name == text) {
                 item.OnDropdownValueChangeFromUI(static_cast<int>(i));
+                item.UpdateDropdownUIValue(static_cast<int>(i));
                 return std::string();
             }
         }
         if (std::optional<int> number = ParseNumber<int>(text);
             number && *number >= 0 && static_cast<std::size_t>(*number) < item.settingDropdowns.size()) {
             item.OnDropdownValueChangeFromUI(*number);
+            item.UpdateDropdownUIValue(*number);
             return std::string();
         }
         return "The value should be one of " + OptionsHint(item);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/core/debug/DebugSettingsItemUI.h"
 #include "game/core/debug/IDebugSetting.h"
 #include "game/core/services/GameServices.h"
 
@@ -155,6 +156,18 @@ void SettingsItemScript::OnDropdownValueChangeFromUI(int index) {
 
 void SettingsItemScript::OnValueChangeFromUI() {
     if (restartFunction) restartFunction();
+}
+
+void SettingsItemScript::UpdateUIValue(int value) {
+    if (auto* row = dynamic_cast<DebugSettingsItemUI*>(ConnectedDebugSetting())) row->SetBool(value != 0);
+}
+
+void SettingsItemScript::UpdateUIValue(float value) {
+    if (auto* row = dynamic_cast<DebugSettingsItemUI*>(ConnectedDebugSetting())) row->SetFloat(value);
+}
+
+void SettingsItemScript::UpdateDropdownUIValue(int index) {
+    if (auto* row = dynamic_cast<DebugSettingsItemUI*>(ConnectedDebugSetting())) row->SetDropdownValue(index);
 }
 
 int SettingsItemScript::GetDropdownValue() const {

@@ -33,6 +33,11 @@ public:
     // The value of the chosen drop-down option.
     int GetDropdownValue() const;
 
+    // Values set by code, shown on the connected row without calling back.
+    void UpdateUIValue(int value);  // a toggle: non-zero is on
+    void UpdateUIValue(float value);
+    void UpdateDropdownUIValue(int index);
+
     engine::SceneObject& InstanceObject() const { return Owner(); }
 
     DebugSettingsItemTypes debugSettingsItemType = DebugSettingsItemTypes::Toggle;
