@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/Text.h"
@@ -91,4 +92,19 @@ engine::Routine DebugManager::MeasureFPS() {
             frames = 0;
         }
     }
+}
+
+// Effects
+
+void DebugManager::EmitParticle() {
+    if (particle.empty()) return;
+    engine::SceneObject& copy = engine::SceneManager::Current().Instantiate(particle, particleContainer.Get());
+    const engine::ParticleSystem* system = copy.GetComponentInChildren<engine::ParticleSystem>();
+    const float duration = system != nullptr ? system->Duration() : 0.0f;
+    StartRoutine(DestroyAfter(engine::Handle<engine::SceneObject>(&copy), duration));
+}
+
+engine::Routine DebugManager::DestroyAfter(engine::Handle<engine::SceneObject> object, float seconds) {
+    co_await engine::WaitSeconds(seconds);
+    if (engine::SceneObject* target = object.Get()) target->Destroy();
 }

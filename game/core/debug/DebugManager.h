@@ -32,10 +32,16 @@ public:
     // Frame rate
     void StartMeasuringFPS();
 
+    // Effects: a copy of the particle template under particleContainer, destroyed once its
+    // system's duration has passed.
+    void EmitParticle();
+
     engine::Handle<engine::Text> frameCounter;
     std::string debugSettingsItemUIReference;       // template name of the value row
     std::string debugSettingItemUIButtonReference;  // template name of the button row
     engine::Handle<engine::SceneObject> rowsContainer;  // the rows' parent
+    std::string particle;                               // template name of the test particle
+    engine::Handle<engine::SceneObject> particleContainer;
     // Empty until the settings are first looked for.
     std::optional<std::vector<engine::Handle<SettingsItemScript>>> settingsItemScripts;
 
@@ -48,6 +54,7 @@ protected:
 private:
     IDebugSetting* MakeRow(const std::string& templateName) const;
     engine::Routine MeasureFPS();
+    engine::Routine DestroyAfter(engine::Handle<engine::SceneObject> object, float seconds);
 
     engine::RoutineHandle fpsRoutine;
     static inline engine::Handle<DebugManager> instance;
