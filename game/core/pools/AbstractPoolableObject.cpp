@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "game/core/pools/ObjectPooler.h"
 
-void AbstractPoolableObject::OnObjectCreated() { Owner().SetActive(true); }
+void AbstractPoolableObject::OnObjectCreated() {
+    Owner().SetActive(true);
+}
 
 void AbstractPoolableObject::OnObjectDestroyed() {
     ObjectPooler* pooler = ObjectPooler::Instance();

@@ -13,5 +13,5 @@ public:
     // Hands the copy back to its kind's queue.
     virtual void OnObjectDestroyed();
 
-    PoolType poolType = PoolType::JetBullet;  // set in the template
+    PoolType poolType = PoolType::JetBullet; // set in the template
 };

@@ -16,9 +16,9 @@ public:
     virtual float TimeToDie() const = 0;
     virtual void SetTimeToDie(float value) = 0;
 
-    virtual void OnGet() = 0;       // each time the copy is handed out
-    virtual void OnReleased() = 0;  // each time the copy goes back
-    virtual void OnCreated() = 0;   // once, right after the copy is made
+    virtual void OnGet() = 0;      // each time the copy is handed out
+    virtual void OnReleased() = 0; // each time the copy goes back
+    virtual void OnCreated() = 0;  // once, right after the copy is made
 
     // Hands the copy back to the pooler now (0) or after releaseTime seconds of scaled time.
     void ReleaseToPool(float releaseTime);

@@ -9,13 +9,16 @@
 
 namespace {
 
-std::string KindText(PoolType type) { return std::to_string(static_cast<int>(type)); }
+std::string KindText(PoolType type) {
+    return std::to_string(static_cast<int>(type));
+}
 
 } // namespace
 
 void ObjectPoolItem::CreateQueue() {
     queue.clear();
-    for (int i = 0; i < amountToPool; ++i) AddPoolableObject();
+    for (int i = 0; i < amountToPool; ++i)
+        AddPoolableObject();
 }
 
 void ObjectPoolItem::AddPoolableObject() {
@@ -41,7 +44,8 @@ void ObjectPoolItem::Enqueue(AbstractPoolableObject& poolable) {
 
 AbstractPoolableObject* ObjectPoolItem::Dequeue() {
     // Copies destroyed while queued are dropped.
-    while (!queue.empty() && !queue.front()) queue.pop_front();
+    while (!queue.empty() && !queue.front())
+        queue.pop_front();
     if (queue.empty() && shouldExpand) AddPoolableObject();
     if (queue.empty()) {
         engine::Log::Warning("No idle pooled bullet of kind " + KindText(type) + " (" + objectToPool + ")");
@@ -52,7 +56,9 @@ AbstractPoolableObject* ObjectPoolItem::Dequeue() {
     return front;
 }
 
-void ObjectPoolItem::ClearQueue() { queue.clear(); }
+void ObjectPoolItem::ClearQueue() {
+    queue.clear();
+}
 
 void ObjectPoolItem::ResetQueue() {
     ClearQueue();
@@ -63,5 +69,6 @@ void ObjectPoolItem::ClearPooledObjectsContainer() {
     engine::SceneObject* parent = container.Get();
     if (parent == nullptr) return;
     std::vector<engine::Transform*> children = parent->GetTransform().Children();
-    for (engine::Transform* child : children) child->Owner().Destroy();
+    for (engine::Transform* child : children)
+        child->Owner().Destroy();
 }

@@ -35,6 +35,6 @@ struct ObjectPoolItem {
     int amountToPool = 0;
     bool shouldExpand = false;
     engine::Handle<engine::SceneObject> container;
-    std::string objectToPool;  // template name
+    std::string objectToPool; // template name
     std::deque<engine::Handle<AbstractPoolableObject>> queue;
 };

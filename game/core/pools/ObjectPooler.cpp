@@ -5,9 +5,13 @@
 
 #include "engine/core/Require.h"
 
-void ObjectPooler::Awake() { instance = engine::Handle<ObjectPooler>(this); }
+void ObjectPooler::Awake() {
+    instance = engine::Handle<ObjectPooler>(this);
+}
 
-void ObjectPooler::Init() { InitPoolTypeObjectPairs(); }
+void ObjectPooler::Init() {
+    InitPoolTypeObjectPairs();
+}
 
 void ObjectPooler::InitPoolTypeObjectPairs() {
     // Checked before anything is built, so a bad list leaves no half-made queues.
@@ -16,7 +20,8 @@ void ObjectPooler::InitPoolTypeObjectPairs() {
         engine::Require(kinds.insert(item.type).second,
                         "ObjectPooler has two items of kind " + std::to_string(static_cast<int>(item.type)));
     poolTypeObjectPairs.clear();
-    for (std::size_t i = 0; i < objectPoolItems.size(); ++i) AddPoolTypeObjectPair(objectPoolItems[i].type, i);
+    for (std::size_t i = 0; i < objectPoolItems.size(); ++i)
+        AddPoolTypeObjectPair(objectPoolItems[i].type, i);
 }
 
 void ObjectPooler::AddPoolTypeObjectPair(PoolType type, std::size_t index) {
@@ -31,11 +36,14 @@ ObjectPoolItem* ObjectPooler::FindItem(PoolType type) {
 
 ObjectPoolItem& ObjectPooler::ItemOf(PoolType type) {
     ObjectPoolItem* item = FindItem(type);
-    engine::Require(item != nullptr, "ObjectPooler has no item of kind " + std::to_string(static_cast<int>(type)));
+    engine::Require(item != nullptr,
+                    "ObjectPooler has no item of kind " + std::to_string(static_cast<int>(type)));
     return *item;
 }
 
-AbstractPoolableObject* ObjectPooler::GetPooledObject(PoolType type) { return ItemOf(type).Dequeue(); }
+AbstractPoolableObject* ObjectPooler::GetPooledObject(PoolType type) {
+    return ItemOf(type).Dequeue();
+}
 
 void ObjectPooler::SendBackPooledObject(PoolType type, AbstractPoolableObject& poolable) {
     ItemOf(type).Enqueue(poolable);

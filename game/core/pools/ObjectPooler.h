@@ -11,7 +11,7 @@
 // (when a battle starts); copies from earlier calls are not reused.
 class ObjectPooler : public engine::Component {
 public:
-    static ObjectPooler* Instance() { return instance.Get(); }  // the last one created
+    static ObjectPooler* Instance() { return instance.Get(); } // the last one created
 
     void Init();
     AbstractPoolableObject* GetPooledObject(PoolType type);
@@ -20,7 +20,7 @@ public:
 
     ObjectPoolItem* FindItem(PoolType type);
 
-    std::vector<ObjectPoolItem> objectPoolItems;  // set in the scene
+    std::vector<ObjectPoolItem> objectPoolItems; // set in the scene
 
 protected:
     void Awake() override;
@@ -31,5 +31,5 @@ private:
     ObjectPoolItem& ItemOf(PoolType type);
 
     static inline engine::Handle<ObjectPooler> instance;
-    std::map<PoolType, std::size_t> poolTypeObjectPairs;  // kind to index in objectPoolItems
+    std::map<PoolType, std::size_t> poolTypeObjectPairs; // kind to index in objectPoolItems
 };

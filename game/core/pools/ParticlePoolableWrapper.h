@@ -12,5 +12,5 @@ public:
     void OnGet() override;
     void OnReleased() override;
 
-    engine::Handle<engine::ParticleSystem> particle;  // set in the template
+    engine::Handle<engine::ParticleSystem> particle; // set in the template
 };

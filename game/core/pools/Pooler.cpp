@@ -13,7 +13,7 @@
 namespace {
 
 constexpr float HandedOut = std::numeric_limits<float>::max();
-const engine::Vector3 SpawnPoint{0.0f, -10000.0f, 0.0f};  // out of sight until placed
+const engine::Vector3 SpawnPoint{0.0f, -10000.0f, 0.0f}; // out of sight until placed
 
 engine::Component& AsComponent(IPoolable& poolable) {
     auto* component = dynamic_cast<engine::Component*>(&poolable);
@@ -68,22 +68,21 @@ Pooler::Pool& Pooler::CreatePool(std::string_view templateName) {
     IPoolable* poolable = Resolve(first);
     std::unique_ptr<Pool> pool;
     try {
-        pool = std::make_unique<Pool>(
-            Pool::Callbacks{
-                [this, name] {
-                    if (pendingFirstCopy) {
-                        Copy made = pendingFirstCopy;
-                        pendingFirstCopy.Reset();
-                        return made;
-                    }
-                    return MakeCopy(name);
-                },
-                [this](Copy& c) { ActionOnGet(c); },
-                [this](Copy& c) { ActionOnRelease(c); },
-                [this](Copy& c) { ActionOnDestroy(c); },
-            },
-            static_cast<std::size_t>(std::max(0, poolable->InitalCapacity())),
-            static_cast<std::size_t>(std::max(0, poolable->MaxAmount())));
+        pool = std::make_unique<Pool>(Pool::Callbacks{
+                                          [this, name] {
+                                              if (pendingFirstCopy) {
+                                                  Copy made = pendingFirstCopy;
+                                                  pendingFirstCopy.Reset();
+                                                  return made;
+                                              }
+                                              return MakeCopy(name);
+                                          },
+                                          [this](Copy& c) { ActionOnGet(c); },
+                                          [this](Copy& c) { ActionOnRelease(c); },
+                                          [this](Copy& c) { ActionOnDestroy(c); },
+                                      },
+                                      static_cast<std::size_t>(std::max(0, poolable->InitalCapacity())),
+                                      static_cast<std::size_t>(std::max(0, poolable->MaxAmount())));
     } catch (...) {
         // A template that allows no idle copies gets no pool; its probe copy must not linger.
         first->Owner().Destroy();
@@ -136,8 +135,9 @@ void Pooler::ActionOnDestroy(Copy& copy) {
 
 void Pooler::ReleasePoolableTimed(IPoolable& poolable, float releaseTime) {
     // Checked now: an unknown copy found later by the release routine could not be released.
-    engine::Require(FindPool(poolable.Key()) != nullptr,
-            "Pooled object " + AsComponent(poolable).Name() + " has no pool under key '" + poolable.Key() + "'");
+    engine::Require(FindPool(poolable.Key()) != nullptr, "Pooled object " + AsComponent(poolable).Name() +
+                                                             " has no pool under key '" + poolable.Key() +
+                                                             "'");
     if (releaseTime == 0.0f) {
         RemovePoolableIfTimed(poolable);
         ReleasePoolable(poolable);
@@ -150,8 +150,8 @@ void Pooler::ReleasePoolableTimed(IPoolable& poolable, float releaseTime) {
 
 void Pooler::ReleasePoolable(IPoolable& poolable) {
     Pool* pool = FindPool(poolable.Key());
-    engine::Require(pool != nullptr,
-            "Pooled object " + AsComponent(poolable).Name() + " has no pool under key '" + poolable.Key() + "'");
+    engine::Require(pool != nullptr, "Pooled object " + AsComponent(poolable).Name() +
+                                         " has no pool under key '" + poolable.Key() + "'");
     if (poolable.TimeToDie() == 0.0f) {
         // Already idle: a second release would let two callers get the same copy.
         engine::Log::Warning("Pooled object " + AsComponent(poolable).Name() + " released twice");
@@ -224,12 +224,15 @@ void Pooler::EmptyPool(std::string_view templateName) {
 }
 
 void Pooler::EmptyPooler() {
-    for (auto& entry : pools) entry.second->Clear();
+    for (auto& entry : pools)
+        entry.second->Clear();
 }
 
 // Inspection
 
-bool Pooler::HasPool(std::string_view templateName) const { return FindPool(templateName) != nullptr; }
+bool Pooler::HasPool(std::string_view templateName) const {
+    return FindPool(templateName) != nullptr;
+}
 
 std::size_t Pooler::IdleCount(std::string_view templateName) const {
     const Pool* pool = FindPool(templateName);

@@ -24,8 +24,7 @@ public:
     ~Pooler() override;
 
     // Handing out
-    template <class T>
-    T* GetInstance(std::string_view templateName) {
+    template <class T> T* GetInstance(std::string_view templateName) {
         return dynamic_cast<T*>(GetPoolable(templateName));
     }
     IPoolable* GetPoolable(std::string_view templateName);
@@ -67,10 +66,10 @@ private:
     void TickTimed(float deltaTime);
     engine::Routine ReleaseRoutine();
 
-    std::vector<Copy> timedPoolableInfos;  // pending timed releases, in scheduling order
+    std::vector<Copy> timedPoolableInfos; // pending timed releases, in scheduling order
     std::map<std::string, std::unique_ptr<Pool>, std::less<>> pools;
     engine::RoutineHandle releaseRoutine;
-    Copy pendingFirstCopy;   // made to read the template's pool sizes, handed out first
-    bool established = false;  // false for a duplicate that destroys itself
+    Copy pendingFirstCopy;    // made to read the template's pool sizes, handed out first
+    bool established = false; // false for a duplicate that destroys itself
     bool tearingDown = false;
 };

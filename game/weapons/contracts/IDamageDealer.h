@@ -8,7 +8,7 @@ class IWarrior;
 class IDamageDealer {
 public:
     virtual ~IDamageDealer() = default;
-    virtual IWarrior* WarriorBelonged() const = 0;  // none for an owner-less dealer
+    virtual IWarrior* WarriorBelonged() const = 0; // none for an owner-less dealer
 };
 
 } // namespace Modules::Common::Scripts

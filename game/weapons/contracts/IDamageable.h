@@ -9,7 +9,7 @@ class IDamageable {
 public:
     virtual ~IDamageable() = default;
     virtual void DoDamage(float damage, IDamageDealer* damageDealer) = 0;
-    virtual bool IsAlive() const = 0;  // false from the moment the target was destroyed
+    virtual bool IsAlive() const = 0; // false from the moment the target was destroyed
     virtual float CurrentHealth() const = 0;
 };
 

@@ -10,7 +10,8 @@ void IReceiverOnDestroy::NotifyAll(engine::SceneObject& object) {
     // Collected first: a receiver may move its object out of the subtree while we walk it.
     std::vector<IReceiverOnDestroy*> receivers =
         object.GetComponentsInChildren<IReceiverOnDestroy>(engine::IncludeInactive::Yes);
-    for (IReceiverOnDestroy* receiver : receivers) receiver->Notify();
+    for (IReceiverOnDestroy* receiver : receivers)
+        receiver->Notify();
 }
 
 } // namespace Modules::Common::Scripts

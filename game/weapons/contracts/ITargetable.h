@@ -10,7 +10,7 @@ namespace Modules::Common::Scripts {
 class ITargetable {
 public:
     virtual ~ITargetable() = default;
-    virtual engine::Component* Mono() = 0;  // the implementing component itself
+    virtual engine::Component* Mono() = 0; // the implementing component itself
 };
 
 } // namespace Modules::Common::Scripts

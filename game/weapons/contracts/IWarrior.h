@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/events/Signal.h"
 #include "game/weapons/contracts/IWarriorItem.h"
 #include "game/weapons/contracts/WarriorInfo.h"
-#include "engine/core/Math.h"
 
 namespace Modules::Common::Scripts {
 
@@ -22,12 +22,11 @@ public:
     // Raised with (this owner, victim) for every kill reported through KilledDamageable.
     virtual engine::Signal<IWarrior*, IDamageable*>& OnKilledDamageable() = 0;
     virtual void KilledDamageable(IDamageable* victim) { OnKilledDamageable().Emit(this, victim); }
-    virtual engine::Vector3 GetFacingDirection() const = 0;  // only the direction is used
+    virtual engine::Vector3 GetFacingDirection() const = 0; // only the direction is used
     virtual std::vector<IWarriorItem*>& WarriorItems() = 0;
 
     // The first listed item that is a T; none (with an error logged) when there is no such item.
-    template <class T>
-    T* GetWarriorItemOfType() {
+    template <class T> T* GetWarriorItemOfType() {
         for (IWarriorItem* item : WarriorItems())
             if (T* found = dynamic_cast<T*>(item)) return found;
         engine::Log::Error("Warrior " + WarriorInfo().KeyName + " does not have WarriorItem of type T");

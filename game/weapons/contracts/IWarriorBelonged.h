@@ -8,7 +8,7 @@ class IWarrior;
 class IWarriorBelonged {
 public:
     virtual ~IWarriorBelonged() = default;
-    virtual IWarrior* WarriorBelonged() const = 0;  // may be none
+    virtual IWarrior* WarriorBelonged() const = 0; // may be none
 };
 
 } // namespace Modules::Common::Scripts

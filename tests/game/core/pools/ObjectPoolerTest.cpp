@@ -27,7 +27,8 @@ protected:
         pooler->objectPoolItems.push_back(Item(PoolType::TankBullet, "TankBullet", 2, false, *tankContainer));
     }
 
-    static ObjectPoolItem Item(PoolType type, const char* name, int amount, bool expand, SceneObject& container) {
+    static ObjectPoolItem Item(PoolType type, const char* name, int amount, bool expand,
+                               SceneObject& container) {
         ObjectPoolItem item;
         item.type = type;
         item.objectToPool = name;
@@ -56,7 +57,8 @@ TEST_F(LegacyPools, InitFillsEveryQueueWithInactiveCopiesUnderTheContainer) {
     pooler->Init();
     EXPECT_EQ(LiveChildren(*jetContainer), 3);
     EXPECT_EQ(LiveChildren(*tankContainer), 2);
-    for (Transform* child : jetContainer->GetTransform().Children()) EXPECT_FALSE(child->Owner().ActiveSelf());
+    for (Transform* child : jetContainer->GetTransform().Children())
+        EXPECT_FALSE(child->Owner().ActiveSelf());
 
     AbstractPoolableObject* bullet = pooler->GetPooledObject(PoolType::TankBullet);
     ASSERT_NE(bullet, nullptr);
@@ -72,12 +74,15 @@ TEST_F(LegacyPools, InitFillsEveryQueueWithInactiveCopiesUnderTheContainer) {
 TEST_F(LegacyPools, AnExpandingQueueGrowsByOneAndKeepsTheNewCopy) {
     pooler->Init();
     std::set<AbstractPoolableObject*> out;
-    for (int i = 0; i < 4; ++i) out.insert(pooler->GetPooledObject(PoolType::JetBullet));
+    for (int i = 0; i < 4; ++i)
+        out.insert(pooler->GetPooledObject(PoolType::JetBullet));
     EXPECT_EQ(out.size(), 4u);
     EXPECT_EQ(out.count(nullptr), 0u);
-    for (AbstractPoolableObject* bullet : out) bullet->OnObjectDestroyed();
+    for (AbstractPoolableObject* bullet : out)
+        bullet->OnObjectDestroyed();
     EXPECT_EQ(pooler->FindItem(PoolType::JetBullet)->QueuedCount(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(out.count(pooler->GetPooledObject(PoolType::JetBullet)), 1u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(out.count(pooler->GetPooledObject(PoolType::JetBullet)), 1u);
     EXPECT_EQ(LiveChildren(*jetContainer), 4);
 }
 
@@ -91,7 +96,7 @@ TEST_F(LegacyPools, QueuesAreFirstInFirstOutAndAFixedOneRunsDry) {
 
     b->OnObjectDestroyed();
     a->OnObjectDestroyed();
-    b->OnObjectDestroyed();  // twice: kept once
+    b->OnObjectDestroyed(); // twice: kept once
     EXPECT_EQ(pooler->FindItem(PoolType::TankBullet)->QueuedCount(), 2u);
     EXPECT_EQ(pooler->GetPooledObject(PoolType::TankBullet), b);
     EXPECT_EQ(pooler->GetPooledObject(PoolType::TankBullet), a);

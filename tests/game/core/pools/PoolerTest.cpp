@@ -130,12 +130,12 @@ TEST_F(Pools, TimedReleaseWaitsUntilTheClockFallsBelowZero) {
         float delay;
         float dt;
         float timeScale;
-        int framesBefore;  // frame ends at which the copy is still out
+        int framesBefore; // frame ends at which the copy is still out
     };
     const Case cases[] = {
-        {0.5f, 0.25f, 1.0f, 2},   // exactly 0 left after two frames: not yet
-        {0.5f, 0.25f, 0.5f, 4},   // scaled time
-        {-1.0f, 0.25f, 1.0f, 0},  // negative: the next frame end
+        {0.5f, 0.25f, 1.0f, 2},  // exactly 0 left after two frames: not yet
+        {0.5f, 0.25f, 0.5f, 4},  // scaled time
+        {-1.0f, 0.25f, 1.0f, 0}, // negative: the next frame end
         {0.1f, 0.25f, 1.0f, 0},
     };
     for (const Case& c : cases) {
@@ -202,8 +202,10 @@ TEST_F(Pools, ReleasingTwiceDoesNotHandOneCopyToTwoCallers) {
 
 TEST_F(Pools, IdleCopiesBeyondTheMaximumAreDestroyed) {
     std::vector<Handle<BasicPoolableWrapper>> out;
-    for (int i = 0; i < 3; ++i) out.emplace_back(pooler->GetInstance<BasicPoolableWrapper>("Small"));
-    for (auto& h : out) h->ReleaseToPool(0);
+    for (int i = 0; i < 3; ++i)
+        out.emplace_back(pooler->GetInstance<BasicPoolableWrapper>("Small"));
+    for (auto& h : out)
+        h->ReleaseToPool(0);
     EXPECT_EQ(pooler->IdleCount("Small"), 2u);
     EXPECT_TRUE(out[0]);
     EXPECT_TRUE(out[1]);
@@ -212,8 +214,10 @@ TEST_F(Pools, IdleCopiesBeyondTheMaximumAreDestroyed) {
 
 TEST_F(Pools, TheDefaultPoolKeepsFourHundredIdleCopies) {
     std::vector<Handle<OtherPoolable>> out;
-    for (int i = 0; i < 401; ++i) out.emplace_back(pooler->GetInstance<OtherPoolable>("Spark"));
-    for (auto& h : out) h->ReleaseToPool(0);
+    for (int i = 0; i < 401; ++i)
+        out.emplace_back(pooler->GetInstance<OtherPoolable>("Spark"));
+    for (auto& h : out)
+        h->ReleaseToPool(0);
     EXPECT_EQ(pooler->IdleCount("Spark"), 400u);
     EXPECT_TRUE(out[399]);
     EXPECT_FALSE(out[400]);

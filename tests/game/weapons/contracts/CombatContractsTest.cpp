@@ -135,10 +135,8 @@ TEST_F(CombatContracts, KillsAreAttributedToTheDealersOwner) {
         int opponentKills;
     };
     const Case cases[] = {
-        {"player shot", &playerShot, true, 1, 0},
-        {"npc shot", &npcShot, false, 0, 1},
-        {"ownerless dealer", &ownerless, true, 0, 0},
-        {"no dealer", nullptr, true, 0, 0},
+        {"player shot", &playerShot, true, 1, 0},     {"npc shot", &npcShot, false, 0, 1},
+        {"ownerless dealer", &ownerless, true, 0, 0}, {"no dealer", nullptr, true, 0, 0},
         {"lingering effect", &burn, true, 1, 0},
     };
     for (const Case& c : cases) {
@@ -158,7 +156,7 @@ TEST_F(CombatContracts, KillsAreAttributedToTheDealersOwner) {
         victim.DoDamage(4.0f, c.dealer);
         EXPECT_EQ(turretKills + opponentKills, 0);
         victim.DoDamage(6.0f, c.dealer);
-        victim.DoDamage(6.0f, c.dealer);  // dead: no second kill
+        victim.DoDamage(6.0f, c.dealer); // dead: no second kill
         EXPECT_FALSE(victim.IsAlive());
         EXPECT_EQ(victim.countedForPlayer, c.countsForPlayer);
         EXPECT_EQ(turretKills, c.turretKills);
@@ -174,7 +172,8 @@ TEST_F(CombatContracts, AKillWithNobodySubscribedRaisesNothing) {
     turret.KilledDamageable(&victim);
     int calls = 0;
     {
-        engine::Subscription s = turret.OnKilledDamageable().Subscribe([&](IWarrior*, IDamageable*) { ++calls; });
+        engine::Subscription s =
+            turret.OnKilledDamageable().Subscribe([&](IWarrior*, IDamageable*) { ++calls; });
         engine::Subscription twice =
             turret.OnKilledDamageable().Subscribe([&](IWarrior*, IDamageable*) { ++calls; });
         turret.KilledDamageable(&victim);
