@@ -18,6 +18,8 @@ class IWarrior {
 public:
     virtual ~IWarrior() = default;
 
+    // Inside an implementer WarriorInfo names this accessor; spell the type
+    // Modules::Common::Scripts::WarriorInfo there.
     virtual const Scripts::WarriorInfo& WarriorInfo() const = 0;
     // Raised with (this owner, victim) for every kill reported through KilledDamageable.
     virtual engine::Signal<IWarrior*, IDamageable*>& OnKilledDamageable() = 0;
