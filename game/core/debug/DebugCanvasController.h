@@ -13,7 +13,7 @@ class DebugCanvasController : public engine::Component {
 public:
     void HidePanel();
     void OpenPanel();
-    void PanelToggleClicked();  // bound to the open/close button
+    void PanelToggleClicked(); // bound to the open/close button
     void OpenView(int pageIndex);
     void TransparentDebugMenuOpenCloseButton(bool transparent);
 

@@ -35,8 +35,9 @@ void DebugManager::FindAllSettingsItems() {
 void DebugManager::InitDebug() {
     if (!settingsItemScripts) FindAllSettingsItems();
     for (SettingsItemScript* item : SettingsItems()) {
-        IDebugSetting* row = item->debugSettingsItemType == DebugSettingsItemTypes::Button ? GetDebugSettingsItemButton()
-                                                                                            : GetDebugSettingsItem();
+        IDebugSetting* row = item->debugSettingsItemType == DebugSettingsItemTypes::Button
+                                 ? GetDebugSettingsItemButton()
+                                 : GetDebugSettingsItem();
         item->Initialize(row);
     }
 }
@@ -51,7 +52,8 @@ IDebugSetting* DebugManager::GetDebugSettingsItemButton() {
 
 IDebugSetting* DebugManager::MakeRow(const std::string& templateName) const {
     if (templateName.empty()) return nullptr;
-    engine::SceneObject& copy = engine::SceneManager::Current().Instantiate(templateName, rowsContainer.Get());
+    engine::SceneObject& copy =
+        engine::SceneManager::Current().Instantiate(templateName, rowsContainer.Get());
     for (const auto& component : copy.Components()) {
         if (auto* row = dynamic_cast<IDebugSetting*>(component.get())) return row;
     }
@@ -98,7 +100,8 @@ engine::Routine DebugManager::MeasureFPS() {
 
 void DebugManager::EmitParticle() {
     if (particle.empty()) return;
-    engine::SceneObject& copy = engine::SceneManager::Current().Instantiate(particle, particleContainer.Get());
+    engine::SceneObject& copy =
+        engine::SceneManager::Current().Instantiate(particle, particleContainer.Get());
     const engine::ParticleSystem* system = copy.GetComponentInChildren<engine::ParticleSystem>();
     const float duration = system != nullptr ? system->Duration() : 0.0f;
     StartRoutine(DestroyAfter(engine::Handle<engine::SceneObject>(&copy), duration));

@@ -37,15 +37,15 @@ public:
     void EmitParticle();
 
     engine::Handle<engine::Text> frameCounter;
-    std::string debugSettingsItemUIReference;       // template name of the value row
-    std::string debugSettingItemUIButtonReference;  // template name of the button row
-    engine::Handle<engine::SceneObject> rowsContainer;  // the rows' parent
-    std::string particle;                               // template name of the test particle
+    std::string debugSettingsItemUIReference;          // template name of the value row
+    std::string debugSettingItemUIButtonReference;     // template name of the button row
+    engine::Handle<engine::SceneObject> rowsContainer; // the rows' parent
+    std::string particle;                              // template name of the test particle
     engine::Handle<engine::SceneObject> particleContainer;
     // Empty until the settings are first looked for.
     std::optional<std::vector<engine::Handle<SettingsItemScript>>> settingsItemScripts;
 
-    static constexpr float FpsRefreshTime = 0.5f;  // seconds between label updates
+    static constexpr float FpsRefreshTime = 0.5f; // seconds between label updates
 
 protected:
     void Awake() override;

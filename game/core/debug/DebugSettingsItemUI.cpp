@@ -40,7 +40,8 @@ void DebugSettingsItemUI::Init(SettingsItemScript& item) {
         break;
     case DebugSettingsItemTypes::Dropdown:
         dropdownItems.clear();
-        for (const SettingDropdownItem& option : item.settingDropdowns) dropdownItems.push_back({option.name, ""});
+        for (const SettingDropdownItem& option : item.settingDropdowns)
+            dropdownItems.push_back({option.name, ""});
         if (engine::Dropdown* list = dropdown.Get()) {
             list->SetOptions(dropdownItems);
             list->SetValueWithoutNotify(item.currentValueInt);
@@ -77,7 +78,8 @@ void DebugSettingsItemUI::Init(SettingsItemScript& item) {
 void DebugSettingsItemUI::ToggleKnobValueClicked() {
     currentValueBool = !currentValueBool;
     UpdateToggleUI(currentValueBool);
-    if (SettingsItemScript* item = connectedSettingsItemScript.Get()) item->OnBoolValueChangeFromUI(currentValueBool);
+    if (SettingsItemScript* item = connectedSettingsItemScript.Get())
+        item->OnBoolValueChangeFromUI(currentValueBool);
 }
 
 void DebugSettingsItemUI::SliderValueChanged() {
@@ -87,7 +89,8 @@ void DebugSettingsItemUI::SliderValueChanged() {
 }
 
 void DebugSettingsItemUI::SliderPointerUp() {
-    if (SettingsItemScript* item = connectedSettingsItemScript.Get()) item->OnFloatValueChangeFromUI(currentValueFloat);
+    if (SettingsItemScript* item = connectedSettingsItemScript.Get())
+        item->OnFloatValueChangeFromUI(currentValueFloat);
 }
 
 void DebugSettingsItemUI::OnDropdownValueChange() {
@@ -135,11 +138,13 @@ std::string DebugSettingsItemUI::SliderText(float value, bool wholeNumbers) {
 // Drawing
 
 void DebugSettingsItemUI::UpdateToggleUI(bool value) {
-    if (engine::Image* background = toggleBackground.Get()) background->SetColor(value ? toggleOnBg : toggleoffBg);
+    if (engine::Image* background = toggleBackground.Get())
+        background->SetColor(value ? toggleOnBg : toggleoffBg);
     if (engine::RectTransform* knob = toggleKnob.Get()) {
         float x = 0.0f;
         if (value) {
-            if (auto* parent = dynamic_cast<engine::RectTransform*>(knob->Parent())) x = parent->GetRect().width / 2.0f;
+            if (auto* parent = dynamic_cast<engine::RectTransform*>(knob->Parent()))
+                x = parent->GetRect().width / 2.0f;
         }
         knob->SetAnchoredPosition(engine::Vector2(x, 0.0f));
     }

@@ -27,7 +27,7 @@ public:
     static constexpr float ShortRowHeight = 100.0f;
     static constexpr float SliderRowHeight = 250.0f;
     static constexpr float DropdownListHeight = 400.0f;
-    static constexpr float SliderListenerDelay = 0.1f;  // seconds
+    static constexpr float SliderListenerDelay = 0.1f; // seconds
 
     // IDebugSetting
     void Init(SettingsItemScript& item) override;

@@ -10,7 +10,8 @@ void DebugSettingsItemUIButton::Init(SettingsItemScript& item) {
     click.Reset();
     if (engine::Button* button = settingItemButton.Get()) {
         click = button->OnClick().Subscribe([handle = connectedSettingsItemScript] {
-            if (SettingsItemScript* live = handle.Get(); live != nullptr && live->onClickCallback) live->onClickCallback();
+            if (SettingsItemScript* live = handle.Get(); live != nullptr && live->onClickCallback)
+                live->onClickCallback();
         });
     }
     if (engine::Text* text = btnText.Get()) text->SetText(item.title);

@@ -15,13 +15,14 @@
 namespace {
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     return text;
 }
 
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
+template <class T> std::optional<T> ParseNumber(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, value);
@@ -48,7 +49,8 @@ void DebugSettingsPage::SetupScreen(engine::QuenkitDebugScreen& screen) {
     errors.clear();
     DebugManager* manager = DebugManager::Instance();
     if (manager == nullptr || manager->SettingsItems().empty()) {
-        screen.AddLabel("", [] { return std::string("No debug settings are loaded"); }, engine::LabelStyle::Normal);
+        screen.AddLabel(
+            "", [] { return std::string("No debug settings are loaded"); }, engine::LabelStyle::Normal);
         return;
     }
     std::size_t index = 0;
@@ -71,13 +73,18 @@ void DebugSettingsPage::AddValueSetting(engine::QuenkitDebugScreen& screen, Sett
                                         std::size_t index) {
     std::string hint;
     switch (item.debugSettingsItemType) {
-    case DebugSettingsItemTypes::Toggle: hint = "On | Off"; break;
+    case DebugSettingsItemTypes::Toggle:
+        hint = "On | Off";
+        break;
     case DebugSettingsItemTypes::FloatSlider:
         hint = SliderText(item.floatSliderMinValue, item.isWholeNumbersSlider) + " to " +
                SliderText(item.floatSliderMaxValue, item.isWholeNumbersSlider);
         break;
-    case DebugSettingsItemTypes::Dropdown: hint = OptionsHint(item); break;
-    case DebugSettingsItemTypes::Button: break;
+    case DebugSettingsItemTypes::Dropdown:
+        hint = OptionsHint(item);
+        break;
+    case DebugSettingsItemTypes::Button:
+        break;
     }
     const engine::Handle<SettingsItemScript> handle(&item);
     const std::function<void()> refresh = screen.RefreshAction();
@@ -104,15 +111,18 @@ void DebugSettingsPage::AddValueSetting(engine::QuenkitDebugScreen& screen, Sett
 
 std::string DebugSettingsPage::ValueText(const SettingsItemScript& item) {
     switch (item.debugSettingsItemType) {
-    case DebugSettingsItemTypes::Toggle: return item.currentValueBool ? "On" : "Off";
+    case DebugSettingsItemTypes::Toggle:
+        return item.currentValueBool ? "On" : "Off";
     case DebugSettingsItemTypes::FloatSlider:
         return SliderText(item.currentValueFloatSlider, item.isWholeNumbersSlider);
     case DebugSettingsItemTypes::Dropdown:
-        if (item.currentValueInt >= 0 && static_cast<std::size_t>(item.currentValueInt) < item.settingDropdowns.size()) {
+        if (item.currentValueInt >= 0 &&
+            static_cast<std::size_t>(item.currentValueInt) < item.settingDropdowns.size()) {
             return item.settingDropdowns[static_cast<std::size_t>(item.currentValueInt)].name;
         }
         return std::string();
-    case DebugSettingsItemTypes::Button: break;
+    case DebugSettingsItemTypes::Button:
+        break;
     }
     return std::string();
 }
@@ -136,8 +146,9 @@ std::string DebugSettingsPage::Apply(SettingsItemScript& item, std::string_view 
         if (value && item.isWholeNumbersSlider) value = std::round(*value);
         if (!value || !std::isfinite(*value) || *value < item.floatSliderMinValue ||
             *value > item.floatSliderMaxValue) {
-            return "The value should be a number from " + SliderText(item.floatSliderMinValue, item.isWholeNumbersSlider) +
-                   " to " + SliderText(item.floatSliderMaxValue, item.isWholeNumbersSlider);
+            return "The value should be a number from " +
+                   SliderText(item.floatSliderMinValue, item.isWholeNumbersSlider) + " to " +
+                   SliderText(item.floatSliderMaxValue, item.isWholeNumbersSlider);
         }
         item.OnFloatValueChangeFromUI(*value);
         item.UpdateUIValue(*value);
@@ -159,7 +170,8 @@ std::string DebugSettingsPage::Apply(SettingsItemScript& item, std::string_view 
         }
         return "The value should be one of " + OptionsHint(item);
     }
-    case DebugSettingsItemTypes::Button: break;
+    case DebugSettingsItemTypes::Button:
+        break;
     }
     return std::string();
 }

@@ -30,5 +30,5 @@ private:
     // Applies typed text to a setting; the refusal text when it does not fit.
     static std::string Apply(SettingsItemScript& item, std::string_view input);
 
-    std::map<std::size_t, std::string> errors;  // by setting index, for the open screen
+    std::map<std::size_t, std::string> errors; // by setting index, for the open screen
 };

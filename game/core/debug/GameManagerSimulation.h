@@ -13,7 +13,7 @@ public:
     void RestartScene();
 
     int level = 0;
-    std::string firstSceneName = "Preload";  // the scene of build index 0
+    std::string firstSceneName = "Preload"; // the scene of build index 0
 
 protected:
     void Start() override;

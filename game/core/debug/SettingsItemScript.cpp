@@ -14,8 +14,7 @@
 namespace {
 
 // Text stored where a number belongs is accepted only when it is that number, whole.
-template <class T>
-std::optional<T> ParseWhole(std::string_view text) {
+template <class T> std::optional<T> ParseWhole(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, error] = std::from_chars(text.data(), end, value);
@@ -43,8 +42,8 @@ void SettingsItemScript::LoadValues() {
         if (value >= floatSliderMinValue && value <= floatSliderMaxValue) {
             currentValueFloatSlider = value;
         } else {
-            WarnUnusable(preferenceKeyName, engine::Str(value, " is outside ", floatSliderMinValue, "..",
-                                                        floatSliderMaxValue));
+            WarnUnusable(preferenceKeyName,
+                         engine::Str(value, " is outside ", floatSliderMinValue, "..", floatSliderMaxValue));
         }
         break;
     }

@@ -34,7 +34,7 @@ public:
     int GetDropdownValue() const;
 
     // Values set by code, shown on the connected row without calling back.
-    void UpdateUIValue(int value);  // a toggle: non-zero is on
+    void UpdateUIValue(int value); // a toggle: non-zero is on
     void UpdateUIValue(float value);
     void UpdateDropdownUIValue(int index);
 
@@ -54,7 +54,7 @@ public:
     CustomIntEvent dropdownValueChangeCallback;
     CustomBoolEvent toggleValueChangeCallback;
     CustomVoidEvent onClickCallback;
-    bool RestartOnValueChangeFromUI = false;  // not read
+    bool RestartOnValueChangeFromUI = false; // not read
     CustomVoidEvent restartFunction;
     // The row showing this setting, as a component of the row's object.
     engine::Handle<engine::Component> connectedDebugSetting;

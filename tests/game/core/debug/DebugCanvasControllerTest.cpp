@@ -29,13 +29,15 @@ protected:
         }
     }
     Text& Label(std::string name) {
-        Text& text = TestScene().CreateObjectWith<RectTransform>(std::move(name), nullptr).AddComponent<Text>();
+        Text& text =
+            TestScene().CreateObjectWith<RectTransform>(std::move(name), nullptr).AddComponent<Text>();
         text.SetColor(Color(1.0f, 0.5f, 0.0f, 1.0f));
         return text;
     }
     std::vector<bool> PagesShown() const {
         std::vector<bool> shown;
-        for (const auto& page : controller.settingsViews) shown.push_back(page->ActiveSelf());
+        for (const auto& page : controller.settingsViews)
+            shown.push_back(page->ActiveSelf());
         return shown;
     }
     bool PanelOpen() const {
@@ -62,7 +64,7 @@ TEST_F(DebugCanvasControllerTest, StartsHiddenOnTheFirstPageAndTogglesThePanel) 
 
     controller.OpenView(2);
     EXPECT_EQ(PagesShown(), (std::vector<bool>{false, false, true}));
-    controller.OpenView(5);  // no such page: all hidden
+    controller.OpenView(5); // no such page: all hidden
     EXPECT_EQ(PagesShown(), (std::vector<bool>{false, false, false}));
 }
 
@@ -84,7 +86,7 @@ TEST_F(DebugCanvasControllerTest, MaterialBehaviourRecoloursItsOwnMaterialOnlyFo
 
     behaviour.SetMaterial(1);
     EXPECT_EQ(renderer.GetMaterial()->GetColor(), Color(0, 0, 1, 1));
-    EXPECT_NE(shared->GetColor(), Color(0, 0, 1, 1));  // the shared material is left alone
+    EXPECT_NE(shared->GetColor(), Color(0, 0, 1, 1)); // the shared material is left alone
     behaviour.SetMaterial(2);
     behaviour.SetMaterial(-1);
     EXPECT_EQ(renderer.GetMaterial()->GetColor(), Color(0, 0, 1, 1));
@@ -100,16 +102,15 @@ TEST_F(DebugCanvasControllerTest, TheSimulatedGameManagerBuildsTheDebugPanelWhen
 }
 
 TEST_F(DebugCanvasControllerTest, EmittedParticleIsDestroyedAfterItsDuration) {
-    sceneManager.RegisterTemplate("Spark", [](SceneObject& root) {
-        root.AddComponent<ParticleSystem>().SetDuration(0.5f);
-    });
+    sceneManager.RegisterTemplate(
+        "Spark", [](SceneObject& root) { root.AddComponent<ParticleSystem>().SetDuration(0.5f); });
     SceneObject& container = TestScene().CreateObject("Particles");
     DebugManager& manager = TestScene().Spawn<DebugManager>("DebugManager");
     manager.particle = "Spark";
     manager.particleContainer = Handle<SceneObject>(&container);
     manager.EmitParticle();
     ASSERT_EQ(container.GetTransform().ChildCount(), 1);
-    Step(20, 0.02f);  // 0.4 s
+    Step(20, 0.02f); // 0.4 s
     EXPECT_EQ(container.GetTransform().ChildCount(), 1);
     Step(10, 0.02f);
     EXPECT_EQ(container.GetTransform().ChildCount(), 0);

@@ -27,7 +27,8 @@ class DebugManagerTest : public DebugSettingsTest {
 protected:
     DebugManagerTest() {
         sceneManager.RegisterTemplate("ValueRow", [](SceneObject& root) { root.AddComponent<ProbeRow>(); });
-        sceneManager.RegisterTemplate("ButtonRow", [](SceneObject& root) { root.AddComponent<ButtonProbeRow>(); });
+        sceneManager.RegisterTemplate("ButtonRow",
+                                      [](SceneObject& root) { root.AddComponent<ButtonProbeRow>(); });
         sceneManager.RegisterTemplate("NoRow", [](SceneObject&) {});
         manager.debugSettingsItemUIReference = "ValueRow";
         manager.debugSettingItemUIButtonReference = "ButtonRow";
@@ -35,7 +36,8 @@ protected:
     }
     std::vector<std::string> Titles() const {
         std::vector<std::string> titles;
-        for (SettingsItemScript* item : manager.SettingsItems()) titles.push_back(item->title);
+        for (SettingsItemScript* item : manager.SettingsItems())
+            titles.push_back(item->title);
         return titles;
     }
     std::vector<std::string> RowsShown() const {
@@ -88,7 +90,7 @@ TEST_F(DebugManagerTest, InitDebugGivesEachSettingARowOfItsKindUnderTheContainer
     ASSERT_EQ(items.size(), 3u);
     EXPECT_NE(dynamic_cast<ButtonProbeRow*>(items[1]->ConnectedDebugSetting()), nullptr);
     EXPECT_EQ(dynamic_cast<ButtonProbeRow*>(items[0]->ConnectedDebugSetting()), nullptr);
-    EXPECT_EQ(prefs.GetInt("dbg_fog"), 1);  // stored values are loaded on the way
+    EXPECT_EQ(prefs.GetInt("dbg_fog"), 1); // stored values are loaded on the way
     EXPECT_EQ(prefs.GetInt("dbg_tier"), 2);
 }
 
@@ -130,6 +132,6 @@ TEST_F(DebugManagerTest, FrameRateLabelShowsFramesPerSecondEachHalfSecond) {
             ++frames;
         }
         EXPECT_EQ(label.GetText(), shown);
-        EXPECT_GE(static_cast<float>(frames) * dt, 0.5f);  // not before half a second is counted
+        EXPECT_GE(static_cast<float>(frames) * dt, 0.5f); // not before half a second is counted
     }
 }

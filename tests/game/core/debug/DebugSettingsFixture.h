@@ -28,7 +28,9 @@ protected:
         SettingsItemScript& item = Declare(DebugSettingsItemTypes::Dropdown, "Tier", std::move(key));
         item.currentValueInt = index;
         item.settingDropdowns = {{"Low", 10}, {"Mid", 20}, {"High", 30}};
-        item.dropdownValueChangeCallback = [this](int v) { calls.push_back("dropdown " + std::to_string(v)); };
+        item.dropdownValueChangeCallback = [this](int v) {
+            calls.push_back("dropdown " + std::to_string(v));
+        };
         return item;
     }
     SettingsItemScript& DeclareButton(std::string title) {
@@ -45,5 +47,5 @@ protected:
         return item;
     }
 
-    std::vector<std::string> calls;  // callbacks in the order they ran
+    std::vector<std::string> calls; // callbacks in the order they ran
 };

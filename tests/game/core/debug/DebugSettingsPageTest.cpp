@@ -53,9 +53,9 @@ TEST_F(DebugSettingsPageTest, ShowsEveryDeclaredSettingWithItsLoadedValue) {
         const char* value;
     };
     const Shown shown[] = {
-        {"Fog", DebugWidgetKind::ButtonWithInput, "On | Off", "On"},               // stored 1
-        {"Speed", DebugWidgetKind::ButtonWithInput, "0 to 10", "3"},               // stored, whole numbers
-        {"Zoom", DebugWidgetKind::ButtonWithInput, "0.00 to 10.00", "0.50"},       // scene default
+        {"Fog", DebugWidgetKind::ButtonWithInput, "On | Off", "On"},         // stored 1
+        {"Speed", DebugWidgetKind::ButtonWithInput, "0 to 10", "3"},         // stored, whole numbers
+        {"Zoom", DebugWidgetKind::ButtonWithInput, "0.00 to 10.00", "0.50"}, // scene default
         {"Tier", DebugWidgetKind::ButtonWithInput, "Low | Mid | High", "Low"},
         {"Reset", DebugWidgetKind::Button, "", ""},
     };
@@ -85,10 +85,10 @@ TEST_F(DebugSettingsPageTest, AcceptedInputIsStoredCalledBackAndShown) {
         const char* call;
     };
     const Edit edits[] = {
-        {"Fog", "Off", "Off", "toggle 0"},     {"Fog", " on ", "On", "toggle 1"},
-        {"Speed", "7", "7", "slider 7"},       {"Speed", "6.6", "7", "slider 7"},  // whole numbers round
-        {"Zoom", "2.126", "2.13", "slider 2.126"},
-        {"Tier", "High", "High", "dropdown 30"}, {"Tier", "1", "Mid", "dropdown 20"},
+        {"Fog", "Off", "Off", "toggle 0"},         {"Fog", " on ", "On", "toggle 1"},
+        {"Speed", "7", "7", "slider 7"},           {"Speed", "6.6", "7", "slider 7"}, // whole numbers round
+        {"Zoom", "2.126", "2.13", "slider 2.126"}, {"Tier", "High", "High", "dropdown 30"},
+        {"Tier", "1", "Mid", "dropdown 20"},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(std::string(e.title) + " <- " + e.input);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/debug/DebugManager.h"
 #include "game/core/debug/DebugSettingsItemUIButton.h"
+#include "game/core/debug/DebugSettingsPage.h"
 #include "tests/game/core/debug/DebugSettingsFixture.h"
 
 using namespace engine;
@@ -43,7 +47,8 @@ void BuildValueRow(SceneObject& root) {
     SceneObject& title = Child(root, "Title");
     row.titleTxt = Handle<Text>(&title.AddComponent<Text>());
     row.titleRectTransform = Handle<RectTransform>(&title.GetTransformAs<RectTransform>());
-    row.sliderTitlePos = Handle<RectTransform>(&Child(root, "SliderTitlePos").GetTransformAs<RectTransform>());
+    row.sliderTitlePos =
+        Handle<RectTransform>(&Child(root, "SliderTitlePos").GetTransformAs<RectTransform>());
 
     SceneObject& toggle = Child(root, "Toggle");
     row.ToggleContainer = Handle<SceneObject>(&toggle);
@@ -133,7 +138,7 @@ TEST_F(DebugSettingsRowsTest, ASliderShowsItsValueWhileMovedAndStoresItWhenRelea
     // Just after a value set by code, the slider's own change is not taken for the user's.
     fractionRow.slider->SetValue(5.0f);
     EXPECT_EQ(Shown(fractionRow.sliderCurrentValueText), "3.00");
-    Step(7);  // past 0.1 s
+    Step(7); // past 0.1 s
     calls.clear();
     fractionRow.slider->SetValue(4.5f);
     EXPECT_EQ(Shown(fractionRow.sliderCurrentValueText), "4.50");
@@ -184,8 +189,39 @@ TEST_F(DebugSettingsRowsTest, AButtonRowCallsTheSettingsClickCallback) {
     auto* row = dynamic_cast<DebugSettingsItemUIButton*>(reset.ConnectedDebugSetting());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->btnText->GetText(), "Reset");
-    reset.Initialize(row);  // a second Init keeps one listener
+    reset.Initialize(row); // a second Init keeps one listener
     PointerEventData click;
     row->settingItemButton->OnPointerClick(click);
     EXPECT_EQ(calls, std::vector<std::string>{"click Reset"});
+}
+
+TEST_F(DebugSettingsRowsTest, TheOpenedDropdownListIsMadeTallWhenItAppears) {
+    SettingsItemScript& tier = DeclareDropdown("dbg_tier", 0);
+    manager.InitDebug();
+    DebugSettingsItemUI& row = RowOf(tier);
+    row.VisibleDelay();
+    Step(3, 0.02f); // the list is not there yet: keep looking
+    SceneObject& list = TestScene().CreateObjectWith<RectTransform>("Dropdown List", &row.dropdown->Owner());
+    auto& rect = list.GetTransformAs<RectTransform>();
+    rect.SetSizeDelta(Vector2(120.0f, 50.0f));
+    Step(2, 0.02f);
+    EXPECT_FLOAT_EQ(rect.GetRect().height, DebugSettingsItemUI::DropdownListHeight);
+    EXPECT_FLOAT_EQ(rect.GetRect().width, 120.0f);
+}
+
+TEST_F(DebugSettingsRowsTest, AnEditOnTheSdkPageShowsOnTheSettingsRow) {
+    SettingsItemScript& fog = DeclareToggle("dbg_fog", false);
+    SettingsItemScript& speed = DeclareSlider("dbg_speed", 1.0f, true);
+    manager.InitDebug();
+    sdk.AddDebugPage(std::make_unique<DebugSettingsPage>());
+    QuenkitDebugScreen& screen = sdk.OpenDebugPage(DebugSettingsPage::PageTitle);
+    for (const auto& [title, input] : {std::pair{"Fog", "On"}, std::pair{"Speed", "8"}}) {
+        const std::size_t index = screen.IndexOf(title);
+        screen.SetInputText(index, input);
+        screen.Press(index);
+    }
+    EXPECT_TRUE(RowOf(fog).currentValueBool);
+    EXPECT_EQ(RowOf(fog).toggleBackground->GetColor(), RowOf(fog).toggleOnBg);
+    EXPECT_EQ(Shown(RowOf(speed).sliderCurrentValueText), "8");
+    EXPECT_FLOAT_EQ(RowOf(speed).slider->Value(), 8.0f);
 }

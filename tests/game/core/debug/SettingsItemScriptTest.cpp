@@ -15,7 +15,8 @@ TEST_F(DebugSettingsTest, MissingKeysTakeTheSceneDefaultsAndStoreThem) {
     SettingsItemScript& slider = DeclareSlider("dbg_speed", 2.5f, false);
     SettingsItemScript& dropdown = DeclareDropdown("dbg_tier", 1);
     SettingsItemScript& button = DeclareButton("Reset");
-    for (SettingsItemScript* item : {&toggle, &slider, &dropdown, &button}) item->LoadValues();
+    for (SettingsItemScript* item : {&toggle, &slider, &dropdown, &button})
+        item->LoadValues();
 
     EXPECT_TRUE(toggle.currentValueBool);
     EXPECT_FLOAT_EQ(slider.currentValueFloatSlider, 2.5f);
@@ -24,8 +25,8 @@ TEST_F(DebugSettingsTest, MissingKeysTakeTheSceneDefaultsAndStoreThem) {
     EXPECT_EQ(prefs.GetInt("dbg_fog"), 1);
     EXPECT_EQ(prefs.GetFloat("dbg_speed"), 2.5f);
     EXPECT_EQ(prefs.GetInt("dbg_tier"), 1);
-    EXPECT_EQ(prefs.KeyCount(), 3u);  // a button stores nothing
-    EXPECT_TRUE(calls.empty());       // loading calls nobody back
+    EXPECT_EQ(prefs.KeyCount(), 3u); // a button stores nothing
+    EXPECT_TRUE(calls.empty());      // loading calls nobody back
     EXPECT_EQ(logCapture.Count(LogLevel::Warning), 0);
 }
 
@@ -33,7 +34,8 @@ TEST_F(DebugSettingsTest, ChangesFromTheUIAreStoredUnderTheirOwnKeysAndCalledBac
     SettingsItemScript& toggle = DeclareToggle("dbg_fog", false);
     SettingsItemScript& slider = DeclareSlider("dbg_speed", 2.5f, false);
     SettingsItemScript& dropdown = DeclareDropdown("dbg_tier", 0);
-    for (SettingsItemScript* item : {&toggle, &slider, &dropdown}) item->LoadValues();
+    for (SettingsItemScript* item : {&toggle, &slider, &dropdown})
+        item->LoadValues();
 
     toggle.OnBoolValueChangeFromUI(true);
     EXPECT_EQ(prefs.GetInt("dbg_fog"), 1);
@@ -42,7 +44,7 @@ TEST_F(DebugSettingsTest, ChangesFromTheUIAreStoredUnderTheirOwnKeysAndCalledBac
     EXPECT_EQ(prefs.GetFloat("dbg_speed"), 7.25f);
     EXPECT_FLOAT_EQ(slider.currentValueFloatSlider, 7.25f);
     dropdown.OnDropdownValueChangeFromUI(2);
-    EXPECT_EQ(prefs.GetInt("dbg_tier"), 2);  // the index is stored, the option's value called back
+    EXPECT_EQ(prefs.GetInt("dbg_tier"), 2); // the index is stored, the option's value called back
     EXPECT_EQ(dropdown.currentValueInt, 2);
 
     EXPECT_EQ(calls, (std::vector<std::string>{"toggle 1", "restart", "slider 7.25", "restart", "dropdown 30",
@@ -57,18 +59,21 @@ TEST_F(DebugSettingsTest, StoredValuesSurviveARestart) {
         SettingsItemScript& toggle = DeclareToggle("dbg_fog", false);
         SettingsItemScript& slider = DeclareSlider("dbg_speed", 2.5f, true);
         SettingsItemScript& dropdown = DeclareDropdown("dbg_tier", 0);
-        for (SettingsItemScript* item : {&toggle, &slider, &dropdown}) item->LoadValues();
+        for (SettingsItemScript* item : {&toggle, &slider, &dropdown})
+            item->LoadValues();
         toggle.OnBoolValueChangeFromUI(true);
         slider.OnFloatValueChangeFromUI(9.0f);
         dropdown.OnDropdownValueChangeFromUI(1);
-        for (SettingsItemScript* item : {&toggle, &slider, &dropdown}) item->Owner().Destroy();
+        for (SettingsItemScript* item : {&toggle, &slider, &dropdown})
+            item->Owner().Destroy();
         Step(1);
     }
     // A new kit over the same store, declared with the same scene defaults.
     SettingsItemScript& toggle = DeclareToggle("dbg_fog", false);
     SettingsItemScript& slider = DeclareSlider("dbg_speed", 2.5f, true);
     SettingsItemScript& dropdown = DeclareDropdown("dbg_tier", 0);
-    for (SettingsItemScript* item : {&toggle, &slider, &dropdown}) item->LoadValues();
+    for (SettingsItemScript* item : {&toggle, &slider, &dropdown})
+        item->LoadValues();
     EXPECT_TRUE(toggle.currentValueBool);
     EXPECT_FLOAT_EQ(slider.currentValueFloatSlider, 9.0f);
     EXPECT_EQ(dropdown.currentValueInt, 1);
@@ -83,11 +88,13 @@ TEST_F(DebugSettingsTest, UnusableStoredValuesFallBackToTheDefaultWithAWarningAn
         std::function<void(const SettingsItemScript&)> expectDefault;
     };
     const BadCase cases[] = {
-        {"toggle holding text", DebugSettingsItemTypes::Toggle, [](PrefsStore& p) { (void)p.SetString("k", "yes"); },
+        {"toggle holding text", DebugSettingsItemTypes::Toggle,
+         [](PrefsStore& p) { (void)p.SetString("k", "yes"); },
          [](const SettingsItemScript& s) { EXPECT_TRUE(s.currentValueBool); }},
         {"toggle holding 5", DebugSettingsItemTypes::Toggle, [](PrefsStore& p) { (void)p.SetInt("k", 5); },
          [](const SettingsItemScript& s) { EXPECT_TRUE(s.currentValueBool); }},
-        {"toggle holding a float", DebugSettingsItemTypes::Toggle, [](PrefsStore& p) { (void)p.SetFloat("k", 0.5f); },
+        {"toggle holding a float", DebugSettingsItemTypes::Toggle,
+         [](PrefsStore& p) { (void)p.SetFloat("k", 0.5f); },
          [](const SettingsItemScript& s) { EXPECT_TRUE(s.currentValueBool); }},
         {"slider holding text", DebugSettingsItemTypes::FloatSlider,
          [](PrefsStore& p) { (void)p.SetString("k", "fast"); },
@@ -115,9 +122,10 @@ TEST_F(DebugSettingsTest, UnusableStoredValuesFallBackToTheDefaultWithAWarningAn
         c.store(prefs);
         logCapture.Clear();
 
-        SettingsItemScript& item = c.type == DebugSettingsItemTypes::Toggle        ? DeclareToggle("k", true)
-                                   : c.type == DebugSettingsItemTypes::FloatSlider ? DeclareSlider("k", 2.5f, false)
-                                                                                   : DeclareDropdown("k", 1);
+        SettingsItemScript& item = c.type == DebugSettingsItemTypes::Toggle ? DeclareToggle("k", true)
+                                   : c.type == DebugSettingsItemTypes::FloatSlider
+                                       ? DeclareSlider("k", 2.5f, false)
+                                       : DeclareDropdown("k", 1);
         const std::optional<std::string> storedText = prefs.GetString("k");
         const std::optional<int> storedInt = prefs.GetInt("k");
         const std::optional<float> storedFloat = prefs.GetFloat("k");
@@ -147,7 +155,8 @@ TEST_F(DebugSettingsTest, NumbersStoredAsTextOrAWholeNumberStillLoad) {
     SettingsItemScript& dropdown = DeclareDropdown("dbg_tier", 0);
     SettingsItemScript& slider = DeclareSlider("dbg_speed", 1.0f, false);
     SettingsItemScript& other = DeclareSlider("dbg_other_speed", 1.0f, false);
-    for (SettingsItemScript* item : {&dropdown, &slider, &other}) item->LoadValues();
+    for (SettingsItemScript* item : {&dropdown, &slider, &other})
+        item->LoadValues();
     EXPECT_EQ(dropdown.currentValueInt, 2);
     EXPECT_FLOAT_EQ(slider.currentValueFloatSlider, 4.5f);
     EXPECT_FLOAT_EQ(other.currentValueFloatSlider, 3.0f);
