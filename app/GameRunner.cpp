@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/Autoplay.h"
+#include "app/UiDump.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
@@ -10,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/localization/DeviceLanguage.h"
 #include "engine/localization/Localization.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldRaycaster.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -17,6 +22,7 @@
 #include "engine/time/FrameDriver.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/tween/TweenManager.h"
+#include "game/core/audio/GameAudioAssets.h"
 #include "game/core/base/ScreenLog.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/startup/StartupScenes.h"
@@ -34,17 +40,34 @@ void PrintLine(const std::string& line) {
     std::fflush(stdout);
 }
 
+constexpr std::string_view FontsTerm = "fonts";
+
+// Every font the term "fonts" names in some language, so that each language's labels get theirs.
+void RegisterLocalizedFonts(engine::Localization& localization) {
+    const std::string previous = localization.CurrentLanguage();
+    for (const std::string& language : localization.Languages()) {
+        if (!localization.SetCurrentLanguage(language).Ok()) continue;
+        std::string font;
+        if (localization.TryGetTranslation(FontsTerm, font, engine::Localization::RightToLeftFix::Skip))
+            localization.RegisterFont(font);
+    }
+    (void)localization.SetCurrentLanguage(previous);
+}
+
 } // namespace
 
 struct GameRunner::Engine {
     engine::FrameLoop loop;
     engine::SceneManager scenes{loop};
     engine::TweenManager tweens{loop};
+    engine::PhysicsWorld physics{loop};
+    engine::AudioSystem audio;
     engine::Input input;
     std::unique_ptr<engine::SqlitePrefsStore> prefs;
     engine::HeadlessQuenkit sdk;
     engine::Subscription sdkTick;
     engine::SubscriptionSet notices; // printed as they happen
+    std::unique_ptr<Autoplay> autoplay;
     engine::Log::Sink previousSink;
     bool sinkInstalled = false;
 
@@ -85,11 +108,18 @@ engine::Status GameRunner::Boot() {
     engine->sdkTick = engine->loop.AddStep(engine::FramePhase::Update, engine::StepOrder::Components - 10,
                                            [this] { engine->sdk.Tick(); });
 
+    // Taps that hit no UI go down a camera ray to the colliders of the physics world.
+    engine->input.SetWorldRaycaster(std::make_shared<engine::PhysicsWorldRaycaster>());
+    if (auto s = GameAudioAssets::LoadClipTable(engine->audio.Clips()); !s.Ok())
+        return engine::Status::Fail(Str("the audio clip table cannot be read: ", s.ErrorMessage()));
+
+    // The terms are in before the start scene applies the device language.
     auto& localization = engine::Localization::Instance();
     if (fs::exists(engine::Localization::DefaultFolder())) {
         if (auto s = localization.LoadFolder(engine::Localization::DefaultFolder()); !s.Ok())
             engine::Log::Warning(s.ErrorMessage());
     }
+    RegisterLocalizedFonts(localization);
     // The start scene applies the device language at every start; --language stands in for it.
     if (!options.language.empty()) {
         if (!localization.HasLanguage(options.language))
@@ -105,6 +135,9 @@ engine::Status GameRunner::Boot() {
         return engine::Status::Fail(Str("the start-up scenes cannot be set up: ", error.what()));
     }
     InstallNotices();
+    if (options.autoplay)
+        engine->autoplay = std::make_unique<Autoplay>(
+            engine->input, engine->scenes, [](const std::string& line) { PrintLine("flak: " + line); });
     return engine::Status::Success();
 }
 
@@ -135,11 +168,27 @@ int GameRunner::Run() {
     run.fast = options.fast;
     if (options.frames) run.maxFrames = static_cast<int>(*options.frames);
     if (options.seconds) run.maxLoopSeconds = *options.seconds;
+    if (Autoplay* autoplay = engine->autoplay.get()) {
+        run.afterFrame = [autoplay] { autoplay->Step(); };
+        run.stopWhen = [autoplay] { return autoplay->IsDone(); };
+    }
     int frames = engine::RunFrames(engine->loop, run);
+    if (engine::Application::IsQuitRequested()) PrintLine("flak: the game asked to quit");
+
+    if (options.dumpUi) {
+        PrintLine("flak: visible UI:");
+        for (const std::string& line : VisibleUiLines(engine->scenes))
+            PrintLine("flak: ui   " + line);
+    }
 
     std::printf("flak: ran %d frames, %.2f s of game time; save in %s\n", frames,
                 static_cast<double>(engine->loop.TimeSinceStart()), saveDir.c_str());
     if (int errors = engine::ReportedExceptionCount(); errors > 0)
         std::printf("flak: %d exceptions were reported (see the log)\n", errors);
     return frames;
+}
+
+bool GameRunner::AutoplayFailed() const {
+    const Autoplay* autoplay = engine ? engine->autoplay.get() : nullptr;
+    return autoplay != nullptr && (!autoplay->IsDone() || !autoplay->Failures().empty());
 }

@@ -6,10 +6,11 @@
 #include "app/RunnerOptions.h"
 #include "engine/core/Result.h"
 
-// Boots the engine for the game: frame loop, scenes, tweens, input, preferences store, SDK
-// stand-in and localization; registers the game's scenes, then loads "Preload" and runs frames
-// until a limit or a quit request. Info log lines and scene and screen changes are printed to
-// stdout as they happen; warnings and errors go to stderr.
+// Boots the engine for the game: frame loop, scenes, tweens, physics, audio, input, preferences
+// store, SDK stand-in and localization with its fonts; registers the game's scenes, then loads
+// "Preload" and runs frames until a limit, a quit request or the end of the autoplay round. Info
+// log lines and scene and screen changes are printed to stdout as they happen, one line each;
+// warnings and errors go to stderr. With --dump-ui the visible widget tree is printed at the end.
 class GameRunner {
 public:
     explicit GameRunner(RunnerOptions options);
@@ -22,6 +23,8 @@ public:
     engine::Status Boot();
     // Loads the start scene and runs frames; returns the number of frames run.
     int Run();
+    // With --autoplay: whether its round was cut short by the frame limit or a step failed.
+    bool AutoplayFailed() const;
     const std::string& SaveDir() const { return saveDir; }
 
 private:

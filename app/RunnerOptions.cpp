@@ -44,7 +44,9 @@ std::string RunnerUsage() {
            "                         else ~/.local/share/flak)\n"
            "  --remote-config FILE   remote configuration to serve instead of the bundled one\n"
            "  --seed N               seed of the random generator\n"
-           "  --language NAME        language instead of the device's (English, Spanish, ...)\n";
+           "  --language NAME        language instead of the device's (English, Spanish, ...)\n"
+           "  --autoplay             tap through the home as a player would, then stop\n"
+           "  --dump-ui              print the visible widget tree when the run stops\n";
 }
 
 std::string DefaultSaveDir() {
@@ -57,7 +59,7 @@ std::string DefaultSaveDir() {
 
 engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args) {
     RunnerOptions options;
-    using Setter = std::function<std::optional<std::string>(const std::string&)>;  // error text or none
+    using Setter = std::function<std::optional<std::string>(const std::string&)>; // error text or none
     const std::map<std::string, Setter> valued = {
         {"--frames",
          [&](const std::string& v) -> std::optional<std::string> {
@@ -111,9 +113,9 @@ engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>&
         if (arg == "--help" || arg == "-h") {
             if (inlineValue) return engine::Result<RunnerOptions>::Fail(arg + " takes no value");
             options.help = true;
-        } else if (arg == "--fast") {
-            if (inlineValue) return engine::Result<RunnerOptions>::Fail("--fast takes no value");
-            options.fast = true;
+        } else if (arg == "--fast" || arg == "--autoplay" || arg == "--dump-ui") {
+            if (inlineValue) return engine::Result<RunnerOptions>::Fail(arg + " takes no value");
+            (arg == "--fast" ? options.fast : arg == "--autoplay" ? options.autoplay : options.dumpUi) = true;
         } else if (auto it = valued.find(arg); it != valued.end()) {
             std::string value;
             if (inlineValue) {

@@ -9,13 +9,15 @@
 // Command-line options of the game runner.
 struct RunnerOptions {
     bool help = false;
-    bool fast = false;                    // frames as fast as possible instead of real time
-    std::optional<long> frames;           // stop after this many frames
-    std::optional<double> seconds;        // stop after this much game time
-    std::string saveDir;                  // empty: the default folder
-    std::string remoteConfigFile;         // empty: the bundled remote configuration
-    std::optional<std::uint32_t> seed;    // seeds the engine's random generator
-    std::string language;                 // empty: the device language
+    bool fast = false;                 // frames as fast as possible instead of real time
+    std::optional<long> frames;        // stop after this many frames
+    std::optional<double> seconds;     // stop after this much game time
+    std::string saveDir;               // empty: the default folder
+    std::string remoteConfigFile;      // empty: the bundled remote configuration
+    std::optional<std::uint32_t> seed; // seeds the engine's random generator
+    std::string language;              // empty: the device language
+    bool autoplay = false;             // taps through the home as a player would
+    bool dumpUi = false;               // print the visible widget tree when the run stops
 };
 
 // Parses argv (without the program name). Unknown options and bad values are errors.

@@ -22,5 +22,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     runner.Run();
-    return 0;
+    return runner.AutoplayFailed() ? 3 : 0;
 }

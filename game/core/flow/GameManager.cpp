@@ -3,29 +3,44 @@
 #include "engine/core/Log.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/audio/AudioManager.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/save/DataManagerHooks.h"
 #include "game/core/settings/LevelRemoteSettings.h"
 #include "game/core/settings/ShopRemoteSettings.h"
+#include "game/core/shell/ShellHooks.h"
 #include "game/core/startup/Preload.h"
 #include "game/modes/AttackBattleManager.h"
 #include "game/modes/DuelBattleManager.h"
 #include "game/modes/HomeBaseManager.h"
 #include "game/progression/DailyRewardsManager.h"
-#include "game/progression/MapManager.h"
-#include "game/progression/MapPageUI.h"
-#include "game/progression/RankManager.h"
 #include "game/progression/ShopManager.h"
 
 namespace Modules::Home::Scripts::Managers {
 
 namespace {
 
+// The hooks through which the saved game and the shell reach the flow; each resolves the
+// manager when it is called.
 void OpenHomeHook() {
     if (GameManager* manager = GameManager::Instance()) manager->OpenHome();
+}
+
+void OpenHomeAfterBattleHook() {
+    if (GameManager* manager = GameManager::Instance()) manager->OpenHomeAfterBattle();
+}
+
+void SetRenderingGameplayModeHook() {
+    if (GameManager* manager = GameManager::Instance()) manager->SetRenderingGameplayMode();
+}
+
+void BattleSceneReadyHook() {
+    if (GameManager* manager = GameManager::Instance()) manager->BattleSceneReady();
+}
+
+template <class Hook> void ResetIfOurs(Hook& hook, Hook ours) {
+    if (hook == ours) hook = nullptr;
 }
 
 } // namespace
@@ -46,13 +61,28 @@ void GameManager::Awake() {
     waitForEndOfFrame = engine::EndOfFrame();
     waitForFixedUpdate = engine::NextFixedStep();
     debugMode = data->DebugData().DebugMode;
-    DataManagerHooks::openHome = &OpenHomeHook;
+    InstallHooks();
     InitFeatures();
     started = true;
 }
 
+void GameManager::InstallHooks() {
+    DataManagerHooks::openHome = &OpenHomeHook;
+    ShellHooks::openHomeAfterBattle = &OpenHomeAfterBattleHook;
+    ShellHooks::setRenderingGameplayMode = &SetRenderingGameplayModeHook;
+    ShellHooks::battleSceneReady = &BattleSceneReadyHook;
+}
+
+void GameManager::RemoveHooks() {
+    ResetIfOurs(DataManagerHooks::openHome, &OpenHomeHook);
+    ResetIfOurs(ShellHooks::openHomeAfterBattle, &OpenHomeAfterBattleHook);
+    ResetIfOurs(ShellHooks::setRenderingGameplayMode, &SetRenderingGameplayModeHook);
+    ResetIfOurs(ShellHooks::battleSceneReady, &BattleSceneReadyHook);
+}
+
 void GameManager::InitFeatures() {
     if (QualityManager* quality = QualityManager::Instance()) quality->Init();
+    // FIXME: ArmoryManager.Initialize and SkillManager.Initialize once the armory and skills land.
     if (ShopManager* shop = ShopManager::Instance()) shop->Init();
     if (HomeBaseManager* homeBase = HomeBaseManager::Instance()) homeBase->InitHomeBase();
 
@@ -64,10 +94,13 @@ void GameManager::InitFeatures() {
 
     const bool unlockPopupPending = attack != nullptr && attack->IsPendingToShowUnlockPopup;
     if (Brevanta::Shop::ShopRemoteSettings::config.dailyRewardsAvailable) {
-        if (unlockPopupPending)
-            dailyRewardsInitPending = true; // initialised by the menu-open tasks after the popup
-        else if (DailyRewardsManager* daily = DailyRewardsManager::Instance())
-            daily->Init();
+        if (DailyRewardsManager* daily = DailyRewardsManager::Instance()) {
+            // After the unlock popup the daily rewards wait for the menu-open tasks of the next return home.
+            if (unlockPopupPending)
+                daily->IsPendingForInitialization = true;
+            else
+                daily->Init();
+        }
     }
     if (unlockPopupPending) attack->ForceShowAttackModeUnlockPopup();
 }
@@ -78,7 +111,8 @@ void GameManager::Start() {
     isOnboardingLevel = DataManager::Instance()->GetLevelNumber() == 0;
     OpenHome();
     if (isOnboardingLevel) {
-        engine::Log::Info("GameManager - the onboarding battle is not built yet; staying home");
+        // A new player goes straight into the onboarding battle.
+        StartBattle(GameplayType::Defence);
         return;
     }
     const DailyRewardsManager* daily = DailyRewardsManager::Instance();
@@ -89,20 +123,15 @@ void GameManager::Start() {
     if (!dailyRewardPending && !inUnlockTutorial)
         if (ShopManager* shop = ShopManager::Instance())
             engine::RunTask(shop->OnMenuOpen(true), "ShopManager");
+    // FIXME: outside debug mode the on-screen debug console's object is destroyed here, once it exists.
 }
 
 void GameManager::OnDestroy() {
-    if (DataManagerHooks::openHome == &OpenHomeHook) DataManagerHooks::openHome = nullptr;
+    RemoveHooks();
 }
 
-void GameManager::OpenHome() {
-    if (QualityManager* quality = QualityManager::Instance()) quality->TrySetTargetFps(HomeFrameRate);
-    if (HomeBaseManager* homeBase = HomeBaseManager::Instance()) homeBase->InitHomeBase();
-    if (MapManager* map = MapManager::Instance()) map->Initialize();
-    if (RankManager* rank = RankManager::Instance()) rank->InitializeSimpleRankSystem();
-    if (MapPageUI* mapPage = MapPageUI::Instance()) mapPage->UpdateStartButtonState();
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayMenuTheme();
-    engine::Log::Info("GameManager - OpenHome");
+void GameManager::BuildProcessFinished() {
+    engine::Log::Info("build process finished");
 }
 
 } // namespace Modules::Home::Scripts::Managers

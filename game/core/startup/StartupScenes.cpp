@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/analytics/AnalyticEventsManager.h"
 #include "game/core/base/GameExceptions.h"
-#include "game/core/flow/GameManager.h"
 #include "game/core/quality/BenchmarkFPSCounter.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/quality/QualityTiersAsset.h"
@@ -68,9 +67,13 @@ engine::Result<PreloadConfig> PreloadConfig::Load() {
 
 void StartupScenes::Register(engine::SceneManager& scenes) {
     const PreloadConfig config = Required(PreloadConfig::Load());
+    const MainSceneConfig home = Required(MainSceneConfig::Load());
     scenes.RegisterScene(PreloadSceneName, [config](engine::Scene& scene) { BuildPreload(scene, config); });
     scenes.RegisterScene(config.benchmarkSceneName, &BuildBenchmark);
-    scenes.RegisterScene(Preload::MainSceneName, &BuildMainScene);
+    scenes.RegisterScene(Preload::MainSceneName,
+                         [home](engine::Scene& scene) { BuildMainScene(scene, home); });
+    scenes.RegisterScene(BattleSceneName, &BuildBattleScene, home.battleSceneLoadFrames);
+    RegisterTemplates(scenes, home);
 }
 
 void StartupScenes::BuildPreload(engine::Scene& scene, const PreloadConfig& config) {
@@ -106,8 +109,4 @@ void StartupScenes::BuildBenchmark(engine::Scene& scene) {
     selector.loaderScreen = loaderScreen;
     selector.benchmarkInfo = info;
     benchmark.AddComponent<BenchmarkFPSCounter>();
-}
-
-void StartupScenes::BuildMainScene(engine::Scene& scene) {
-    scene.Spawn<Modules::Home::Scripts::Managers::GameManager>("GameManager");
 }

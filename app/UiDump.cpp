@@ -1,0 +1,58 @@
+#include "app/UiDump.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+bool IsUi(const engine::SceneObject& object) {
+    return dynamic_cast<const engine::RectTransform*>(&object.GetTransform()) != nullptr;
+}
+
+std::string Describe(const engine::SceneObject& object) {
+    std::string line = object.Name();
+    if (const engine::Text* text = object.GetComponent<engine::Text>();
+        text != nullptr && text->IsActiveAndEnabled())
+        line += " \"" + text->DisplayedText() + "\"";
+    if (const engine::Button* button = object.GetComponent<engine::Button>();
+        button != nullptr && button->IsActiveAndEnabled())
+        line += button->IsInteractable() ? " [button]" : " [button, not interactable]";
+    if (const engine::Slider* slider = object.GetComponent<engine::Slider>();
+        slider != nullptr && slider->IsActiveAndEnabled())
+        line += engine::Str(" [slider ", slider->Value(), "]");
+    return line;
+}
+
+void Collect(const engine::SceneObject& object, int depth, std::vector<std::string>& lines) {
+    if (!object.ActiveInHierarchy()) return;
+    lines.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + Describe(object));
+    for (const engine::Transform* child : object.GetTransform().Children())
+        Collect(child->Owner(), depth + 1, lines);
+}
+
+// UI roots below objects that are not UI (a canvas under a manager's object) are found too.
+void CollectRoots(const engine::SceneObject& object, std::vector<std::string>& lines) {
+    if (!object.ActiveInHierarchy()) return;
+    if (IsUi(object)) {
+        Collect(object, 0, lines);
+        return;
+    }
+    for (const engine::Transform* child : object.GetTransform().Children())
+        CollectRoots(child->Owner(), lines);
+}
+
+} // namespace
+
+std::vector<std::string> VisibleUiLines(const engine::SceneManager& scenes) {
+    std::vector<std::string> lines;
+    for (const engine::Scene* scene : scenes.AllScenes())
+        for (const engine::SceneObject* root : scene->RootObjects())
+            CollectRoots(*root, lines);
+    return lines;
+}
