@@ -46,8 +46,11 @@ void DebugSettingsItemUI::Init(SettingsItemScript& item) {
             list->SetOptions(dropdownItems);
             list->SetValueWithoutNotify(item.currentValueInt);
         }
-        // At start a drop-down callback receives the option index; from the UI, its value.
-        if (item.dropdownValueChangeCallback) item.dropdownValueChangeCallback(currentDropdownValue());
+        // The callback takes option values, at start as after a change in the UI; an index
+        // here would apply another option's value whenever values and indices differ.
+        if (item.dropdownValueChangeCallback && !item.settingDropdowns.empty()) {
+            item.dropdownValueChangeCallback(item.GetDropdownValue());
+        }
         SetHeight(ShortRowHeight);
         break;
     case DebugSettingsItemTypes::FloatSlider:

@@ -149,7 +149,7 @@ TEST_F(DebugSettingsRowsTest, ASliderShowsItsValueWhileMovedAndStoresItWhenRelea
     EXPECT_EQ(calls, (std::vector<std::string>{"slider 4.5", "restart"}));
 }
 
-TEST_F(DebugSettingsRowsTest, ADropdownCallsBackWithTheIndexAtBuildAndTheOptionValueFromTheUI) {
+TEST_F(DebugSettingsRowsTest, ADropdownCallsBackWithTheOptionValueAtBuildAndFromTheUI) {
     ASSERT_TRUE(prefs.SetInt("dbg_tier", 2));
     SettingsItemScript& tier = DeclareDropdown("dbg_tier", 0);
     manager.InitDebug();
@@ -157,7 +157,7 @@ TEST_F(DebugSettingsRowsTest, ADropdownCallsBackWithTheIndexAtBuildAndTheOptionV
     ASSERT_EQ(row.dropdown->Options().size(), 3u);
     EXPECT_EQ(row.dropdown->Options()[1].text, "Mid");
     EXPECT_EQ(row.currentDropdownValue(), 2);
-    EXPECT_EQ(calls, std::vector<std::string>{"dropdown 2"});
+    EXPECT_EQ(calls, std::vector<std::string>{"dropdown 30"}); // the stored option's value, not its index
 
     calls.clear();
     row.dropdown->SetValueWithoutNotify(1);
