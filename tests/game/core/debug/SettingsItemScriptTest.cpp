@@ -5,8 +5,11 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "tests/game/core/debug/DebugSettingsFixture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 
@@ -78,6 +81,38 @@ TEST_F(DebugSettingsTest, StoredValuesSurviveARestart) {
     EXPECT_FLOAT_EQ(slider.currentValueFloatSlider, 9.0f);
     EXPECT_EQ(dropdown.currentValueInt, 1);
     EXPECT_EQ(dropdown.GetDropdownValue(), 20);
+}
+
+TEST_F(DebugSettingsTest, StoredValuesSurviveReopeningTheDatabase) {
+    TempDir folder;
+    auto open = [&folder] {
+        auto opened = SqlitePrefsStore::Open(folder / "prefs.db");
+        EXPECT_TRUE(opened.Ok()) << (opened.Ok() ? "" : opened.ErrorMessage());
+        std::unique_ptr<SqlitePrefsStore> store = std::move(opened).Value();
+        GameServices::SetPrefs(store.get());
+        return store;
+    };
+    {
+        std::unique_ptr<SqlitePrefsStore> store = open();
+        SettingsItemScript& slider = DeclareSlider("dbg_speed", 2.5f, false);
+        SettingsItemScript& dropdown = DeclareDropdown("dbg_tier", 0);
+        slider.LoadValues();
+        dropdown.LoadValues();
+        slider.OnFloatValueChangeFromUI(6.5f);
+        dropdown.OnDropdownValueChangeFromUI(2);
+        slider.Owner().Destroy();
+        dropdown.Owner().Destroy();
+        Step(1);
+        GameServices::SetPrefs(&prefs);
+    }
+    std::unique_ptr<SqlitePrefsStore> store = open();
+    SettingsItemScript& slider = DeclareSlider("dbg_speed", 2.5f, false);
+    SettingsItemScript& dropdown = DeclareDropdown("dbg_tier", 0);
+    slider.LoadValues();
+    dropdown.LoadValues();
+    EXPECT_FLOAT_EQ(slider.currentValueFloatSlider, 6.5f);
+    EXPECT_EQ(dropdown.GetDropdownValue(), 30);
+    GameServices::SetPrefs(&prefs);
 }
 
 TEST_F(DebugSettingsTest, UnusableStoredValuesFallBackToTheDefaultWithAWarningAndLoseNothing) {
