@@ -345,3 +345,15 @@ TEST_F(Pools, ReleaseToPoolWithoutAPoolerLogsAndKeepsTheCopy) {
     EXPECT_TRUE(logCapture.Contains(LogLevel::Error, "No pooler"));
     EXPECT_TRUE(shot->Owner().ActiveSelf());
 }
+
+TEST_F(Pools, TimedReleasesResumeWhenThePoolerIsShownAgain) {
+    ProbePoolable* shot = GetShot();
+    shot->ReleaseToPool(0.1f);
+    Pooler::SetActive(false);
+    Step(2, 0.25f);
+    EXPECT_TRUE(shot->Owner().ActiveSelf());
+    pooler->Owner().SetActive(true);
+    Step(1, 0.25f);
+    EXPECT_FALSE(shot->Owner().ActiveSelf());
+    EXPECT_EQ(pooler->TimedCount(), 0u);
+}
