@@ -20,10 +20,13 @@ TEST(RunnerOptions, ParsesEveryOption) {
 }
 
 TEST(RunnerOptions, RejectsUnknownOptionsAndBadValues) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "0"}, {"--frames", "-3"},
-        {"--frames", "12x"}, {"--seconds", "nan"}, {"--seconds", "-1"}, {"--seed", "-1"},
-        {"--seed", "99999999999"}, {"--save-dir", ""}, {"--fast=1"}, {"positional"}};
+    const std::vector<std::vector<std::string>> bad = {{"--bogus"},          {"--frames"},
+                                                       {"--frames", "ten"},  {"--frames", "0"},
+                                                       {"--frames", "-3"},   {"--frames", "12x"},
+                                                       {"--seconds", "nan"}, {"--seconds", "-1"},
+                                                       {"--seed", "-1"},     {"--seed", "99999999999"},
+                                                       {"--save-dir", ""},   {"--fast=1"},
+                                                       {"positional"}};
     for (const auto& args : bad) {
         SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
         auto r = ParseRunnerOptions(args);
@@ -43,4 +46,24 @@ TEST(RunnerOptions, DefaultSaveDirFollowsXdgThenHome) {
     EXPECT_EQ(DefaultSaveDir(), "/home/p/.local/share/flak");
     if (oldXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
     if (oldHome) setenv("HOME", keepHome.c_str(), 1);
+}
+
+TEST(RunnerOptions, AutoplayAndDumpUiAreSwitchesWithoutValues) {
+    auto r = ParseRunnerOptions({"--autoplay", "--dump-ui"});
+    ASSERT_TRUE(r.Ok()) << r.ErrorMessage();
+    EXPECT_TRUE(r.Value().autoplay);
+    EXPECT_TRUE(r.Value().dumpUi);
+    EXPECT_FALSE(r.Value().fast);
+
+    auto plain = ParseRunnerOptions({});
+    ASSERT_TRUE(plain.Ok());
+    EXPECT_FALSE(plain.Value().autoplay);
+    EXPECT_FALSE(plain.Value().dumpUi);
+
+    for (const char* bad : {"--autoplay=yes", "--dump-ui=1"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(ParseRunnerOptions({bad}).Ok());
+    }
+    EXPECT_NE(RunnerUsage().find("--autoplay"), std::string::npos);
+    EXPECT_NE(RunnerUsage().find("--dump-ui"), std::string::npos);
 }

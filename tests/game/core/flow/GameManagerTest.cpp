@@ -1,10 +1,15 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
 
 #include "game/core/flow/GameManager.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/startup/Preload.h"
 #include "game/modes/DuelBattleManager.h"
+#include "tests/game/core/flow/FlowFixture.h"
 #include "tests/game/core/startup/StartupTestSupport.h"
 
 using Modules::Home::Scripts::Managers::GameManager;
@@ -89,4 +94,66 @@ TEST_F(GameManagerStart, FeatureManagersStartOnlyWhenTheirRemoteSwitchIsOn) {
         ASSERT_NE(GameManager::Instance(), nullptr);
         EXPECT_EQ(refreshed, duels ? 1 : 0);
     }
+}
+
+namespace {
+
+using GameManagerFlow = flow_test::FlowTest;
+
+} // namespace
+
+TEST_F(GameManagerFlow, AGameplayTypeOutsideTheThreeIsRefusedAndChangesNothing) {
+    BootAtLevel(3);
+    const auto bogus = static_cast<GameplayType>(7);
+    int finished = 0;
+    const engine::Subscription notice = Game().OnBattleFinished.Subscribe([&] { ++finished; });
+    try {
+        Game().StartBattle(bogus);
+        ADD_FAILURE() << "StartBattle took a gameplay type outside the three";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "gameplayType");
+    }
+    EXPECT_FALSE(Game().IsBattling());
+    EXPECT_EQ(Game().LastGameplayType(), GameplayType::Defence);
+    EXPECT_EQ(Record().gameplayType, GameplayType::Defence);
+    EXPECT_FALSE(IsLoaderOpen());
+
+    EXPECT_THROW(Game().BattleCompleted(bogus), std::out_of_range);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(Data().GetTotalLevelNumber(), 3);
+}
+
+TEST_F(GameManagerFlow, BossGoldIsTheSameForTheSameBossLevelWithinTheAuthoredBounds) {
+    BootAtLevel(3);
+    const engine::Vector2 bounds = Game().bossGoldEarnInterval;
+    for (int boss = 0; boss < 30; ++boss) {
+        SCOPED_TRACE(boss);
+        const int gold = Game().GetGoldAmountWithBossNumber(boss);
+        EXPECT_EQ(Game().GetGoldAmountWithBossNumber(boss), gold);
+        EXPECT_GE(gold, static_cast<int>(bounds.x));
+        EXPECT_LE(gold, static_cast<int>(bounds.y));
+    }
+    // The generator is reseeded from the clock afterwards, not left on the boss number's sequence.
+    (void)Game().GetGoldAmountWithBossNumber(3);
+    const float afterThree = engine::Random::Value();
+    (void)Game().GetGoldAmountWithBossNumber(11);
+    EXPECT_FLOAT_EQ(engine::Random::Value(), afterThree);
+}
+
+TEST_F(GameManagerFlow, TheDeveloperEndScreenModeCompletesItsDefenceBattleFourSecondsAfterTheLoad) {
+    BootAtLevel(3);
+    int finished = 0;
+    const engine::Subscription notice = Game().OnBattleFinished.Subscribe([&] { ++finished; });
+    Game().DebugLevelEndScreen();
+    EXPECT_TRUE(Game().IsDebugEndScreenMode());
+    EXPECT_EQ(Game().LastGameplayType(), GameplayType::Defence);
+    ASSERT_TRUE(StepUntil([this] { return IsBattleLoaded(); }));
+    Game().BattleSceneLoaded();
+    Step(3 * 60 + 50); // 3.83 s
+    EXPECT_EQ(finished, 0);
+    Step(20);
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(IsEndScreenOpen());
+    EXPECT_FALSE(Game().IsDebugEndScreenMode());
+    EXPECT_EQ(Data().GetTotalLevelNumber(), 4);
 }
