@@ -117,6 +117,10 @@ struct ConditionAwaiter {  // resumes on the first Update in which the predicate
 [[nodiscard]] FixedStepAwaiter NextFixedStep();
 [[nodiscard]] SecondsAwaiter WaitSeconds(float seconds);       // scaled time
 [[nodiscard]] SecondsAwaiter WaitRealSeconds(float seconds);   // unscaled time
+// GCC 12 destroys the captures of a lambda written inside a co_await expression twice; with
+// captures that own something (shared_ptr, std::string) name the awaiter first:
+//   const ConditionAwaiter done = WaitUntil([op] { return op->IsDone(); });
+//   co_await done;
 [[nodiscard]] ConditionAwaiter WaitUntil(std::function<bool()> predicate);
 [[nodiscard]] ConditionAwaiter WaitWhile(std::function<bool()> predicate);
 

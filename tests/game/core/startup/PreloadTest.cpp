@@ -74,6 +74,8 @@ using PreloadStartup = StartupTest;
 
 TEST_F(PreloadStartup, WithoutABenchmarkMainSceneLoadsInTheFrameTheSdkReportsItsInitialisation) {
     BenchmarkDone();
+    // A player past the onboarding battle, so the game stays home after the hand-over.
+    ASSERT_TRUE(prefs.SetString("game_data", R"({"levelNumber":1,"totalLevelNumber":1})").Ok());
     Boot();
     EXPECT_EQ(StartupLines(), std::vector<std::string>{"brevanta - Awake"});
     EXPECT_EQ(engine::Application::TargetFrameRate(), Preload::StartFrameRate);
