@@ -34,6 +34,7 @@
 #include "game/core/ui/SimpleMessagePopup.h"
 #include "game/core/ui/UI_footerPageBtn.h"
 #include "game/core/versus/StartScreenUI.h"
+#include "game/core/ui/UiBuilder.h"
 #include "game/modes/AttackBattleManager.h"
 #include "game/modes/BaseAttackedPopup.h"
 #include "game/modes/BaseManager.h"
@@ -177,34 +178,9 @@ void Bind(engine::Button& button, std::function<void()> action) {
     button.Owner().AddComponent<ButtonBinding>().action = std::move(action);
 }
 
-class UiBuilder {
+class MainSceneUi : public UiBuilder {
 public:
-    explicit UiBuilder(engine::Scene& target) : scene(target) {}
-
-    engine::RectTransform& Rect(const std::string& name, engine::SceneObject* parent, engine::Vector2 center,
-                                engine::Vector2 size) {
-        engine::SceneObject& o = scene.CreateObjectWith<engine::RectTransform>(name, parent);
-        auto& rect = o.GetTransformAs<engine::RectTransform>();
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition(center);
-        return rect;
-    }
-
-    engine::RectTransform& FullScreen(const std::string& name, engine::SceneObject* parent) {
-        engine::RectTransform& rect = Rect(name, parent, {}, {});
-        rect.SetAnchors({0, 0}, {1, 1});
-        rect.SetSizeDelta({0, 0});
-        rect.SetAnchoredPosition({0, 0});
-        return rect;
-    }
-
-    // A picture; one that is not a raycast target lets taps through to what lies below.
-    engine::Image& Picture(engine::RectTransform& rect, const std::string& sprite, bool blocksTaps) {
-        engine::Image& image = rect.Owner().AddComponent<engine::Image>();
-        if (!sprite.empty()) image.SetSprite(sprite);
-        image.SetRaycastTarget(blocksTaps);
-        return image;
-    }
+    using UiBuilder::UiBuilder;
 
     engine::Text& Label(const std::string& name, engine::SceneObject& parent, engine::Vector2 center,
                         engine::Vector2 size, const AuthoredText& value) {
@@ -213,17 +189,6 @@ public:
         ScriptLocalization::SetLocalizedText(text, value.Resolve(), ScriptLocalization::fonts());
         return text;
     }
-
-    engine::Button& MakeButton(const std::string& name, engine::SceneObject& parent, engine::Vector2 center,
-                               engine::Vector2 size, const std::string& sprite) {
-        engine::RectTransform& rect = Rect(name, &parent, center, size);
-        engine::Image& image = Picture(rect, sprite, true);
-        engine::Button& button = rect.Owner().AddComponent<engine::Button>();
-        button.SetTargetGraphic(&image);
-        return button;
-    }
-
-    engine::Scene& scene;
 };
 
 template <class T> T& Require(T* found, const char* what) {
@@ -289,7 +254,7 @@ HomeCamera& BuildHomeCamera(engine::Scene& scene, const MainSceneConfig& config)
     return home;
 }
 
-void BuildPages(UiBuilder& ui, engine::SceneObject& menuObject, const MainSceneConfig& config) {
+void BuildPages(MainSceneUi& ui, engine::SceneObject& menuObject, const MainSceneConfig& config) {
     engine::SceneObject& pages = ui.FullScreen("Pages", &menuObject).Owner();
     Require(menuObject.GetComponent<UI_Menu>(), "menu").pagesContainer = pages;
     for (const MainSceneConfig::PageValues& values : config.pages) {
@@ -325,7 +290,7 @@ void BuildPages(UiBuilder& ui, engine::SceneObject& menuObject, const MainSceneC
     }
 }
 
-void BuildFooter(UiBuilder& ui, engine::SceneObject& menuObject, const MainSceneConfig& config) {
+void BuildFooter(MainSceneUi& ui, engine::SceneObject& menuObject, const MainSceneConfig& config) {
     engine::RectTransform& footerRect = ui.Rect("Footer", &menuObject, {0, -860}, {1080, 200});
     footerRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     ui.Picture(footerRect, config.footerBackground, true);
@@ -358,7 +323,7 @@ void BuildFooter(UiBuilder& ui, engine::SceneObject& menuObject, const MainScene
     }
 }
 
-LoaderScreen& BuildLoaderScreen(UiBuilder& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
+LoaderScreen& BuildLoaderScreen(MainSceneUi& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
     engine::RectTransform& rect = ui.FullScreen("LoaderScreen", &canvas);
     ui.Picture(rect, config.loaderBackground, true); // no taps reach the home while loading
     LoaderScreen& screen = rect.Owner().AddComponent<LoaderScreen>();
@@ -369,7 +334,7 @@ LoaderScreen& BuildLoaderScreen(UiBuilder& ui, engine::SceneObject& canvas, cons
     return screen;
 }
 
-ProfileDataUIVisualiser& BuildProfileCard(UiBuilder& ui, engine::SceneObject& parent, const std::string& name,
+ProfileDataUIVisualiser& BuildProfileCard(MainSceneUi& ui, engine::SceneObject& parent, const std::string& name,
                                           float y, bool withArmory) {
     engine::RectTransform& rect = ui.Rect(name, &parent, {0, y}, {900, 420});
     ProfileDataUIVisualiser& card = rect.Owner().AddComponent<ProfileDataUIVisualiser>();
@@ -388,7 +353,7 @@ ProfileDataUIVisualiser& BuildProfileCard(UiBuilder& ui, engine::SceneObject& pa
     return card;
 }
 
-void BuildStartScreen(UiBuilder& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
+void BuildStartScreen(MainSceneUi& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
     // Created active: it hides itself when it starts.
     engine::RectTransform& rect = ui.FullScreen("StartScreenUI", &canvas);
     engine::SceneObject& root = rect.Owner();
@@ -450,7 +415,7 @@ void BuildStartScreen(UiBuilder& ui, engine::SceneObject& canvas, const MainScen
     screen.RaycastBlocker = blocker;
 }
 
-void BuildEndScreen(UiBuilder& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
+void BuildEndScreen(MainSceneUi& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
     engine::RectTransform& rect = ui.FullScreen("OldBattleEndView", &canvas);
     engine::SceneObject& root = rect.Owner();
     ui.Picture(rect, "end_screen_background", true);
@@ -467,7 +432,7 @@ void BuildEndScreen(UiBuilder& ui, engine::SceneObject& canvas, const MainSceneC
     root.SetActive(false);
 }
 
-void BuildBaseAttackedPopup(UiBuilder& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
+void BuildBaseAttackedPopup(MainSceneUi& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
     engine::RectTransform& rect = ui.FullScreen("BaseAttackedPopup", &canvas);
     engine::SceneObject& root = rect.Owner();
     ui.Picture(rect, "popup_backdrop", true);
@@ -484,7 +449,7 @@ void BuildBaseAttackedPopup(UiBuilder& ui, engine::SceneObject& canvas, const Ma
     root.SetActive(false);
 }
 
-void BuildMessagePopup(UiBuilder& ui, engine::Scene& scene, const MainSceneConfig& config) {
+void BuildMessagePopup(MainSceneUi& ui, engine::Scene& scene, const MainSceneConfig& config) {
     // On a canvas of its own over the main one; it never takes a tap.
     engine::SceneObject& canvasObject = scene.CreateObjectWith<engine::RectTransform>("PopupCanvas", nullptr);
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
@@ -651,7 +616,7 @@ void StartupScenes::BuildMainScene(engine::Scene& scene, const MainSceneConfig& 
     BuildManagers(scene, config);
     HomeCamera& home = BuildHomeCamera(scene, config);
 
-    UiBuilder ui(scene);
+    MainSceneUi ui(scene);
     engine::SceneObject& canvasObject = scene.CreateObjectWith<engine::RectTransform>("MainCanvas", nullptr);
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.SetWorldCamera(home.UICamera.Get());

@@ -35,6 +35,7 @@
 #include "game/core/shell/UI_MenuPage.h"
 #include "game/core/startup/LoaderScreen.h"
 #include "game/core/ui/UI_footerPageBtn.h"
+#include "game/core/ui/UiBuilder.h"
 #include "tests/game/support/GameTest.h"
 
 namespace shell_test {
@@ -92,28 +93,16 @@ protected:
 
     engine::RectTransform& Rect(const std::string& name, engine::SceneObject* parent, engine::Vector2 center,
                                 engine::Vector2 size) {
-        engine::SceneObject& o = TestScene().CreateObjectWith<engine::RectTransform>(name, parent);
-        auto& rect = o.GetTransformAs<engine::RectTransform>();
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition(center);
-        return rect;
+        return UiBuilder(TestScene()).Rect(name, parent, center, size);
     }
 
     engine::RectTransform& FullScreen(const std::string& name, engine::SceneObject* parent) {
-        engine::RectTransform& rect = Rect(name, parent, {}, {});
-        rect.SetAnchors({0, 0}, {1, 1});
-        rect.SetSizeDelta({0, 0});
-        rect.SetAnchoredPosition({0, 0});
-        return rect;
+        return UiBuilder(TestScene()).FullScreen(name, parent);
     }
 
     engine::Button& MakeButton(const std::string& name, engine::SceneObject& parent, engine::Vector2 center,
                                engine::Vector2 size = {160, 100}) {
-        engine::RectTransform& rect = Rect(name, &parent, center, size);
-        engine::Image& image = rect.Owner().AddComponent<engine::Image>();
-        engine::Button& button = rect.Owner().AddComponent<engine::Button>();
-        button.SetTargetGraphic(&image);
-        return button;
+        return UiBuilder(TestScene()).MakeButton(name, parent, center, size, "");
     }
 
     void Build(engine::Scene& scene) {
