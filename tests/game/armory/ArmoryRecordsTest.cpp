@@ -9,18 +9,12 @@
 #include "engine/json/JsonSerializer.h"
 #include "game/armory/ArmoryData.h"
 #include "game/armory/SkillData.h"
+#include "tests/support/JsonKeys.h"
 
 using Brevanta::Veltrane::Armory::SkinData;
 using engine::Json;
 
 namespace {
-
-std::vector<std::string> Keys(const Json& object) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : object.items())
-        keys.push_back(key);
-    return keys;
-}
 
 TemporaryEquippedArmoryCardInfo ReadTrial(std::string_view text, engine::JsonProblems* problems = nullptr) {
     std::vector<TemporaryEquippedArmoryCardInfo> list;

@@ -12,18 +12,12 @@
 #include "game/core/base/GameExceptions.h"
 #include "game/core/save/PrefsKeys.h"
 #include "tests/game/core/save/SaveTestSupport.h"
+#include "tests/support/JsonKeys.h"
 
 using engine::Json;
 using engine::LogLevel;
 
 namespace {
-
-std::vector<std::string> Keys(const Json& object) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : object.items())
-        keys.push_back(key);
-    return keys;
-}
 
 // Records every value a signal carries, and what was stored when it was raised.
 template <class T> struct Recorder {
