@@ -289,40 +289,17 @@ void TweenManager::Place(Record& s, Placement placement, double at, Record& chil
 
 int TweenManager::KillTweensOfKey(const void* key, Complete complete) {
     if (key == nullptr) return 0;
-    int count = 0;
-    auto matches = [key](const Record& r) { return r.targetKey == key; };
-    for (std::size_t i = 0, n = active.size(); i < n; ++i) {
-        ActiveEntry e = active[i];
-        Record& r = *records[e.slot];
-        if (r.alive && r.serial == e.serial && r.parent == nullptr)
-            count += ForEachMatch(r, matches, complete, false);
-    }
-    return count;
+    return ForEachTopLevelMatch([key](const Record& r) { return r.targetKey == key; }, complete, false);
 }
 
 int TweenManager::CompleteTweensOfKey(const void* key) {
     if (key == nullptr) return 0;
-    int count = 0;
-    auto matches = [key](const Record& r) { return r.targetKey == key; };
-    for (std::size_t i = 0, n = active.size(); i < n; ++i) {
-        ActiveEntry e = active[i];
-        Record& r = *records[e.slot];
-        if (r.alive && r.serial == e.serial && r.parent == nullptr)
-            count += ForEachMatch(r, matches, Complete::Yes, true);
-    }
-    return count;
+    return ForEachTopLevelMatch([key](const Record& r) { return r.targetKey == key; }, Complete::Yes, true);
 }
 
 int TweenManager::KillTweensById(std::string_view name, Complete complete) {
-    int count = 0;
-    auto matches = [name](const Record& r) { return !r.name.empty() && r.name == name; };
-    for (std::size_t i = 0, n = active.size(); i < n; ++i) {
-        ActiveEntry e = active[i];
-        Record& r = *records[e.slot];
-        if (r.alive && r.serial == e.serial && r.parent == nullptr)
-            count += ForEachMatch(r, matches, complete, false);
-    }
-    return count;
+    return ForEachTopLevelMatch([name](const Record& r) { return !r.name.empty() && r.name == name; }, complete,
+                                false);
 }
 
 int TweenManager::KillAll(Complete complete) {
@@ -334,6 +311,18 @@ int TweenManager::KillAll(Complete complete) {
             KillOrComplete(r, complete);
             ++count;
         }
+    }
+    return count;
+}
+
+template <class Match>
+int TweenManager::ForEachTopLevelMatch(const Match& match, Complete complete, bool completeOnly) {
+    int count = 0;
+    for (std::size_t i = 0, n = active.size(); i < n; ++i) {
+        ActiveEntry e = active[i];
+        Record& r = *records[e.slot];
+        if (r.alive && r.serial == e.serial && r.parent == nullptr)
+            count += ForEachMatch(r, match, complete, completeOnly);
     }
     return count;
 }

@@ -147,6 +147,9 @@ private:
     bool IsTweeningKey(const void* key) const;
     template <class Match>
     int ForEachMatch(Record& r, const Match& match, Complete complete, bool completeOnly);
+    // ForEachMatch over every live top-level tween (sequences included).
+    template <class Match>
+    int ForEachTopLevelMatch(const Match& match, Complete complete, bool completeOnly);
 
     // Failures
     template <class F>
