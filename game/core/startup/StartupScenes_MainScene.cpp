@@ -415,38 +415,45 @@ void BuildStartScreen(MainSceneUi& ui, engine::SceneObject& canvas, const MainSc
     screen.RaycastBlocker = blocker;
 }
 
-void BuildEndScreen(MainSceneUi& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
-    engine::RectTransform& rect = ui.FullScreen("OldBattleEndView", &canvas);
-    engine::SceneObject& root = rect.Owner();
-    ui.Picture(rect, "end_screen_background", true);
-    auto& group = root.AddComponent<engine::CanvasGroup>();
-    OldBattleEndView& view = root.AddComponent<OldBattleEndView>();
+// A full-screen view on the canvas with its background and the canvas group its fades animate;
+// built hidden by the caller once its widgets are in.
+template <class View>
+View& AddFadingView(MainSceneUi& ui, engine::SceneObject& canvas, const std::string& name,
+                    const std::string& background) {
+    engine::RectTransform& rect = ui.FullScreen(name, &canvas);
+    ui.Picture(rect, background, true);
+    auto& group = rect.Owner().AddComponent<engine::CanvasGroup>();
+    View& view = rect.Owner().AddComponent<View>();
     view.canvasGroup = group;
-    ui.Label("Title", root, {0, 600}, {900, 120}, config.endScreenWin);
-    engine::Button& next = ui.MakeButton("ContinueButton", root, {0, -600}, {520, 150}, "button_green");
-    ui.Label("Caption", next.Owner(), {}, {500, 80}, config.endScreenContinue);
-    const engine::Handle<OldBattleEndView> handle(&view);
-    Bind(next, [handle] {
-        if (OldBattleEndView* v = handle.Get()) v->OnNextBtnClick();
+    return view;
+}
+
+// A button with a caption that calls `action` on the view while the view exists.
+template <class View>
+void AddViewButton(MainSceneUi& ui, View& view, const std::string& name, engine::Vector2 center, engine::Vector2 size,
+                   const AuthoredText& caption, std::function<void(View&)> action) {
+    engine::Button& button = ui.MakeButton(name, view.Owner(), center, size, "button_green");
+    ui.Label("Caption", button.Owner(), {}, {size.x - 20, 80}, caption);
+    const engine::Handle<View> handle(&view);
+    Bind(button, [handle, action = std::move(action)] {
+        if (View* v = handle.Get()) action(*v);
     });
-    root.SetActive(false);
+}
+
+void BuildEndScreen(MainSceneUi& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
+    auto& view = AddFadingView<OldBattleEndView>(ui, canvas, "OldBattleEndView", "end_screen_background");
+    ui.Label("Title", view.Owner(), {0, 600}, {900, 120}, config.endScreenWin);
+    AddViewButton<OldBattleEndView>(ui, view, "ContinueButton", {0, -600}, {520, 150}, config.endScreenContinue,
+                                    [](OldBattleEndView& v) { v.OnNextBtnClick(); });
+    view.Owner().SetActive(false);
 }
 
 void BuildBaseAttackedPopup(MainSceneUi& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
-    engine::RectTransform& rect = ui.FullScreen("BaseAttackedPopup", &canvas);
-    engine::SceneObject& root = rect.Owner();
-    ui.Picture(rect, "popup_backdrop", true);
-    auto& group = root.AddComponent<engine::CanvasGroup>();
-    BaseAttackedPopup& popup = root.AddComponent<BaseAttackedPopup>();
-    popup.canvasGroup = group;
-    ui.Label("Message", root, {0, 120}, {900, 200}, config.baseAttackedMessage);
-    engine::Button& close = ui.MakeButton("CloseButton", root, {0, -200}, {400, 140}, "button_green");
-    ui.Label("Caption", close.Owner(), {}, {380, 80}, config.baseAttackedClose);
-    const engine::Handle<BaseAttackedPopup> handle(&popup);
-    Bind(close, [handle] {
-        if (BaseAttackedPopup* p = handle.Get()) p->ClosePopup(false);
-    });
-    root.SetActive(false);
+    auto& popup = AddFadingView<BaseAttackedPopup>(ui, canvas, "BaseAttackedPopup", "popup_backdrop");
+    ui.Label("Message", popup.Owner(), {0, 120}, {900, 200}, config.baseAttackedMessage);
+    AddViewButton<BaseAttackedPopup>(ui, popup, "CloseButton", {0, -200}, {400, 140}, config.baseAttackedClose,
+                                     [](BaseAttackedPopup& p) { p.ClosePopup(false); });
+    popup.Owner().SetActive(false);
 }
 
 void BuildMessagePopup(MainSceneUi& ui, engine::Scene& scene, const MainSceneConfig& config) {
