@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
+#include "engine/render/Rgba8.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -35,24 +36,11 @@ Picture Picture::FromRenderTexture(const RenderTexture& source) {
     return out;
 }
 
-std::size_t Picture::Offset(int x, int y) const {
-    Require(x >= 0 && y >= 0 && x < width && y < height,
-            Str("Picture pixel (", x, ", ", y, ") outside ", width, " x ", height));
-    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-}
+std::size_t Picture::Offset(int x, int y) const { return rgba8::Offset(x, y, width, height, "Picture"); }
 
-Color32 Picture::GetPixel(int x, int y) const {
-    std::size_t i = Offset(x, y);
-    return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
-}
+Color32 Picture::GetPixel(int x, int y) const { return rgba8::Read(pixels, Offset(x, y)); }
 
-void Picture::SetPixel(int x, int y, Color32 colour) {
-    std::size_t i = Offset(x, y);
-    pixels[i] = colour.r;
-    pixels[i + 1] = colour.g;
-    pixels[i + 2] = colour.b;
-    pixels[i + 3] = colour.a;
-}
+void Picture::SetPixel(int x, int y, Color32 colour) { rgba8::Write(pixels, Offset(x, y), colour); }
 
 Result<std::vector<std::uint8_t>> Picture::EncodeToPng() const {
     if (IsEmpty())

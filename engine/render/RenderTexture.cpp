@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
+#include "engine/render/Rgba8.h"
 
 namespace engine {
 
@@ -17,31 +18,15 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int 
 }
 
 std::size_t RenderTexture::Offset(int x, int y) const {
-    Require(x >= 0 && y >= 0 && x < width && y < height,
-            Str("RenderTexture pixel (", x, ", ", y, ") outside ", width, " x ", height));
-    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return rgba8::Offset(x, y, width, height, "RenderTexture");
 }
 
-Color32 RenderTexture::GetPixel(int x, int y) const {
-    std::size_t i = Offset(x, y);
-    return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
-}
+Color32 RenderTexture::GetPixel(int x, int y) const { return rgba8::Read(pixels, Offset(x, y)); }
 
-void RenderTexture::SetPixel(int x, int y, Color32 colour) {
-    std::size_t i = Offset(x, y);
-    pixels[i] = colour.r;
-    pixels[i + 1] = colour.g;
-    pixels[i + 2] = colour.b;
-    pixels[i + 3] = colour.a;
-}
+void RenderTexture::SetPixel(int x, int y, Color32 colour) { rgba8::Write(pixels, Offset(x, y), colour); }
 
 void RenderTexture::Fill(Color32 colour) {
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = colour.r;
-        pixels[i + 1] = colour.g;
-        pixels[i + 2] = colour.b;
-        pixels[i + 3] = colour.a;
-    }
+    for (std::size_t i = 0; i < pixels.size(); i += 4) rgba8::Write(pixels, i, colour);
 }
 
 } // namespace engine
