@@ -14,7 +14,6 @@ function(add_module name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE project_warnings)
-  target_compile_definitions(${name} PUBLIC FLAK_ASSETS_DIR="${FLAK_ASSETS_DIR}")
 endfunction()
 
 # add_module_tests(engine_core_tests SOURCES FooTest.cpp DEPS engine_core)
@@ -24,5 +23,12 @@ function(add_module_tests name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main
                         project_warnings)
+  target_compile_definitions(${name} PRIVATE FLAK_ASSETS_DIR="${FLAK_ASSETS_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# The assets folder is an absolute path: only the few sources that read it get it, so that the
+# other objects do not depend on where the checkout is (the compiler cache shares them).
+function(use_assets_dir)
+  set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_DEFINITIONS FLAK_ASSETS_DIR="${FLAK_ASSETS_DIR}")
 endfunction()
