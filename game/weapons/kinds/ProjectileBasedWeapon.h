@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/weapons/core/Weapon.h"
+
+class Projectile;
+
+// A weapon that fires pooled projectiles from its spawn points, one per point and shot;
+// optionally it keeps loaded projectiles waiting, visible, at the points (prewarm).
+class ProjectileBasedWeapon : public Weapon {
+public:
+    // Authored
+    std::string projectileRef; // Projectile template fired
+    std::vector<engine::Handle<engine::Transform>> bulletSpawnPositions;
+    bool prewarmProjectiles = false;
+    float prewarmDelay = 0.5f; // seconds from a shot to the next prewarm
+    bool prewarmDurationIsLimitedByInterval = true;
+
+    static constexpr auto Fields() {
+        using P = ProjectileBasedWeapon;
+        return engine::JsonFields<P>(
+            "ProjectileBasedWeapon", engine::Field("projectileRef", &P::projectileRef),
+            engine::Field("prewarmProjectiles", &P::prewarmProjectiles),
+            engine::Field("prewarmDelay", &P::prewarmDelay),
+            engine::Field("prewarmDurationIsLimitedByInterval", &P::prewarmDurationIsLimitedByInterval));
+    }
+
+    void InitWeapon(Modules::Common::Scripts::IWarrior* warriorBelonged) override;
+
+    bool PrewarmsProjectiles() const { return prewarmProjectiles; }
+    // Prewarms when prewarmProjectiles is set (the home base's displayed gun, not initialised).
+    void TryToPrewarmProjectilesExternally();
+    void SetProjectileExternally(std::string projectileTemplate) {
+        projectileRef = std::move(projectileTemplate);
+    }
+    const std::string& GetProjectileRef() const { return projectileRef; }
+    // Projectiles waiting at the spawn points.
+    const std::vector<engine::Handle<Projectile>>& PrewarmedProjectiles() const {
+        return _prewarmedProjectiles;
+    }
+
+protected:
+    void OpenFire() override;
+    void Prewarm();
+
+private:
+    std::vector<engine::Handle<Projectile>> _prewarmedProjectiles;
+};
