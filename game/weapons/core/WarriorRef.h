@@ -1,44 +1,51 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/weapons/contracts/IDamageDealer.h"
 #include "game/weapons/contracts/ITargetable.h"
 #include "game/weapons/contracts/IWarrior.h"
 
-// A gun owner kept across frames: when the owner is a scene component it reads as none once that
-// component is destroyed, so an item never calls a dead owner.
-class WarriorRef {
+// An interface kept across frames (a gun owner, a damage dealer): when the object behind it is a
+// scene component it reads as none once that component is destroyed, so nobody calls a dead
+// object. Other implementers (plain objects) are trusted to outlive their use.
+template <class T>
+class InterfaceRef {
 public:
-    WarriorRef() = default;
-    explicit WarriorRef(Modules::Common::Scripts::IWarrior* warrior)
-        : raw(warrior), component(dynamic_cast<engine::Component*>(warrior)),
-          isComponent(dynamic_cast<engine::Component*>(warrior) != nullptr) {}
+    InterfaceRef() = default;
+    explicit InterfaceRef(T* object)
+        : raw(object), component(dynamic_cast<engine::Component*>(object)),
+          isComponent(dynamic_cast<engine::Component*>(object) != nullptr) {}
 
-    Modules::Common::Scripts::IWarrior* Get() const {
+    T* Get() const {
         if (isComponent && !component) return nullptr;
         return raw;
     }
+    void Reset() { *this = InterfaceRef(); }
 
 private:
-    Modules::Common::Scripts::IWarrior* raw = nullptr;
+    T* raw = nullptr;
     engine::Handle<engine::Component> component;
     bool isComponent = false;
 };
 
-// A target kept across frames (a focus, a homing projectile's chase): reads as none once the
-// target's component is destroyed.
-class TargetRef {
-public:
-    TargetRef() = default;
-    explicit TargetRef(Modules::Common::Scripts::ITargetable* target)
-        : raw(target), mono(target != nullptr ? target->Mono() : nullptr) {}
+using WarriorRef = InterfaceRef<Modules::Common::Scripts::IWarrior>;
+using DealerRef = InterfaceRef<Modules::Common::Scripts::IDamageDealer>;
 
-    Modules::Common::Scripts::ITargetable* Get() const { return raw != nullptr && mono ? raw : nullptr; }
-    bool Is(const Modules::Common::Scripts::ITargetable* other) const {
-        return other != nullptr && Get() == other;
-    }
-    void Reset() { *this = TargetRef(); }
+// A target kept across frames (a focus, a homing projectile's chase, a unit carrying an effect):
+// reads as none once the target's component (its Mono) is destroyed.
+template <class T>
+class MonoRef {
+public:
+    MonoRef() = default;
+    explicit MonoRef(T* target) : raw(target), mono(target != nullptr ? target->Mono() : nullptr) {}
+
+    T* Get() const { return raw != nullptr && mono ? raw : nullptr; }
+    bool Is(const T* other) const { return other != nullptr && Get() == other; }
+    void Reset() { *this = MonoRef(); }
 
 private:
-    Modules::Common::Scripts::ITargetable* raw = nullptr;
+    T* raw = nullptr;
     engine::Handle<engine::Component> mono;
 };
+
+using TargetRef = MonoRef<Modules::Common::Scripts::ITargetable>;
