@@ -8,8 +8,7 @@
 // An interface kept across frames (a gun owner, a damage dealer): when the object behind it is a
 // scene component it reads as none once that component is destroyed, so nobody calls a dead
 // object. Other implementers (plain objects) are trusted to outlive their use.
-template <class T>
-class InterfaceRef {
+template <class T> class InterfaceRef {
 public:
     InterfaceRef() = default;
     explicit InterfaceRef(T* object)
@@ -33,8 +32,7 @@ using DealerRef = InterfaceRef<Modules::Common::Scripts::IDamageDealer>;
 
 // A target kept across frames (a focus, a homing projectile's chase, a unit carrying an effect):
 // reads as none once the target's component (its Mono) is destroyed.
-template <class T>
-class MonoRef {
+template <class T> class MonoRef {
 public:
     MonoRef() = default;
     explicit MonoRef(T* target) : raw(target), mono(target != nullptr ? target->Mono() : nullptr) {}

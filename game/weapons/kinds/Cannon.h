@@ -41,10 +41,12 @@ public:
     float TargetRotationSpeed() const { return targetRotationSpeed; }
     float CurrentRotationSpeed() const { return currentRotationSpeed; }
     static bool Contains(CannonMovementType type, CannonMovementType flag);
+    static constexpr float RecoilLegDuration = 0.1f; // seconds back, and as long forward again
 
 protected:
     void OpenFire() override;
     void AfterFireCall() override;
+    void Update() override;
 
 private:
     void StopCannonShootingEffects();
@@ -57,4 +59,5 @@ private:
     float currentRotationSpeed = 0.0f;
     engine::RoutineHandle rotationRoutine;
     engine::Subscription shootingEndSubscription;
+    float recoilElapsed = -1.0f; // seconds into the running recoil; below 0 when none runs
 };

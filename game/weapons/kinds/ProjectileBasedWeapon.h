@@ -41,10 +41,20 @@ public:
         return _prewarmedProjectiles;
     }
 
+    // Whether a reload (prewarm) is due after a shot.
+    bool IsPrewarmPending() const { return prewarmPending; }
+
 protected:
     void OpenFire() override;
+    void Update() override;
     void Prewarm();
 
 private:
+    // A projectile from the pool for projectileRef, set up for this weapon; none without a pool.
+    Projectile* TakeProjectile();
+    void EnsureCheckerForHomingProjectile();
+
     std::vector<engine::Handle<Projectile>> _prewarmedProjectiles;
+    bool prewarmPending = false;
+    float prewarmDelayLeft = 0.0f; // seconds of game time until the due prewarm
 };
