@@ -85,8 +85,11 @@ void ProjectileBasedWeapon::OpenFire() {
         _prewarmedProjectiles.clear();
         float delay = prewarmDelay;
         if (prewarmDurationIsLimitedByInterval && delay > ShootingInterval) delay = ShootingInterval;
-        prewarmPending = true;
-        prewarmDelayLeft = delay;
+        // An earlier reload still due keeps its time (a shot that fired nothing does not put it off).
+        if (!prewarmPending) {
+            prewarmPending = true;
+            prewarmDelayLeft = delay;
+        }
         return;
     }
     for (const auto& point : bulletSpawnPositions) {
@@ -101,7 +104,7 @@ void ProjectileBasedWeapon::OpenFire() {
     }
 }
 
-void ProjectileBasedWeapon::Update() {
+void ProjectileBasedWeapon::LateUpdate() {
     if (!prewarmPending) return;
     prewarmDelayLeft -= engine::Time::DeltaTime();
     if (prewarmDelayLeft <= 0.0f) Prewarm();

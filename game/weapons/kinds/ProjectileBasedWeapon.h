@@ -46,7 +46,9 @@ public:
 
 protected:
     void OpenFire() override;
-    void Update() override;
+    // Counts down the due reload after the frame's updates, so a reload due at the next shot is
+    // ready before it.
+    void LateUpdate() override;
     void Prewarm();
 
 private:
