@@ -11,6 +11,7 @@
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/time/FrameLoop.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/weapons/contracts/KillAttribution.h"
 #include "game/weapons/core/ViewPortTargetsChecker.h"
 #include "game/weapons/core/Weapon.h"
 #include "game/weapons/effects/DamagePerSecondStatusEffect.h"
@@ -375,4 +376,29 @@ TEST_F(Projectiles, HitsWithinTheDelayOfEachOtherPlayOneHitSound) {
     Step(6, FrameLoop::DefaultFixedDeltaTime);
     auto* third = pooler->GetInstance<HitOrdinaryEffect>("Loud");
     EXPECT_TRUE(third->audioSource->IsPlaying());
+}
+
+TEST_F(Projectiles, AKillByAnNpcGunsProjectileIsReportedToThatOwnerAndDoesNotCountForThePlayer) {
+    auto& npc = TestScene().Spawn<FakeWarrior>("Duelist");
+    npc.info = Info(Info::WarriorType::NPC, "Duelist");
+    auto& npcGun = TestScene().Spawn<Weapon>("NpcGun");
+    npcGun.InitWeapon(&npc);
+    std::vector<Modules::Common::Scripts::IDamageable*> reported;
+    Subscription kills = npc.OnKilledDamageable().Subscribe(
+        [&](Modules::Common::Scripts::IWarrior*, Modules::Common::Scripts::IDamageable* victim) {
+            reported.push_back(victim);
+        });
+    FakeUnit& unit = Unit("Jet", {0.0f, 0.0f, 20.0f});
+    TestBullet& bullet = Take();
+    bullet.SetWeapon(&npcGun);
+    // The unit's death step, as the battle runs it.
+    Modules::Common::Scripts::IWarrior* killer = Modules::Common::Scripts::KillAttribution::OwnerOf(&bullet);
+    EXPECT_EQ(killer, &npc);
+    EXPECT_FALSE(Modules::Common::Scripts::KillAttribution::CountsForPlayer(killer));
+    Modules::Common::Scripts::KillAttribution::ReportKill(&bullet, unit);
+    EXPECT_EQ(reported, (std::vector<Modules::Common::Scripts::IDamageable*>{&unit}));
+    // The player's bullet counts for the player.
+    bullet.SetWeapon(gun);
+    EXPECT_TRUE(Modules::Common::Scripts::KillAttribution::CountsForPlayer(
+        Modules::Common::Scripts::KillAttribution::OwnerOf(&bullet)));
 }

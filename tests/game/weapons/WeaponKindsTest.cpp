@@ -7,8 +7,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystemRenderer.h"
 #include "engine/time/FrameLoop.h"
+#include "game/weapons/core/AmmoConfig.h"
 #include "game/weapons/core/WeaponSystemMuzzleFlash.h"
 #include "game/weapons/effects/HitOrdinaryEffect.h"
 #include "game/weapons/kinds/Cannon.h"
@@ -19,6 +22,7 @@
 #include "game/weapons/kinds/RocketLauncher.h"
 #include "game/weapons/projectiles/Projectile.h"
 #include "game/weapons/projectiles/ProjectileStraightTrajectory.h"
+#include "game/weapons/services/IEquippedAmmoSource.h"
 #include "tests/game/weapons/WeaponTest.h"
 
 using namespace engine;
@@ -283,4 +287,50 @@ TEST_F(Kinds, ADroneLauncherShowsItsHintLaserOnlyWhileFiring) {
     launcher.StopShooting();
     EXPECT_FALSE(hint.ActiveSelf());
     Frames(10);
+}
+
+TEST_F(Kinds, WithTheArmorysShowUpTypeZeroTheEquippedAmmunitionSetsTheProjectileAndFlashMaterials) {
+    class Ammo final : public IEquippedAmmoSource {
+    public:
+        const AmmoConfig* config = nullptr;
+        const AmmoConfig* GetEquippedAmmoConfig() const override { return config; }
+    } ammo;
+    auto& card = TestScene().Spawn<AmmoConfig>("AmmoCard");
+    card.Projectile = "Shell";
+    card.muzzleFireMaterial = Material::Create("Fire");
+    card.muzzleFlashMaterial = Material::Create("Flash");
+    ammo.config = &card;
+    WeaponServices::SetEquippedAmmo(&ammo);
+    sceneManager.RegisterTemplate("LitFlash", [](SceneObject& root) {
+        auto& flash = root.AddComponent<WeaponSystemMuzzleFlash>();
+        auto& fire = root.GetScene().CreateObject("Fire", &root);
+        flash.muzzleFireParticle = Handle<ParticleSystem>(&fire.AddComponent<ParticleSystem>());
+        fire.AddComponent<ParticleSystemRenderer>();
+        auto& light = root.GetScene().CreateObject("Flash", &root);
+        flash.muzzleFlashParticle = Handle<ParticleSystem>(&light.AddComponent<ParticleSystem>());
+        light.AddComponent<ParticleSystemRenderer>();
+    });
+
+    auto& own = MakeGun<Cannon>(1);
+    own.projectileRef = "Own";
+    own.InitWeapon(warrior); // show-up type 1: the weapon keeps its own
+    EXPECT_EQ(own.GetProjectileRef(), "Own");
+    // An unknown projectile is bad data: named in the log, and the weapon fires nothing.
+    EXPECT_TRUE(logCapture.Contains(LogLevel::Error, "projectile template 'Own' is not registered"));
+    own.StartShooting();
+    Frames(4);
+    own.StopShooting();
+
+    Brevanta::Armory::ArmoryRemoteSettings::config.armoryWeaponsShowUpTypeInt = 0;
+    auto& gun = MakeGun<Cannon>(1);
+    gun.projectileRef = "Own";
+    gun.muzzleFlashRef = "LitFlash";
+    gun.InitWeapon(warrior);
+    EXPECT_EQ(gun.GetProjectileRef(), "Shell");
+    ASSERT_EQ(gun.MuzzleFlashes().size(), 1u);
+    const WeaponSystemMuzzleFlash& flash = *gun.MuzzleFlashes()[0].Get();
+    EXPECT_EQ(flash.muzzleFireParticle->GetComponent<ParticleSystemRenderer>()->SharedMaterial()->Name(),
+              "Fire");
+    EXPECT_EQ(flash.muzzleFlashParticle->GetComponent<ParticleSystemRenderer>()->SharedMaterial()->Name(),
+              "Flash");
 }
