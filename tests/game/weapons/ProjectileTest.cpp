@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/effects/TrailRenderer.h"
@@ -20,6 +21,7 @@
 #include "game/weapons/projectiles/ProjectileGravityTrajectory.h"
 #include "game/weapons/projectiles/ProjectileHomingTrajectory.h"
 #include "game/weapons/projectiles/ProjectileStraightTrajectory.h"
+#include "game/weapons/templates/WeaponTemplates.h"
 #include "tests/game/weapons/WeaponTest.h"
 
 using namespace engine;
@@ -401,4 +403,43 @@ TEST_F(Projectiles, AKillByAnNpcGunsProjectileIsReportedToThatOwnerAndDoesNotCou
     bullet.SetWeapon(gun);
     EXPECT_TRUE(Modules::Common::Scripts::KillAttribution::CountsForPlayer(
         Modules::Common::Scripts::KillAttribution::OwnerOf(&bullet)));
+}
+
+namespace {
+
+// A small unit that reacts to projectiles the way the battle's unit does: on a "bullet" contact.
+class ContactUnit final : public Component {
+public:
+    int bulletContacts = 0;
+
+protected:
+    void OnTriggerEnter(Collider& other) override {
+        if (other.Owner().CompareTag(Projectile::Tag)) ++bulletContacts;
+    }
+};
+
+} // namespace
+
+TEST_F(Projectiles, AFastProjectileStillTouchesASmallUnitBetweenPhysicsSteps) {
+    PhysicsWorld world{frameLoop};
+    ASSERT_TRUE(WeaponTemplates::Register(sceneManager).Ok());
+    for (float lateral : {0.0f, 0.5f}) {
+        SCOPED_TRACE(lateral);
+        SceneObject& target = TestScene().CreateObject("Jet");
+        target.GetTransform().SetPosition({lateral, 0.0f, 150.0f});
+        target.AddComponent<Rigidbody>().SetIsKinematic(true);
+        target.AddComponent<SphereCollider>().SetRadius(1.0f);
+        auto& unit = target.AddComponent<ContactUnit>();
+        auto* bullet = pooler->GetInstance<Projectile>(WeaponTemplates::DefaultCannonBullet);
+        ASSERT_NE(bullet, nullptr);
+        bullet->SetWeapon(gun);
+        bullet->SetOrigin(*spawn);
+        bullet->Shoot();
+        for (int frame = 0; frame < 30 && unit.bulletContacts == 0; ++frame)
+            Step(1, 1.0f / 60);
+        EXPECT_EQ(unit.bulletContacts, 1); // about 10 units a frame against a unit 2 units wide
+        bullet->ProjectileFinished();
+        target.Destroy();
+        Step(1, 1.0f / 60);
+    }
 }
