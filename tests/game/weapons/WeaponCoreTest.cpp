@@ -381,3 +381,35 @@ TEST_F(WeaponCore, WrappedWeaponsAreBuiltOnceInRotationBodyOrder) {
     EXPECT_EQ(&wrapper.WrappedWeapons(), &first);
     EXPECT_EQ(wrapper.WrappedWeapons().size(), 2u);
 }
+
+TEST_F(WeaponCore, AFocusWeaponRestartedDuringItsStopDelayWaitsForThePermissionBeforeItsStartDelay) {
+    FakeUnit& jet = Unit("Jet", {0.0f, 0.0f, 50.0f});
+    auto& weapon = MakeWeapon(0.25f);
+    weapon.StartShootDelay = 0.25f;
+    weapon.StopShootDelay = 2.0f;
+    auto& config = weapon.shootPermissionConfig;
+    config.shootPermissionType = ShootPermissionConfig::ShootPermissionType::Focus;
+    config.focusTime = 0.25f;
+    config.penaltyTimeForChangingTarget = 0.0f;
+    weapon.InitWeapon(warrior);
+    // First run: the start delay runs at once (nothing in view yet), then each shot waits for
+    // the permission.
+    weapon.StartShooting();
+    Frames(8);
+    EXPECT_TRUE(weapon.IsShooting());
+    EXPECT_TRUE(weapon.shots.empty());
+    weapon.StopShooting(); // the stop delay runs for 2 s
+
+    // Restarted within the stop delay, without permission: it waits for the permission first.
+    weapon.StartShooting();
+    Frames(16);
+    EXPECT_FALSE(weapon.IsShooting()); // still waiting, start delay not begun
+    targets.wave = {&jet};
+    Frames(12); // found and focused (0.25 s): the start delay follows
+    EXPECT_TRUE(config.GetShootPermission());
+    EXPECT_TRUE(weapon.shots.empty());
+    Frames(10);
+    EXPECT_FALSE(weapon.shots.empty());
+    weapon.StopShooting();
+    Frames(80);
+}

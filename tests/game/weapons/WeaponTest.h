@@ -108,7 +108,10 @@ protected:
         pooler = &TestScene().Spawn<Pooler>("Pooler");
         warrior = &TestScene().Spawn<FakeWarrior>("Warrior");
     }
-    ~WeaponTest() override { WeaponServices::Reset(); }
+    ~WeaponTest() override {
+        WeaponServices::Reset();
+        Brevanta::Armory::ArmoryRemoteSettings::config = Brevanta::Armory::ArmoryRemoteSettings{};
+    }
 
     FakeUnit& Unit(const std::string& name, engine::Vector3 position) {
         auto& unit = TestScene().Spawn<FakeUnit>(name);
