@@ -5,7 +5,8 @@
 //                       refreshing its in-view list over every unit
 // BM_FocusWeaponFrame   the same turret with a Focus permission: the focus check picks and
 //                       holds a target each frame
-// `allocs` is heap allocations per frame; `per_unit` the frame's time per unit.
+// With a physics world stepping the shells' trigger capsules. `allocs` is heap allocations per
+// frame; `per_unit` the frame's time per unit.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
@@ -77,6 +79,7 @@ struct Battle {
     engine::LogCapture quiet;
     engine::FrameLoop loop;
     engine::SceneManager scenes{loop};
+    engine::PhysicsWorld physics{loop}; // the shells' trigger capsules take part in every step
     Wave wave;
     BenchTurret* turret = nullptr;
     Cannon* cannon = nullptr;

@@ -135,10 +135,9 @@ void Pooler::ActionOnDestroy(Copy& copy) {
 
 void Pooler::ReleasePoolableTimed(IPoolable& poolable, float releaseTime) {
     // Checked now: an unknown copy found later by the release routine could not be released.
-    // The message is built only on failure: releases run on every shot.
-    if (FindPool(poolable.Key()) == nullptr)
-        engine::Require(false, "Pooled object " + AsComponent(poolable).Name() + " has no pool under key '" +
-                                   poolable.Key() + "'");
+    engine::Require(FindPool(poolable.Key()) != nullptr, "Pooled object " + AsComponent(poolable).Name() +
+                                                             " has no pool under key '" + poolable.Key() +
+                                                             "'");
     if (releaseTime == 0.0f) {
         RemovePoolableIfTimed(poolable);
         ReleasePoolable(poolable);
@@ -151,9 +150,8 @@ void Pooler::ReleasePoolableTimed(IPoolable& poolable, float releaseTime) {
 
 void Pooler::ReleasePoolable(IPoolable& poolable) {
     Pool* pool = FindPool(poolable.Key());
-    if (pool == nullptr)
-        engine::Require(false, "Pooled object " + AsComponent(poolable).Name() + " has no pool under key '" +
-                                   poolable.Key() + "'");
+    engine::Require(pool != nullptr, "Pooled object " + AsComponent(poolable).Name() +
+                                         " has no pool under key '" + poolable.Key() + "'");
     if (poolable.TimeToDie() == 0.0f) {
         // Already idle: a second release would let two callers get the same copy.
         engine::Log::Warning("Pooled object " + AsComponent(poolable).Name() + " released twice");

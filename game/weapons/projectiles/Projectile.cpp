@@ -110,7 +110,9 @@ void Projectile::FitSweptCollider() {
     if (capsule == nullptr) return;
     const float radius = capsule->Radius();
     const float tail = std::min(sweptLength, DistanceFromStartPos);
-    capsule->SetHeight(tail + 2.0f * radius);
+    const float height = tail + 2.0f * radius;
+    if (capsule->Height() == height) return; // at its full length: nothing to change
+    capsule->SetHeight(height);
     capsule->SetCenter({0.0f, 0.0f, -0.5f * tail});
 }
 
