@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 #include "game/core/base/MonoManager.h"
-#include "game/modes/HomeBaseData.h"
+#include "game/records/HomeBaseData.h"
 
 class HomeBaseController;
 

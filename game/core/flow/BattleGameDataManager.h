@@ -3,6 +3,7 @@
 #include "game/core/GameTypes.h"
 #include "game/core/base/MonoManager.h"
 #include "game/core/flow/BattleGameData.h"
+#include "game/core/services/IBattleRecord.h"
 
 // Owner of the record of the upcoming or running battle in "MainScene": it decides the opponent
 // type from the mission number and, when the battle is over, pays what the battle earned. While
@@ -10,7 +11,7 @@
 //
 // FIXME: the destroyed-unit counters, the loot shares, the kill and base coins and the income
 // skill of the tally come with the battle.
-class BattleGameDataManager : public MonoManager<BattleGameDataManager> {
+class BattleGameDataManager : public MonoManager<BattleGameDataManager>, public IBattleRecord {
 public:
     static constexpr int BossBonusCoins = 1000;
 
@@ -26,6 +27,7 @@ public:
     void SetUpcomingLevelAttackData(bool isRevenge) { currentBattleGameData.isRevenge = isRevenge; }
     void BattleGameStarted() { currentBattleGameData.collectedRewardsAmount = 0; }
     const BattleGameData& CurrentBattleGameData() const { return currentBattleGameData; }
+    BattleOpponentType RunningBattleOpponentType() const override { return currentBattleGameData.opponentType; }
 
     // End of battle
     // Developer values of the end-screen mode; nothing yet (the unit counters come with the battle).

@@ -7,15 +7,16 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/base/GameExceptions.h"
-#include "game/core/save/DataManagerHooks.h"
 #include "game/core/save/PrefsKeys.h"
 #include "game/core/save/SavedRecordStore.h"
 #include "game/core/services/GameServices.h"
+#include "game/core/services/IBattleRecord.h"
+#include "game/core/services/IGameFlow.h"
 
 namespace {
 
 BattleOpponentType RunningOpponentType() {
-    if (DataManagerHooks::runningBattleOpponentType) return DataManagerHooks::runningBattleOpponentType();
+    if (GameServices::Has<IBattleRecord>()) return GameServices::Get<IBattleRecord>().RunningBattleOpponentType();
     engine::Log::Warning("No running battle record answers the opponent type; counting a Bot level");
     return BattleOpponentType::Bot;
 }
@@ -212,8 +213,8 @@ void DataManager::ForceSetLevelNumber(int levelNum) {
     GameData().levelNumber = levelNum;
     GameData().totalLevelNumber = levelNum;
     OnLevelUpdated.Emit(levelNum);
-    if (DataManagerHooks::openHome)
-        DataManagerHooks::openHome();
+    if (GameServices::Has<IGameFlow>())
+        GameServices::Get<IGameFlow>().OpenHome();
     else
         engine::Log::Warning("ForceSetLevelNumber: no game flow to open the home screen");
 }

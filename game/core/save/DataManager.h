@@ -24,10 +24,10 @@
 #include "engine/events/Signal.h"
 #include "engine/json/JsonSerializer.h"
 #include "game/core/base/MonoManager.h"
-#include "game/core/save/GameData.h"
-#include "game/core/save/SmallRecords.h"
-#include "game/progression/LeaderboardCache.h"
-#include "game/strategy/StrategyData.h"
+#include "game/records/GameData.h"
+#include "game/records/SmallRecords.h"
+#include "game/records/LeaderboardCache.h"
+#include "game/records/StrategyData.h"
 
 class DataManager : public MonoManager<DataManager> {
 public:

@@ -213,7 +213,7 @@ TEST_F(DataManagerTest, IncreaseLevelNumberCountsTheRunningBattlesOpponentTypeTh
 }
 
 TEST_F(DataManagerTest, WithoutABattleRecordLevelsCountAsBotLevels) {
-    DataManagerHooks::runningBattleOpponentType = nullptr;
+    GameServices::Unregister<IBattleRecord>(battleRecord);
     DataManager& data = LoadedManager();
     data.IncreaseLevelNumber();
     EXPECT_EQ(data.GetLevelNumber(), 1);
@@ -333,7 +333,7 @@ TEST_F(DataManagerTest, ForceSetLevelNumberRaisesTheEventAndOpensHomeWithoutSavi
     data.UpdateCoinsAmount(0);
     EXPECT_EQ(StoredJson(PrefsKeys::GAME_DATA)["totalLevelNumber"], 12);
 
-    DataManagerHooks::openHome = nullptr;
+    GameServices::Unregister<IGameFlow>(gameFlow);
     data.ForceSetLevelNumber(3);
     EXPECT_EQ(data.GetLevelNumber(), 3);
     EXPECT_TRUE(logCapture.Contains(LogLevel::Warning, "ForceSetLevelNumber"));
