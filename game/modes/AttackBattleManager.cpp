@@ -6,6 +6,7 @@
 #include "game/core/save/DataManager.h"
 #include "game/core/settings/LevelRemoteSettings.h"
 #include "game/modes/BaseAttackedPopup.h"
+#include "game/records/GameData.h"
 
 namespace {
 

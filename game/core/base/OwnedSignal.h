@@ -8,8 +8,7 @@
 
 // An event that anyone may subscribe to and only its owner raises: the owner class is a friend
 // and calls Emit; everyone else sees Subscribe.
-template <class Owner, class... Args>
-class OwnedSignal {
+template <class Owner, class... Args> class OwnedSignal {
 public:
     [[nodiscard]] engine::Subscription Subscribe(std::function<void(Args...)> slot) {
         return signal.Subscribe(std::move(slot));

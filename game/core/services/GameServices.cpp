@@ -43,7 +43,9 @@ public:
 class NullBattleCamera final : public IBattleCamera {
 public:
     engine::Camera* BattleCamera() const override { return nullptr; }
-    bool OverrideClipDistancesByLayers(engine::LayerMask /*layers*/, float /*distance*/) override { return false; }
+    bool OverrideClipDistancesByLayers(engine::LayerMask /*layers*/, float /*distance*/) override {
+        return false;
+    }
 };
 
 class NullBattleRecord final : public IBattleRecord {
@@ -52,32 +54,13 @@ public:
 };
 
 // Each upward service with its null implementation.
-template <class Service>
-struct NullOf;
-template <>
-struct NullOf<IGameFlow> {
-    using Type = NullGameFlow;
-};
-template <>
-struct NullOf<IHomeScreen> {
-    using Type = NullHomeScreen;
-};
-template <>
-struct NullOf<IShop> {
-    using Type = NullShop;
-};
-template <>
-struct NullOf<IShopPage> {
-    using Type = NullShopPage;
-};
-template <>
-struct NullOf<IBattleCamera> {
-    using Type = NullBattleCamera;
-};
-template <>
-struct NullOf<IBattleRecord> {
-    using Type = NullBattleRecord;
-};
+template <class Service> struct NullOf;
+template <> struct NullOf<IGameFlow> { using Type = NullGameFlow; };
+template <> struct NullOf<IHomeScreen> { using Type = NullHomeScreen; };
+template <> struct NullOf<IShop> { using Type = NullShop; };
+template <> struct NullOf<IShopPage> { using Type = NullShopPage; };
+template <> struct NullOf<IBattleCamera> { using Type = NullBattleCamera; };
+template <> struct NullOf<IBattleRecord> { using Type = NullBattleRecord; };
 
 struct Registry {
     engine::Quenkit* sdk = nullptr;
@@ -92,8 +75,7 @@ Registry& State() {
     return registry;
 }
 
-template <class Service>
-Service*& Slot() {
+template <class Service> Service*& Slot() {
     return std::get<Service*>(State().upward);
 }
 
@@ -106,7 +88,9 @@ engine::Quenkit& GameServices::Sdk() {
     return *s.fallbackSdk;
 }
 
-void GameServices::SetSdk(engine::Quenkit* sdk) { State().sdk = sdk; }
+void GameServices::SetSdk(engine::Quenkit* sdk) {
+    State().sdk = sdk;
+}
 
 engine::PrefsStore& GameServices::Prefs() {
     auto& s = State();
@@ -115,36 +99,36 @@ engine::PrefsStore& GameServices::Prefs() {
     return *s.fallbackPrefs;
 }
 
-void GameServices::SetPrefs(engine::PrefsStore* prefs) { State().prefs = prefs; }
+void GameServices::SetPrefs(engine::PrefsStore* prefs) {
+    State().prefs = prefs;
+}
 
-template <class Service>
-Service& GameServices::Get() {
+template <class Service> Service& GameServices::Get() {
     if (Service* registered = Slot<Service>()) return *registered;
     static typename NullOf<Service>::Type null;
     return null;
 }
 
-template <class Service>
-bool GameServices::Has() {
+template <class Service> bool GameServices::Has() {
     return Slot<Service>() != nullptr;
 }
 
-template <class Service>
-void GameServices::Register(Service& service) {
+template <class Service> void GameServices::Register(Service& service) {
     Slot<Service>() = &service;
 }
 
-template <class Service>
-void GameServices::Unregister(const Service& service) {
+template <class Service> void GameServices::Unregister(const Service& service) {
     if (Slot<Service>() == &service) Slot<Service>() = nullptr;
 }
 
-void GameServices::Reset() { State() = Registry{}; }
+void GameServices::Reset() {
+    State() = Registry{};
+}
 
-#define FLAK_UPWARD_SERVICE(Service)                                                                             \
-    template Service& GameServices::Get<Service>();                                                              \
-    template bool GameServices::Has<Service>();                                                                  \
-    template void GameServices::Register<Service>(Service&);                                                     \
+#define FLAK_UPWARD_SERVICE(Service)                                                                         \
+    template Service& GameServices::Get<Service>();                                                          \
+    template bool GameServices::Has<Service>();                                                              \
+    template void GameServices::Register<Service>(Service&);                                                 \
     template void GameServices::Unregister<Service>(const Service&);
 
 FLAK_UPWARD_SERVICE(IGameFlow)

@@ -23,16 +23,12 @@ public:
     static engine::PrefsStore& Prefs();
     static void SetPrefs(engine::PrefsStore* prefs);
 
-    template <class Service>
-    static Service& Get();
-    template <class Service>
-    static bool Has();
+    template <class Service> static Service& Get();
+    template <class Service> static bool Has();
     // A later registration replaces an earlier one.
-    template <class Service>
-    static void Register(Service& service);
+    template <class Service> static void Register(Service& service);
     // Drops the registration when `service` is the one registered.
-    template <class Service>
-    static void Unregister(const Service& service);
+    template <class Service> static void Unregister(const Service& service);
 
     static void Reset();
 };

@@ -15,6 +15,7 @@
 #include "game/modes/HomeBaseManager.h"
 #include "game/progression/DailyRewardsManager.h"
 #include "game/progression/ShopManager.h"
+#include "game/records/SmallRecords.h"
 
 namespace Modules::Home::Scripts::Managers {
 

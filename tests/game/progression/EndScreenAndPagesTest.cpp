@@ -17,6 +17,7 @@
 #include "game/progression/NoEnoughResourcesPopup.h"
 #include "game/progression/OldBattleEndView.h"
 #include "game/progression/RankManager.h"
+#include "game/records/GameData.h"
 #include "tests/game/progression/ProgressionServiceTest.h"
 
 using namespace engine;

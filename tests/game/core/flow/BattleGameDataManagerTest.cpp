@@ -5,6 +5,7 @@
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IBattleRecord.h"
 #include "game/core/settings/LevelRemoteSettings.h"
+#include "game/records/GameData.h"
 #include "tests/game/home/flow/FlowFixture.h"
 
 using namespace flow_test;

@@ -10,7 +10,15 @@
 
 #include "engine/core/Application.h"
 #include "game/core/base/GameExceptions.h"
+#include "game/core/save/DataManagerFields.h"
 #include "game/core/save/PrefsKeys.h"
+#include "game/records/ArmoryData.h"
+#include "game/records/ArmoryRecords.h"
+#include "game/records/GameData.h"
+#include "game/records/LeaderboardCache.h"
+#include "game/records/ShopData.h"
+#include "game/records/SmallRecords.h"
+#include "game/records/StrategyData.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 #include "tests/support/JsonKeys.h"
 
@@ -144,7 +152,7 @@ TEST_F(DataManagerTest, CurrencyUpdatesAddSignedDeltasSaveAndThenRaiseTheirEvent
     struct Currency {
         const char* name;
         void (DataManager::*update)(int);
-        int (DataManager::*get)();
+        int (DataManager::*get)() const;
         engine::Signal<int> DataManager::*event;
         const char* field;
     };

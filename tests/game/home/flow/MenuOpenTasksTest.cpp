@@ -7,6 +7,7 @@
 #include "game/modes/BaseAttackedPopup.h"
 #include "game/progression/DailyRewardsManager.h"
 #include "game/progression/LeaderboardManager.h"
+#include "game/records/LeaderboardCache.h"
 #include "tests/game/home/flow/FlowFixture.h"
 
 using namespace flow_test;
