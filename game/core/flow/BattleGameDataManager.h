@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/JsonFields.h"
 #include "game/core/GameTypes.h"
 #include "game/core/base/MonoManager.h"
 #include "game/core/flow/BattleGameData.h"
@@ -17,6 +18,10 @@ public:
 
     BattleGameData currentBattleGameData;
     int bossLevelInterval = 5; // authored: every bossLevelInterval-th mission is a boss mission
+    static constexpr auto Fields() {
+        return engine::JsonFields<BattleGameDataManager>(
+            "BattleGameDataManager", engine::Field("bossLevelInterval", &BattleGameDataManager::bossLevelInterval));
+    }
 
     // Record
     // A new record of that gameplay type: Bot for an attack battle, else by the saved total level.

@@ -6,6 +6,7 @@
 #include "engine/routine/Task.h"
 #include "engine/scene/Object.h"
 #include "game/core/GameTypes.h"
+#include "game/core/base/AuthoredJson.h"
 #include "game/core/base/MonoManager.h"
 #include "game/core/services/IGameFlow.h"
 
@@ -43,7 +44,11 @@ public:
     static constexpr float DebugEndScreenSeconds = 4.0f;  // the developer mode's battle lasts this long
 
     // Authored: lower and upper bound of a boss level's gold.
-    engine::Vector2 bossGoldEarnInterval{20.0f, 40.0f};
+    engine::Vector2 bossGoldEarnInterval{40.0f, 80.0f};
+    static constexpr auto Fields() {
+        return engine::JsonFields<GameManager>("GameManager",
+                                               engine::Field("bossGoldEarnInterval", &GameManager::bossGoldEarnInterval));
+    }
 
     bool isOnboardingLevel = false; // no ordinary defence level completed yet
 

@@ -1,6 +1,5 @@
 #include "game/home/scenes/StartupScenes.h"
 
-#include "engine/json/JsonSerializer.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -17,66 +16,43 @@
 #include "game/core/quality/RealtimeBenchmarkQualitySelector.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/startup/LoaderScreen.h"
+#include "game/core/startup/Preload.h"
 
 namespace {
-
-constexpr std::string_view PreloadAssetName = "startup/Preload";
-
-struct LanguageRecord {
-    std::string name;
-    std::string icon;
-    static constexpr auto Fields() {
-        return engine::JsonFields<LanguageRecord>("Language", engine::Field("name", &LanguageRecord::name),
-                                                  engine::Field("icon", &LanguageRecord::icon));
-    }
-};
-
-struct PreloadRecord {
-    std::string benchmarkSceneName;
-    std::vector<LanguageRecord> languages;
-    static constexpr auto Fields() {
-        return engine::JsonFields<PreloadRecord>(
-            "Preload", engine::Field("benchmarkSceneName", &PreloadRecord::benchmarkSceneName),
-            engine::Field("languages", &PreloadRecord::languages));
-    }
-};
 
 template <class T> T Required(engine::Result<T> loaded) {
     if (!loaded) throw InspectorInitializationException(loaded.ErrorMessage());
     return std::move(loaded).Value();
 }
 
-} // namespace
-
-engine::Result<PreloadConfig> PreloadConfig::Load() {
-    auto json = engine::Resources::LoadJson(PreloadAssetName);
-    if (!json) return engine::Result<PreloadConfig>::Fail(json.ErrorMessage());
-    PreloadRecord record;
-    if (auto problems = engine::ApplyJson(json.Value(), record); !problems.empty())
-        return engine::Result<PreloadConfig>::Fail(
-            engine::Str("Start scene values ", PreloadAssetName, ": ", engine::Describe(problems.front())));
-    if (record.benchmarkSceneName.empty())
-        return engine::Result<PreloadConfig>::Fail(
-            engine::Str("Start scene values ", PreloadAssetName, ": no benchmark scene name"));
-    PreloadConfig config;
-    config.benchmarkSceneName = record.benchmarkSceneName;
-    for (const LanguageRecord& language : record.languages)
-        config.languages.push_back({language.name, language.icon});
-    return config;
+// The start scene's values, checked.
+SceneAsset PreloadValues() {
+    SceneAsset values = Required(SceneAsset::Load(StartupScenes::PreloadAssetName, "Start scene values"));
+    values.Check<Preload>();
+    const std::string benchmark =
+        values.FieldValue(&Preload::benchmarkSceneName, std::string(Preload::DefaultBenchmarkSceneName));
+    if (values.Ok() && benchmark.empty())
+        values.Problem("Preload.benchmarkSceneName", "no benchmark scene name");
+    if (!values.Ok()) throw InspectorInitializationException(values.ErrorMessage());
+    return values;
 }
 
+} // namespace
+
 void StartupScenes::Register(engine::SceneManager& scenes) {
-    const PreloadConfig config = Required(PreloadConfig::Load());
-    const MainSceneConfig home = Required(MainSceneConfig::Load());
-    scenes.RegisterScene(PreloadSceneName, [config](engine::Scene& scene) { BuildPreload(scene, config); });
-    scenes.RegisterScene(config.benchmarkSceneName, &BuildBenchmark);
+    SceneAsset preload = PreloadValues();
+    const std::string benchmark =
+        preload.FieldValue(&Preload::benchmarkSceneName, std::string(Preload::DefaultBenchmarkSceneName));
+    const MainSceneAssets home = Required(MainSceneAssets::Load());
+    scenes.RegisterScene(PreloadSceneName, [preload](engine::Scene& scene) { BuildPreload(scene, preload); });
+    scenes.RegisterScene(benchmark, &BuildBenchmark);
     scenes.RegisterScene(Preload::MainSceneName,
                          [home](engine::Scene& scene) { BuildMainScene(scene, home); });
-    scenes.RegisterScene(BattleSceneName, &BuildBattleScene, home.battleSceneLoadFrames);
+    scenes.RegisterScene(BattleSceneName, &BuildBattleScene, home.layout.battleScene.asyncLoadFrames);
     RegisterTemplates(scenes, home);
 }
 
-void StartupScenes::BuildPreload(engine::Scene& scene, const PreloadConfig& config) {
+void StartupScenes::BuildPreload(engine::Scene& scene, SceneAsset values) {
     // The managers that live for the whole run come first, so they are awake when Preload is.
     scene.Spawn<DataManager>("DataManager");
     QualityManager& quality = scene.Spawn<QualityManager>("QualityManager");
@@ -86,8 +62,8 @@ void StartupScenes::BuildPreload(engine::Scene& scene, const PreloadConfig& conf
     engine::Camera& camera = scene.Spawn<engine::Camera>("PreloadCamera");
     Preload& preload = scene.Spawn<Preload>("Preload");
     preload.preloadCamera = camera;
-    preload.benchmarkSceneName = config.benchmarkSceneName;
-    preload.languages = config.languages;
+    values.Apply(preload);
+    if (!values.Ok()) throw InspectorInitializationException(values.ErrorMessage());
 }
 
 void StartupScenes::BuildBenchmark(engine::Scene& scene) {

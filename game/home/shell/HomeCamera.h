@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
+#include "game/core/base/AuthoredJson.h"
 #include "game/core/base/MonoManager.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ public:
     engine::Handle<engine::Camera> BaseCamera;
     engine::Vector3 defaultPos;     // the rig's local position in the default view
     engine::Vector3 basePreviewPos; // y and z of the rig's world position in the base preview
+    static constexpr auto Fields() {
+        return engine::JsonFields<HomeCamera>("HomeCamera", engine::Field("defaultPos", &HomeCamera::defaultPos),
+                                              engine::Field("basePreviewPos", &HomeCamera::basePreviewPos));
+    }
 
     // Rig
     void EnableHomeCamera();

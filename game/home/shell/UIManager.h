@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Ease.h"
 #include "game/core/GameTypes.h"
+#include "game/core/base/AuthoredJson.h"
 #include "game/core/base/MonoManager.h"
 #include "game/core/quality/IQualitySettingsListener.h"
 #include "game/core/services/IHomeScreen.h"
@@ -50,6 +51,12 @@ public:
     struct UITemplate {
         std::string templateName;
         std::string sprite;
+
+        static constexpr auto Fields() {
+            return engine::JsonFields<UITemplate>("UITemplate",
+                                                  engine::Field("templateName", &UITemplate::templateName),
+                                                  engine::Field("sprite", &UITemplate::sprite));
+        }
     };
 
     // Authored
@@ -57,14 +64,14 @@ public:
     engine::Handle<engine::Canvas> canvas;                            // the main canvas
     engine::Handle<engine::SceneObject> menuCanvas;                   // the home menu screen
     engine::Handle<LoaderScreen> loaderScreen;
-    std::string emptyPoint; // template: end points of the reward view's card animation
-    UITemplate coinIconPrefab;
-    UITemplate goldIconPrefab;
-    UITemplate starIconPrefab;
-    UITemplate arbitraryIconPrefab; // its sprite is replaced before each use
+    std::string emptyPoint = "EmptyPoint"; // template: end points of the reward view's card animation
+    UITemplate coinIconPrefab{"CoinIcon", ""};
+    UITemplate goldIconPrefab{"GoldIcon", ""};
+    UITemplate starIconPrefab{"StarIcon", ""};
+    UITemplate arbitraryIconPrefab{"ArbitraryIcon", ""}; // its sprite is replaced before each use
     // The sideways swing of the fly animation over its progress 0..1: keys (time, value),
     // linear in between, held flat beyond the ends; no keys is no swing.
-    std::vector<engine::Vector2> uIElementMovementCurve;
+    std::vector<engine::Vector2> uIElementMovementCurve{{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}};
     // Authored but not read by the game.
     std::string coinSprite;
     std::string skipItSprite;
@@ -72,6 +79,22 @@ public:
     std::string lootIconPrefab;
     std::string rewardPackIconPrefab;
     std::vector<engine::Vector2> uiForceBackCurve;
+
+    // The authored values above, in assets/shell/Shell.json.
+    static constexpr auto Fields() {
+        return engine::JsonFields<UIManager>(
+            "UIManager", engine::Field("emptyPoint", &UIManager::emptyPoint),
+            engine::Field("coinIconPrefab", &UIManager::coinIconPrefab),
+            engine::Field("goldIconPrefab", &UIManager::goldIconPrefab),
+            engine::Field("starIconPrefab", &UIManager::starIconPrefab),
+            engine::Field("arbitraryIconPrefab", &UIManager::arbitraryIconPrefab),
+            engine::Field("uIElementMovementCurve", &UIManager::uIElementMovementCurve, CurveKeys{}),
+            engine::Field("coinSprite", &UIManager::coinSprite), engine::Field("skipItSprite", &UIManager::skipItSprite),
+            engine::Field("buildingMaterial", &UIManager::buildingMaterial),
+            engine::Field("lootIconPrefab", &UIManager::lootIconPrefab),
+            engine::Field("rewardPackIconPrefab", &UIManager::rewardPackIconPrefab),
+            engine::Field("uiForceBackCurve", &UIManager::uiForceBackCurve, CurveKeys{}));
+    }
 
     // Canvas
     void MakeCanvasScreenSpaceOverlay();

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/GameTypes.h"
+#include "game/core/base/AuthoredJson.h"
 
 namespace engine {
 class Image;
@@ -33,6 +34,11 @@ public:
     engine::Handle<engine::SceneObject> newNotificationIcon;
     engine::Handle<engine::SceneObject> markNotificationIcon;
     bool activeTab = false;
+    // Authored alike for every tab (the builder sets the others).
+    static constexpr auto Fields() {
+        return engine::JsonFields<UI_footerPageBtn>(
+            "UI_footerPageBtn", engine::Field("iconUnfocusedColor", &UI_footerPageBtn::iconUnfocusedColor));
+    }
 
     // Page events
     void OnMenuPageOpened(MenuPage page, bool force, MenuPage defaultRequestedPage);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/json/JsonFields.h"
 #include "engine/scene/Object.h"
 #include "game/core/base/GameUIView.h"
 
@@ -20,6 +21,10 @@ public:
     engine::Handle<engine::Text> messageText;
     engine::Handle<engine::Transform> messageTextContainer;
     float containerMoveOffsetOnY = 100.0f;
+    static constexpr auto Fields() {
+        return engine::JsonFields<SimpleMessagePopup>(
+            "SimpleMessagePopup", engine::Field("containerMoveOffsetOnY", &SimpleMessagePopup::containerMoveOffsetOnY));
+    }
 
     // The translated "no video available" text the armory, skin and skill screens show.
     static std::string NoAdVideoAvailableMassage();

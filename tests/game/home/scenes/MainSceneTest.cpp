@@ -5,10 +5,12 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/core/flow/BattleGameDataManager.h"
 #include "game/core/localization/ScriptLocalization.h"
 #include "game/core/ui/menu/UI_MenuPage.h"
 #include "game/core/ui/popups/SimpleMessagePopup.h"
 #include "game/core/ui/menu/UI_footerPageBtn.h"
+#include "game/progression/RankManager.h"
 #include "tests/game/home/flow/FlowFixture.h"
 
 using namespace flow_test;
@@ -24,8 +26,8 @@ std::vector<std::string> ChildNames(const engine::SceneObject& parent) {
     return names;
 }
 
-engine::Result<MainSceneConfig> FromText(const std::string& text) {
-    return MainSceneConfig::FromJson(engine::Resources::Json::parse(text), ShellConfig{});
+engine::Result<MainSceneAssets> FromText(const std::string& text) {
+    return MainSceneAssets::FromJson(engine::Json::parse(text), engine::Json::object());
 }
 
 } // namespace
@@ -96,11 +98,14 @@ TEST_F(MainScene, ItsTextsAreTranslatedForTheDeviceLanguage) {
 }
 
 TEST_F(MainScene, TheBundledValuesLoadAndBrokenOnesAreRefusedWithTheKeyNamed) {
-    auto bundled = MainSceneConfig::Load();
+    auto bundled = MainSceneAssets::Load();
     ASSERT_TRUE(bundled.Ok()) << bundled.ErrorMessage();
-    EXPECT_EQ(bundled.Value().pages.size(), 8u);
-    EXPECT_EQ(bundled.Value().footerButtons.size(), 6u);
-    EXPECT_EQ(bundled.Value().oldRankConfigs.size(), 10u);
+    MainSceneAssets assets = std::move(bundled).Value();
+    EXPECT_EQ(assets.layout.pages.size(), 8u);
+    EXPECT_EQ(assets.layout.footer.buttons.size(), 6u);
+    RankManager& ranks = TestScene().Spawn<RankManager>("RankManager");
+    assets.scene.Apply(ranks);
+    EXPECT_EQ(ranks.oldRankConfigs.size(), 10u);
 
     struct Case {
         const char* text;
@@ -121,11 +126,14 @@ TEST_F(MainScene, TheBundledValuesLoadAndBrokenOnesAreRefusedWithTheKeyNamed) {
         auto loaded = FromText(c.text);
         ASSERT_FALSE(loaded.Ok());
         EXPECT_NE(loaded.ErrorMessage().find(c.named), std::string::npos) << loaded.ErrorMessage();
-        EXPECT_NE(loaded.ErrorMessage().find(MainSceneConfig::AssetName), std::string::npos);
+        EXPECT_NE(loaded.ErrorMessage().find(MainSceneAssets::AssetName), std::string::npos);
     }
     // A key the asset lacks keeps its value.
     auto empty = FromText("{}");
     ASSERT_TRUE(empty.Ok());
-    EXPECT_EQ(empty.Value().bossLevelInterval, 5);
-    EXPECT_TRUE(empty.Value().pages.empty());
+    MainSceneAssets emptyAssets = std::move(empty).Value();
+    BattleGameDataManager& battleRecord = TestScene().Spawn<BattleGameDataManager>("BattleGameDataManager");
+    emptyAssets.scene.Apply(battleRecord);
+    EXPECT_EQ(battleRecord.bossLevelInterval, 5);
+    EXPECT_TRUE(emptyAssets.layout.pages.empty());
 }
