@@ -9,7 +9,7 @@
 
 #include "engine/json/JsonSerializer.h"
 #include "engine/prefs/SqlitePrefsStore.h"
-#include "game/core/save/GameData.h"
+#include "game/records/GameData.h"
 #include "game/core/save/PrefsKeys.h"
 #include "tests/support/TempDir.h"
 

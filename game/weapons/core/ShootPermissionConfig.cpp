@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
-#include "game/weapons/contracts/IDamageable.h"
+#include "game/core/combat/IDamageable.h"
 #include "game/weapons/core/CanvasReticle.h"
 #include "game/weapons/core/CanvasTargetFocusSlider.h"
 #include "game/weapons/core/ViewPortTargetsChecker.h"

@@ -5,8 +5,8 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
-#include "game/weapons/contracts/IDamageable.h"
-#include "game/weapons/contracts/ITargetable.h"
+#include "game/core/combat/IDamageable.h"
+#include "game/core/combat/ITargetable.h"
 #include "game/weapons/services/IBattleTargetSource.h"
 #include "game/weapons/services/WeaponServices.h"
 

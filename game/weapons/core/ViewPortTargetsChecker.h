@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "game/weapons/contracts/IWarriorItem.h"
+#include "game/core/combat/IWarriorItem.h"
 #include "game/weapons/core/WarriorRef.h"
 
 // Picks an owner's target: of the current wave's alive units and the extra targets, the one

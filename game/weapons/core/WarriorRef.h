@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/weapons/contracts/IDamageDealer.h"
-#include "game/weapons/contracts/ITargetable.h"
-#include "game/weapons/contracts/IWarrior.h"
+#include "game/core/combat/IDamageDealer.h"
+#include "game/core/combat/ITargetable.h"
+#include "game/core/combat/IWarrior.h"
 
 // An interface kept across frames (a gun owner, a damage dealer): when the object behind it is a
 // scene component it reads as none once that component is destroyed, so nobody calls a dead

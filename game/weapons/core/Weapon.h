@@ -7,7 +7,7 @@
 #include "engine/json/JsonFields.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "game/weapons/contracts/IWarriorItem.h"
+#include "game/core/combat/IWarriorItem.h"
 #include "game/weapons/core/ShootPermissionConfig.h"
 #include "game/weapons/core/ShootingType.h"
 #include "game/weapons/core/WarriorRef.h"

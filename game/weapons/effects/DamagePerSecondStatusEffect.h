@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "game/weapons/contracts/IDamageDealer.h"
+#include "game/core/combat/IDamageDealer.h"
 #include "game/weapons/effects/HitStatusEffect.h"
 
 // Burns the unit it sits on: damagePerSecond for statusEffectDuration seconds (stopping at once

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/weapons/contracts/IWarriorBelonged.h"
+#include "game/core/combat/IWarriorBelonged.h"
 #include "game/weapons/effects/HitEffect.h"
 
 // A lasting effect on a unit; it belongs to the owner behind the dealer that caused it.

@@ -4,8 +4,8 @@
 
 #include "engine/events/Signal.h"
 #include "engine/physics/LayerMask.h"
-#include "game/weapons/contracts/IHitDetector.h"
-#include "game/weapons/contracts/IPreciseWeapon.h"
+#include "game/core/combat/IHitDetector.h"
+#include "game/core/combat/IPreciseWeapon.h"
 #include "game/weapons/core/WarriorRef.h"
 #include "game/weapons/kinds/NonProjectileBasedWeapon.h"
 #include "game/weapons/services/IEnemyUnit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/weapons/contracts/IPreciseWeapon.h"
+#include "game/core/combat/IPreciseWeapon.h"
 #include "game/weapons/kinds/ProjectileBasedWeapon.h"
 
 // Launches drones as its projectiles; a hint laser shows where it aims while it fires.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/weapons/contracts/IDamageDealer.h"
+#include "game/core/combat/IDamageDealer.h"
 #include "game/weapons/core/Weapon.h"
 
 // A weapon that deals its damage itself (the laser); its owner gets the kills.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/weapons/contracts/IPreciseWeapon.h"
+#include "game/core/combat/IPreciseWeapon.h"
 #include "game/weapons/kinds/ProjectileBasedWeapon.h"
 
 // Fires rockets; usually prewarmed, so its loaded rockets wait visible at the muzzle.

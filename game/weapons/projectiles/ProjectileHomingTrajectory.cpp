@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
-#include "game/weapons/contracts/IDamageable.h"
+#include "game/core/combat/IDamageable.h"
 #include "game/weapons/core/ViewPortTargetsChecker.h"
 #include "game/weapons/core/Weapon.h"
 #include "game/weapons/projectiles/Projectile.h"

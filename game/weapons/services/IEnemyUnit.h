@@ -5,8 +5,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/events/Signal.h"
-#include "game/weapons/contracts/IDamageable.h"
-#include "game/weapons/contracts/ITargetable.h"
+#include "game/core/combat/IDamageable.h"
+#include "game/core/combat/ITargetable.h"
 
 // An enemy unit (the battle's AircraftController) as the hits of the weapons see it: damage
 // through IDamageable::DoDamage, its position through ITargetable::Mono, and the few operations

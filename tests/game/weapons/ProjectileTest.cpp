@@ -12,7 +12,7 @@
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/time/FrameLoop.h"
 #include "game/core/audio/AudioManager.h"
-#include "game/weapons/contracts/KillAttribution.h"
+#include "game/core/combat/KillAttribution.h"
 #include "game/weapons/core/ViewPortTargetsChecker.h"
 #include "game/weapons/core/Weapon.h"
 #include "game/weapons/effects/DamagePerSecondStatusEffect.h"
