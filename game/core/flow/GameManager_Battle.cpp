@@ -22,9 +22,9 @@
 #include "game/core/versus/StartScreenUI.h"
 #include "game/modes/AttackBattleManager.h"
 #include "game/modes/DuelBattleManager.h"
-#include "game/progression/GunUnlockProgress.h"
-#include "game/progression/RankManager.h"
 #include "game/progression/RewardManager.h"
+#include "game/progression/endscreen/GunUnlockProgress.h"
+#include "game/progression/ranks/RankManager.h"
 
 namespace Modules::Home::Scripts::Managers {
 

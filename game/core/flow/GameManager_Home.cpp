@@ -16,9 +16,9 @@
 #include "game/core/shell/UIManager.h"
 #include "game/core/versus/StartScreenUI.h"
 #include "game/modes/HomeBaseManager.h"
-#include "game/progression/MapManager.h"
-#include "game/progression/MapPageUI.h"
-#include "game/progression/RankManager.h"
+#include "game/progression/map/MapManager.h"
+#include "game/progression/map/MapPageUI.h"
+#include "game/progression/ranks/RankManager.h"
 
 namespace Modules::Home::Scripts::Managers {
 

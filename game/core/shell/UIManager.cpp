@@ -18,7 +18,7 @@
 #include "game/core/shell/UI_Menu.h"
 #include "game/core/startup/LoaderScreen.h"
 #include "game/modes/BaseManager.h"
-#include "game/progression/OldBattleEndView.h"
+#include "game/progression/endscreen/OldBattleEndView.h"
 
 using Modules::Common::Scripts::IUnstablePopup;
 

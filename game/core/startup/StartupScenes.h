@@ -10,7 +10,7 @@
 #include "game/core/GameTypes.h"
 #include "game/core/shell/ShellConfig.h"
 #include "game/core/startup/Preload.h"
-#include "game/progression/RankManager.h"
+#include "game/progression/ranks/RankManager.h"
 
 namespace engine {
 class Scene;

@@ -22,6 +22,7 @@
 #include "game/core/base/GameExceptions.h"
 #include "game/core/flow/BattleGameDataManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/flow/ProgressionHostBridge.h"
 #include "game/core/flow/SceneController.h"
 #include "game/core/localization/ScriptLocalization.h"
 #include "game/core/shell/HomeCamera.h"
@@ -33,8 +34,8 @@
 #include "game/core/ui/CurrencyAmountBlock.h"
 #include "game/core/ui/SimpleMessagePopup.h"
 #include "game/core/ui/UI_footerPageBtn.h"
-#include "game/core/versus/StartScreenUI.h"
 #include "game/core/ui/UiBuilder.h"
+#include "game/core/versus/StartScreenUI.h"
 #include "game/modes/AttackBattleManager.h"
 #include "game/modes/BaseAttackedPopup.h"
 #include "game/modes/BaseManager.h"
@@ -43,14 +44,14 @@
 #include "game/modes/ProfileDataUIVisualiser.h"
 #include "game/progression/ActorManager.h"
 #include "game/progression/DailyRewardsManager.h"
-#include "game/progression/GunUnlockProgress.h"
 #include "game/progression/LeaderboardManager.h"
-#include "game/progression/MapManager.h"
-#include "game/progression/MapPageUI.h"
-#include "game/progression/OldBattleEndView.h"
-#include "game/progression/RankManager.h"
+#include "game/progression/ProgressionScene.h"
 #include "game/progression/RewardManager.h"
 #include "game/progression/ShopManager.h"
+#include "game/progression/endscreen/OldBattleEndView.h"
+#include "game/progression/map/MapManager.h"
+#include "game/progression/map/MapPageUI.h"
+#include "game/progression/ranks/RankManager.h"
 
 using Modules::Home::Scripts::Managers::GameManager;
 using Modules::Home::StartScreen::StartScreenUI;
@@ -227,7 +228,7 @@ void BuildManagers(engine::Scene& scene, const MainSceneConfig& config) {
     homeBase.eachUnlockAircraftFee = config.eachUnlockAircraftFee;
     scene.Spawn<BaseManager>("BaseManager");
     scene.Spawn<RewardManager>("RewardManager");
-    scene.Spawn<GunUnlockProgress>("GunUnlockProgress");
+    scene.Spawn<ProgressionHostBridge>("ProgressionHostBridge");
     scene.Spawn<LeaderboardManager>("LeaderboardManager");
 
     // The audio manager takes its sounds before it wakes.
@@ -284,9 +285,13 @@ void BuildPages(MainSceneUi& ui, engine::SceneObject& menuObject, const MainScen
             ui.Picture(icon, b.icon, false);
             block.currencyIcon = icon;
             block.amountText = ui.Label("Amount", blockRect.Owner(), {40, 0}, {240, 70}, {});
-            (b.type == CurrencyType::Coin ? map.coinsBlockIcon : map.goldsBlockIcon) = icon;
+            (b.type == CurrencyType::Coin ? map.coinsBlock : map.goldsBlock) = block;
         }
         ui.Label("RankTitle", page, {0, 660}, {600, 70}, config.mapRankTitle);
+        engine::SceneObject* mapManager = ui.scene.Find("MapManager");
+        ProgressionScene::BuildMapPage(
+            ui.scene, page, map,
+            Require(mapManager ? mapManager->GetComponent<MapManager>() : nullptr, "map manager"));
     }
 }
 
@@ -334,8 +339,8 @@ LoaderScreen& BuildLoaderScreen(MainSceneUi& ui, engine::SceneObject& canvas, co
     return screen;
 }
 
-ProfileDataUIVisualiser& BuildProfileCard(MainSceneUi& ui, engine::SceneObject& parent, const std::string& name,
-                                          float y, bool withArmory) {
+ProfileDataUIVisualiser& BuildProfileCard(MainSceneUi& ui, engine::SceneObject& parent,
+                                          const std::string& name, float y, bool withArmory) {
     engine::RectTransform& rect = ui.Rect(name, &parent, {0, y}, {900, 420});
     ProfileDataUIVisualiser& card = rect.Owner().AddComponent<ProfileDataUIVisualiser>();
     // The first child slides in and out.
@@ -430,8 +435,8 @@ View& AddFadingView(MainSceneUi& ui, engine::SceneObject& canvas, const std::str
 
 // A button with a caption that calls `action` on the view while the view exists.
 template <class View>
-void AddViewButton(MainSceneUi& ui, View& view, const std::string& name, engine::Vector2 center, engine::Vector2 size,
-                   const AuthoredText& caption, std::function<void(View&)> action) {
+void AddViewButton(MainSceneUi& ui, View& view, const std::string& name, engine::Vector2 center,
+                   engine::Vector2 size, const AuthoredText& caption, std::function<void(View&)> action) {
     engine::Button& button = ui.MakeButton(name, view.Owner(), center, size, "button_green");
     ui.Label("Caption", button.Owner(), {}, {size.x - 20, 80}, caption);
     const engine::Handle<View> handle(&view);
@@ -441,17 +446,22 @@ void AddViewButton(MainSceneUi& ui, View& view, const std::string& name, engine:
 }
 
 void BuildEndScreen(MainSceneUi& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
-    auto& view = AddFadingView<OldBattleEndView>(ui, canvas, "OldBattleEndView", "end_screen_background");
-    ui.Label("Title", view.Owner(), {0, 600}, {900, 120}, config.endScreenWin);
-    AddViewButton<OldBattleEndView>(ui, view, "ContinueButton", {0, -600}, {520, 150}, config.endScreenContinue,
-                                    [](OldBattleEndView& v) { v.OnNextBtnClick(); });
-    view.Owner().SetActive(false);
+    ProgressionScene::EndScreenParts parts = ProgressionScene::BuildEndScreen(
+        ui.scene, canvas, config.endScreenWin.Resolve(), config.endScreenContinue.Resolve());
+    // The profile panels belong to the duel meta; the end screen fills them through the bridge.
+    parts.view.playerProfileDataUIVisualisers.emplace_back(
+        &BuildProfileCard(ui, parts.duelPlayerPanels, "PlayerProfile", 0, false).Owner());
+    parts.view.opponentProfileDataUIVisualisers.emplace_back(
+        &BuildProfileCard(ui, parts.duelOpponentPanels, "OpponentProfile", 0, false).Owner());
+    parts.view.playerAttackModeDataUIVisualiser =
+        BuildProfileCard(ui, parts.attackPlayerPanel, "PlayerProfile", 0, false).Owner();
 }
 
 void BuildBaseAttackedPopup(MainSceneUi& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
     auto& popup = AddFadingView<BaseAttackedPopup>(ui, canvas, "BaseAttackedPopup", "popup_backdrop");
     ui.Label("Message", popup.Owner(), {0, 120}, {900, 200}, config.baseAttackedMessage);
-    AddViewButton<BaseAttackedPopup>(ui, popup, "CloseButton", {0, -200}, {400, 140}, config.baseAttackedClose,
+    AddViewButton<BaseAttackedPopup>(ui, popup, "CloseButton", {0, -200}, {400, 140},
+                                     config.baseAttackedClose,
                                      [](BaseAttackedPopup& p) { p.ClosePopup(false); });
     popup.Owner().SetActive(false);
 }
@@ -600,6 +610,7 @@ engine::Result<MainSceneConfig> MainSceneConfig::FromJson(const Json& json, Shel
 }
 
 void StartupScenes::RegisterTemplates(engine::SceneManager& scenes, const MainSceneConfig& config) {
+    ProgressionScene::RegisterTemplates(scenes);
     for (const auto& [name, sprite] : config.templates) {
         if (scenes.HasTemplate(name)) continue;
         scenes.RegisterTemplateWith<engine::RectTransform>(name, [sprite](engine::SceneObject& root) {

@@ -15,7 +15,7 @@
 #include "game/core/save/DataManager.h"
 #include "game/modes/BaseManager.h"
 #include "game/modes/BaseView.h"
-#include "game/progression/OldBattleEndView.h"
+#include "game/progression/endscreen/OldBattleEndView.h"
 #include "tests/game/core/shell/ShellFixture.h"
 
 using namespace shell_test;
