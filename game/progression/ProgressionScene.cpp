@@ -62,25 +62,18 @@ private:
     engine::Subscription click;
 };
 
-// The asset, read once per build.
-const Json& Values() {
-    static Json values;
-    static bool loaded = false;
-    if (!loaded) {
-        auto json = engine::Resources::LoadJson(ProgressionScene::AssetName);
-        if (!json) throw InspectorInitializationException("Progression scene values: " + json.ErrorMessage());
-        if (!json.Value().is_object())
-            throw InspectorInitializationException(
-                engine::Str("Progression scene values ", ProgressionScene::AssetName, ": not an object"));
-        values = std::move(json).Value();
-        loaded = true;
-    }
-    return values;
+// The asset, read at each build.
+Json LoadValues() {
+    auto json = engine::Resources::LoadJson(ProgressionScene::AssetName);
+    if (!json) throw InspectorInitializationException("Progression scene values: " + json.ErrorMessage());
+    if (!json.Value().is_object())
+        throw InspectorInitializationException(
+            engine::Str("Progression scene values ", ProgressionScene::AssetName, ": not an object"));
+    return std::move(json).Value();
 }
 
 // Applies the group of that name (when the asset has it) onto a record or component.
-template <class T> void Apply(const char* group, T& target) {
-    const Json& values = Values();
+template <class T> void Apply(const Json& values, const char* group, T& target) {
     if (!values.contains(group)) return;
     const engine::JsonProblems problems = engine::ApplyJson(values[group], target);
     if (!problems.empty())
@@ -199,13 +192,15 @@ GunUnlockProgress& BuildGunUnlockProgress(Ui& ui, SceneObject& parent, Vector2 c
     progress.gunTitle = ui.Label("GunTitle", root, {60, 40}, {500, 50}, "");
     progress.slider = ui.Bar("Progress", root, {20, -20}, {460, 30}, values.rankBarFill);
     progress.progressPercent = ui.Label("Percent", root, {330, -20}, {120, 50}, "0");
+    // Hidden until a battle start prepares it.
+    root.SetActive(false);
     return progress;
 }
 
-MultiplierUI& BuildMultiplier(Ui& ui, SceneObject& parent, const EndScreenValues& values) {
+MultiplierUI& BuildMultiplier(Ui& ui, SceneObject& parent, const EndScreenValues& values, const Json& asset) {
     SceneObject& root = ui.Object("Multiplier", parent, {0, -560}, {900, 480});
     MultiplierUI& multiplier = root.AddComponent<MultiplierUI>();
-    Apply("MultiplierUI", multiplier);
+    Apply(asset, "MultiplierUI", multiplier);
 
     RectTransform& ordinary = ui.Rect("OrdinaryWrapper", &root, {0, 0}, {900, 200});
     multiplier.ordinaryMultiplierWrapperRect = ordinary;
@@ -431,8 +426,9 @@ void ProgressionScene::RegisterTemplates(engine::SceneManager& scenes) {
 ProgressionScene::EndScreenParts ProgressionScene::BuildEndScreen(engine::Scene& scene, SceneObject& canvas,
                                                                   const std::string& winTitle,
                                                                   const std::string& continueCaption) {
+    const Json asset = LoadValues();
     EndScreenValues values;
-    Apply("OldBattleEndView", values);
+    Apply(asset, "OldBattleEndView", values);
     Ui ui(scene);
     RectTransform& rect = ui.FullScreen("OldBattleEndView", &canvas);
     ui.Picture(rect, values.background, true);
@@ -458,7 +454,7 @@ ProgressionScene::EndScreenParts ProgressionScene::BuildEndScreen(engine::Scene&
                     On(view, &OldBattleEndView::OnNextBtnClick));
     SceneObject& multiply = ui.Hidden("MultiplyContainer", win, {0, 0}, {1080, 1920});
     view.multiplyContainer = multiply;
-    view.multiplierUI = BuildMultiplier(ui, multiply, values);
+    view.multiplierUI = BuildMultiplier(ui, multiply, values, asset);
     ui.ActionButton("NoThanksButton", multiply, {0, -860}, {400, 100}, values.noThanks.Resolve(),
                     On(view, &OldBattleEndView::OnNextBtnClick));
     view.buttonsContainer = ui.Rect("ButtonsContainer", &win, {0, -700}, {900, 200});
@@ -483,10 +479,11 @@ ProgressionScene::EndScreenParts ProgressionScene::BuildEndScreen(engine::Scene&
 
 void ProgressionScene::BuildMapPage(engine::Scene& scene, SceneObject& page, MapPageUI& mapPage,
                                     MapManager& map) {
+    const Json asset = LoadValues();
     EndScreenValues endValues;
-    Apply("OldBattleEndView", endValues);
+    Apply(asset, "OldBattleEndView", endValues);
     MapValues values;
-    Apply("MapManager", values);
+    Apply(asset, "MapManager", values);
     if (values.pages < 1 || values.buttonPositions.empty())
         throw InspectorInitializationException(engine::Str("Progression scene values ", AssetName,
                                                            ", MapManager: no page or no button position"));
@@ -509,7 +506,7 @@ void ProgressionScene::BuildMapPage(engine::Scene& scene, SceneObject& page, Map
             SceneObject& buttonObject =
                 ui.Object("Level" + std::to_string(b + 1), pageObject, at, {200, 200});
             LevelButtonController& button = buttonObject.AddComponent<LevelButtonController>();
-            Apply("LevelButtonController", button);
+            Apply(asset, "LevelButtonController", button);
             controller._buttonControllers.emplace_back(&button);
             for (int d = 1; d <= values.dotsPerButton; ++d) {
                 const float share = static_cast<float>(d) / static_cast<float>(values.dotsPerButton + 1);
@@ -568,14 +565,14 @@ void ProgressionScene::BuildMapPage(engine::Scene& scene, SceneObject& page, Map
     path.GetTransform().SetAsFirstSibling();
     SplineCreator& creator = path.AddComponent<SplineCreator>();
     creator.CreateSpline();
-    Apply("SplineCreator", creator.spline);
+    Apply(asset, "SplineCreator", creator.spline);
     if (!creator.spline.IsWellFormed())
         throw InspectorInitializationException(
             engine::Str("Progression scene values ", AssetName, ", SplineCreator: the curve's ",
                         creator.spline.NumPoints(), " points are not a chain of segments"));
     PathLineRenderer& line = path.AddComponent<PathLineRenderer>();
     LineSplineController& drawn = path.AddComponent<LineSplineController>();
-    Apply("LineSplineController", drawn);
+    Apply(asset, "LineSplineController", drawn);
     drawn.lineRenderer = line;
 
     RectTransform& footer = ui.Rect("MapFooter", &page, {0, -960}, {1080, MapPageUI::FooterHeight});

@@ -38,7 +38,9 @@ float GunUnlockProgress::Fraction(int totalLevel, int unlockLevel) {
 }
 
 int GunUnlockProgress::Percent(float fraction) {
-    const double percent = std::trunc(static_cast<double>(fraction) * 100.0);
+    // In single precision, as the fraction is: 0.7f × 100 is 70 there, 69.99... in double.
+    const float scaled = fraction * 100.0f;
+    const double percent = std::trunc(static_cast<double>(scaled));
     if (!(percent > static_cast<double>(INT_MIN))) return 0; // NaN too
     if (percent >= static_cast<double>(INT_MAX)) return INT_MAX;
     return static_cast<int>(percent);

@@ -32,7 +32,7 @@ std::string Extra(float factor, int amount) {
 
 } // namespace
 
-void MultiplierUI::Start() {
+void MultiplierUI::Awake() {
     const bool slider =
         Brevanta::BattleGameplay::LevelRemoteSettings::config.levelEndMultiplyerSliderAvailable;
     WidgetSteps::SetOwnerActive(sliderMultiplierWrapperRect, slider);

@@ -85,7 +85,8 @@ public:
     bool IsArrowMoving() const { return _arrowMovementRoutineC.IsRunning(); }
 
 protected:
-    void Start() override;
+    // The first activation picks the form (the remote slider switch).
+    void Awake() override;
 
 private:
     engine::Routine ArrowMovementRoutine();
