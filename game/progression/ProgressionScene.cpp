@@ -119,7 +119,7 @@ public:
     engine::Button& ActionButton(const std::string& name, SceneObject& parent, Vector2 center, Vector2 size,
                                  const std::string& caption, std::function<void()> action) {
         engine::Button& button = MakeButton(name, parent, center, size, "button_green");
-        Label("Caption", button.Owner(), {}, {size.x - 20.0f, size.y - 20.0f}, caption);
+        if (!caption.empty()) Label("Caption", button.Owner(), {}, {size.x - 20.0f, size.y - 20.0f}, caption);
         button.Owner().AddComponent<ClickAction>().action = std::move(action);
         return button;
     }

@@ -39,6 +39,10 @@ void MultiplierUI::Awake() {
     WidgetSteps::SetOwnerActive(ordinaryMultiplierWrapperRect, !slider);
 }
 
+void MultiplierUI::OnDisable() {
+    if (engine::Transform* button = multiplyX2ButtonTransform.Get()) engine::Tweens::KillTweensOf(button);
+}
+
 void MultiplierUI::Show() {
     Owner().SetActive(true);
 }

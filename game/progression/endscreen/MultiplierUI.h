@@ -87,6 +87,8 @@ public:
 protected:
     // The first activation picks the form (the remote slider switch).
     void Awake() override;
+    // The x2 button's endless pulse stops with the offer (the arrow's routine stops by itself).
+    void OnDisable() override;
 
 private:
     engine::Routine ArrowMovementRoutine();
