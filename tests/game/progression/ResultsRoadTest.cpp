@@ -6,6 +6,9 @@
 
 #include <vector>
 
+#include "engine/ui/Text.h"
+#include "game/modes/DuelBattleManager.h"
+#include "game/modes/ProfileDataUIVisualiser.h"
 #include "game/progression/autopilot/ResultsAutopilot.h"
 #include "game/progression/map/MapManager.h"
 #include "tests/game/core/flow/FlowFixture.h"
@@ -108,4 +111,23 @@ TEST_F(ResultsRoad, ARunOfBattlesLeavesNoGrowthBehindFromTheSecondOn) {
         EXPECT_LE(liveTweens[i], liveTweens[1]);
         EXPECT_EQ(routines[i], routines[i - 2]);
     }
+}
+
+TEST_F(ResultsRoad, TheDuelResultsShowTheDuelsPlayerAndOpponentOnTheHomeScenesProfileCards) {
+    BootAtLevel(3);
+    DuelBattleManager* duel = DuelBattleManager::Instance();
+    ASSERT_NE(duel, nullptr);
+    duel->playerProfileData.Name = "Ace";
+    duel->chosenOpponentProfileData.Name = "Viper";
+    OldBattleEndView* view = OldBattleEndView::Instance();
+    view->Show(0.0f);
+    view->WinScreen(GameplayType::Duel);
+    const auto nameOn = [](const engine::Handle<engine::SceneObject>& panel) {
+        const ProfileDataUIVisualiser* card = panel->GetComponent<ProfileDataUIVisualiser>();
+        return card != nullptr ? card->nameField->GetText() : std::string("no card");
+    };
+    ASSERT_EQ(view->playerProfileDataUIVisualisers.size(), 1u);
+    EXPECT_EQ(nameOn(view->playerProfileDataUIVisualisers[0]), "Ace");
+    EXPECT_EQ(nameOn(view->opponentProfileDataUIVisualisers[0]), "Viper");
+    EXPECT_TRUE(view->playerProfileDataUIVisualisers[0]->ActiveInHierarchy());
 }
