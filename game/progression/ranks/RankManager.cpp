@@ -20,7 +20,7 @@ DataManager& Data() {
 }
 
 // FIXME(stand-in): SkillManager.AreSkillsAvailable() and SkillManager.GetDiamondsForRank() come
-// with the skills; these answer as they are specified (the remote switch; 2 to 4 diamonds).
+// with the skills; these answer as the skills will: the remote switch, and 2 to 4 diamonds.
 bool AreSkillsAvailable() {
     return Brevanta::Skills::SkillsRemoteSettings::config.skillsAvailable;
 }
