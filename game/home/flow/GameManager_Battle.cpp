@@ -16,15 +16,15 @@
 #include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/settings/AdRemoteSettings.h"
+#include "game/core/ui/menu/UI_Menu.h"
 #include "game/home/shell/SceneManager.h"
 #include "game/home/shell/UIManager.h"
-#include "game/core/ui/menu/UI_Menu.h"
 #include "game/home/versus/StartScreenUI.h"
 #include "game/modes/AttackBattleManager.h"
 #include "game/modes/DuelBattleManager.h"
-#include "game/progression/GunUnlockProgress.h"
-#include "game/progression/RankManager.h"
 #include "game/progression/RewardManager.h"
+#include "game/progression/endscreen/GunUnlockProgress.h"
+#include "game/progression/ranks/RankManager.h"
 
 namespace Modules::Home::Scripts::Managers {
 

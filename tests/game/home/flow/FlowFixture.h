@@ -17,15 +17,15 @@
 #include "engine/ui/Slider.h"
 #include "game/core/base/ScreenLog.h"
 #include "game/core/flow/BattleGameDataManager.h"
-#include "game/home/flow/GameManager.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/startup/LoaderScreen.h"
+#include "game/core/ui/menu/UI_Menu.h"
+#include "game/home/flow/GameManager.h"
 #include "game/home/shell/HomeCamera.h"
 #include "game/home/shell/SceneManager.h"
 #include "game/home/shell/UIManager.h"
-#include "game/core/ui/menu/UI_Menu.h"
-#include "game/core/startup/LoaderScreen.h"
 #include "game/home/versus/StartScreenUI.h"
-#include "game/progression/OldBattleEndView.h"
+#include "game/progression/endscreen/OldBattleEndView.h"
 #include "tests/game/home/scenes/StartupTestSupport.h"
 
 namespace flow_test {
@@ -79,11 +79,21 @@ protected:
         Game().BattleSceneLoaded();
     }
 
-    // Taps the end screen's continue button as a player would.
+    // Taps the end screen's continue button as a player would, once the screen offers one (after
+    // its count-up): the plain one, the one beside the multiply offer or the lose screen's.
     void TapContinue() {
-        engine::SceneObject* button = sceneManager.FindObjectByName("ContinueButton");
-        ASSERT_NE(button, nullptr) << "the end screen is not open";
-        ASSERT_TRUE(input.ClickWidget(*button->GetComponent<engine::Button>()));
+        engine::Button* button = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (button = ShownContinueButton()) != nullptr; }))
+            << "the end screen offers no continue button";
+        ASSERT_TRUE(input.ClickWidget(*button));
+    }
+    engine::Button* ShownContinueButton() const {
+        const OldBattleEndView* view = OldBattleEndView::Instance();
+        if (view == nullptr || !view->Owner().ActiveInHierarchy()) return nullptr;
+        for (const char* name : {"ContinueButton", "NoThanksButton", "LoseContinueButton"})
+            for (engine::Button* button : view->Owner().GetComponentsInChildren<engine::Button>())
+                if (button->Owner().Name() == name) return button;
+        return nullptr;
     }
 
     // Queries
