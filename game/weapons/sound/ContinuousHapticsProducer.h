@@ -2,6 +2,7 @@
 
 #include "engine/events/Signal.h"
 #include "engine/json/JsonFields.h"
+#include "engine/scene/Object.h"
 #include "game/weapons/sound/HapticPulseStream.h"
 #include "game/weapons/sound/WeaponHapticsProducer.h"
 
@@ -33,6 +34,7 @@ private:
     void StartPulses();
 
     bool _hapticsAvailable = false;
+    engine::Handle<HapticManager> hapticManager;
     HapticPulseStream stream{IntervalTolerance};
     engine::Subscription shootingStarted;
     engine::Subscription shootingEnd;

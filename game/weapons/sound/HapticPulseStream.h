@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/scene/Object.h"
+
+class HapticManager;
+
 // Shoot pulses counted in physics steps: one when the stream starts, then one whenever the count
 // of steps since the last pulse reaches `interval`. The start's own step already counts, so with
 // an interval of 3 the pulses come at steps 0, 3, 7, 11, ...
@@ -13,8 +17,9 @@ class HapticPulseStream {
 public:
     explicit HapticPulseStream(float countTolerance) : tolerance(countTolerance) {}
 
-    // Pulses at once and takes the start's step; restarts a running stream.
-    void Start(float interval);
+    // Pulses at once and takes the start's step; restarts a running stream. Pulses go to
+    // `haptics` (none: silent).
+    void Start(float interval, HapticManager* haptics);
     void Stop() { running = false; }
     bool IsRunning() const { return running; }
 
@@ -26,6 +31,7 @@ public:
     void Step();
 
 private:
+    engine::Handle<HapticManager> haptics;
     float tolerance = 0.0f;
     float interval = 0.0f;
     float counter = 0.0f;

@@ -5,6 +5,7 @@
 #include "game/weapons/contracts/IHitDetector.h"
 #include "game/weapons/services/IBattleHaptics.h"
 #include "game/weapons/services/WeaponServices.h"
+#include "game/weapons/sound/WeaponFeedback.h"
 
 void HitDetectorHapticsProducer::Start() {
     const IBattleHaptics& battle = WeaponServices::BattleHaptics();
@@ -19,7 +20,7 @@ void HitDetectorHapticsProducer::Start() {
     hit = detector->OnHit().Subscribe([this] { _currentLifeTime = lifetimeAfterRefresh; });
     if (!_hapticsAvailable) return;
     // The start pulses and takes its own step, with the lifetime still at 0.
-    stream.Start(hapticInterval);
+    stream.Start(hapticInterval, WeaponFeedback::FindHapticManager());
     _currentLifeTime -= engine::Time::FixedDeltaTime();
 }
 

@@ -8,7 +8,8 @@
 // Pulses stream while the hit detector on its object (the laser) keeps hitting: each hit gives
 // the stream lifetimeAfterRefresh more seconds, and while that has not run out a pulse comes
 // every hapticInterval physics steps. Binds when its object starts, in a battle only, whoever
-// owns the weapon; with no haptics in the battle it makes no pulses at all.
+// owns the weapon; with no haptics in the battle it makes no pulses at all. Pulses go to the
+// haptic manager loaded when it binds.
 //
 // The stream starts with one pulse when it binds, and its step count carries over from one run
 // of hits to the next.

@@ -11,8 +11,12 @@ bool IsSoundOn() {
     return audio != nullptr && audio->isAudioEnabled;
 }
 
-void ShootPulse() {
-    if (HapticManager* haptics = HapticManager::Instance()) haptics->DoShootHaptic();
+HapticManager* FindHapticManager() {
+    return HapticManager::Instance();
+}
+
+void ShootPulse(HapticManager* haptics) {
+    if (haptics != nullptr) haptics->DoShootHaptic();
 }
 
 void Play(engine::AudioSource* source) {

@@ -21,6 +21,7 @@
 #include "game/weapons/projectiles/ProjectileHomingTrajectory.h"
 #include "game/weapons/projectiles/ProjectileStraightTrajectory.h"
 #include "game/weapons/templates/AuthoredValues.h"
+#include "game/weapons/templates/WeaponFeedbackTemplate.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void BuildCannonTurret(engine::SceneObject& root, const Json& values) {
         cannon.bulletSpawnPositions.emplace_back(&muzzle);
         cannon.MuzzleFlashPositions.emplace_back(&muzzle);
     }
+    WeaponFeedbackTemplate::Build(gun, values, DefaultCannonAsset);
     wrapper.cameraContainer = engine::Handle<engine::Transform>(&camera);
     wrapper.rotationBodyWeapons.push_back(RotationBodyWeapon{
         engine::Handle<Weapon>(&cannon), true, engine::Handle<engine::Transform>(&base),
@@ -147,6 +149,8 @@ void BuildMuzzleFlash(engine::SceneObject& root) {
 engine::Status WeaponTemplates::Register(engine::SceneManager& scenes) {
     auto cannon = AuthoredValues::Load(DefaultCannonAsset);
     if (!cannon) return engine::Status::Fail(cannon.ErrorMessage());
+    if (auto checked = WeaponFeedbackTemplate::Check(cannon.Value(), DefaultCannonAsset); !checked)
+        return checked;
     auto bullet = AuthoredValues::Load(DefaultCannonBulletAsset);
     if (!bullet) return engine::Status::Fail(bullet.ErrorMessage());
     if (auto checked = CheckTrajectory(bullet.Value(), DefaultCannonBulletAsset); !checked) return checked;

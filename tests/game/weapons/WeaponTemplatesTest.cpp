@@ -4,13 +4,22 @@
 #include <fstream>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/haptics/HeadlessHapticsDevice.h"
 #include "engine/resources/Resources.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/audio/GameAudioAssets.h"
+#include "game/core/audio/HapticManager.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
 #include "game/weapons/effects/DamagePerSecondStatusEffect.h"
 #include "game/weapons/effects/HitOrdinaryEffect.h"
 #include "game/weapons/kinds/Cannon.h"
 #include "game/weapons/projectiles/CannonBullet.h"
 #include "game/weapons/projectiles/ProjectileStraightTrajectory.h"
+#include "game/weapons/sound/OneShotHapticProducer.h"
+#include "game/weapons/sound/OneShotWeaponSound.h"
 #include "game/weapons/templates/WeaponTemplates.h"
 #include "tests/game/weapons/WeaponTest.h"
 
@@ -105,11 +114,18 @@ TEST_F(Templates, AMissingOrBrokenAssetIsAnErrorNamingTheFileAndRegistersNothing
         const char* asset;
         const char* text;
     };
-    const Case cases[] = {{"Cannon_Default", ""},
-                          {"CannonBullet_Default", "{ not json"},
-                          {"CannonBullet_Default", R"({"ProjectileTrajectory": {"kind": "Spiral"}})"},
-                          {"HitEffects", R"({"BulletHit_Default": {"kind": "Sparkle"}})"},
-                          {"HitEffects", "[1, 2]"}};
+    const Case cases[] = {
+        {"Cannon_Default", ""},
+        {"CannonBullet_Default", "{ not json"},
+        {"CannonBullet_Default", R"({"ProjectileTrajectory": {"kind": "Spiral"}})"},
+        {"HitEffects", R"({"BulletHit_Default": {"kind": "Sparkle"}})"},
+        {"HitEffects", "[1, 2]"},
+        {"Cannon_Default", R"({"sound": {"kind": "Loud"}})"},
+        {"Cannon_Default", R"({"sound": {"kind": "OneShot", "oneShotSound": {"volume": 1}}})"},
+        {"Cannon_Default",
+         R"({"sound": {"kind": "Continuous", "entrySound": {"clip": "a"},
+                                         "midSound": {"clip": "b", "loop": 1}, "outroSound": {"clip": "c"}}})"},
+        {"Cannon_Default", R"({"haptics": {"kind": "Buzz"}})"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.asset) + ": " + c.text);
         RootWith(c.asset, c.text);
@@ -120,4 +136,53 @@ TEST_F(Templates, AMissingOrBrokenAssetIsAnErrorNamingTheFileAndRegistersNothing
             << status.ErrorMessage();
         EXPECT_FALSE(fresh.HasTemplate(WeaponTemplates::DefaultGunModel));
     }
+}
+
+TEST_F(Templates, TheDefaultCannonTurretPlaysItsAuthoredShotAndPulsesOnEachShotOfThePlayer) {
+    AudioSystem audioSystem;
+    ASSERT_TRUE(GameAudioAssets::LoadClipTable(audioSystem.Clips()).Ok());
+    TestScene().Spawn<AudioManager>("AudioManager");
+    TestScene().Spawn<HapticManager>("HapticManager");
+    auto device = std::make_shared<HeadlessHapticsDevice>();
+    Haptics::SetDevice(device);
+    ASSERT_TRUE(WeaponTemplates::Register(sceneManager).Ok());
+
+    SceneObject& model = sceneManager.Instantiate(WeaponTemplates::DefaultGunModel);
+    auto* cannon = model.GetComponentInChildren<Cannon>();
+    ASSERT_NE(cannon, nullptr);
+    auto* sound = cannon->GetComponent<OneShotWeaponSound>();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(cannon->GetComponent<OneShotHapticProducer>(), nullptr);
+    AudioSource* shot = sound->oneShotSound.Get();
+    ASSERT_NE(shot, nullptr);
+    ASSERT_NE(shot->Clip(), nullptr);
+    EXPECT_EQ(shot->Clip()->Name(), "cannon_turret_shot");
+    EXPECT_FLOAT_EQ(shot->Volume(), 0.8f);
+    EXPECT_FALSE(shot->PlayOnAwake());
+
+    cannon->InitWeapon(warrior);
+    Frames(1); // the sound and the pulses bind when the gun starts
+    int shots = 0;
+    Subscription counting = cannon->OnOpenFire.Subscribe([&shots] { ++shots; });
+    cannon->StartShooting();
+    Frames(20);
+    EXPECT_GE(shots, 3);
+    EXPECT_EQ(audioSystem.PlayLog().Count("cannon_turret_shot"), shots);
+    EXPECT_EQ(device->Count(HapticPreset::LightImpact), shots);
+    cannon->StopShooting();
+    Frames(10);
+    Haptics::Reset();
+}
+
+TEST_F(Templates, AClipMissingFromTheTableIsLoggedWithTheAssetAndTheGunStaysSilent) {
+    AudioSystem audioSystem;
+    ASSERT_TRUE(GameAudioAssets::LoadClipTable(audioSystem.Clips()).Ok());
+    RootWith("Cannon_Default", R"({"sound": {"kind": "OneShot", "oneShotSound": {"clip": "no_such_clip"}}})");
+    ASSERT_TRUE(WeaponTemplates::Register(sceneManager).Ok());
+    SceneObject& model = sceneManager.Instantiate(WeaponTemplates::DefaultGunModel);
+    auto* sound = model.GetComponentInChildren<OneShotWeaponSound>();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->oneShotSound->Clip(), nullptr);
+    EXPECT_TRUE(logCapture.Contains(LogLevel::Error, "weapon asset weapons/Cannon_Default: oneShotSound"));
+    EXPECT_TRUE(logCapture.Contains(LogLevel::Error, "no_such_clip"));
 }
