@@ -74,6 +74,10 @@ void GunController::SetAmmoType(const AmmoConfig* config) {
         if (WeaponSystemMuzzleFlash* f = flash.Get()) f->SetMaterial(*config);
 }
 
+const AmmoConfig* GunController::CurrentAmmoConfig() const {
+    return currentAmmoConfig.Get();
+}
+
 void GunController::SetBulletType(BulletTypes type) {
     currentBulletType = type;
     if (type != BulletTypes::tracking) return;

@@ -117,7 +117,7 @@ public:
     float ShootingInterval() const { return shootingInterval; }
     float BulletSizeMultiplier() const { return bulletSizeMultiplier; }
     BulletTypes CurrentBulletType() const { return currentBulletType; }
-    const AmmoConfig* CurrentAmmoConfig() const { return currentAmmoConfig.Get(); }
+    const AmmoConfig* CurrentAmmoConfig() const;
     const std::vector<engine::Handle<WeaponSystemMuzzleFlash>>& MuzzleFlashes() const {
         return muzzleFlashes;
     }

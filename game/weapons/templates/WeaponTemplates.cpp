@@ -21,6 +21,7 @@
 #include "game/weapons/projectiles/ProjectileHomingTrajectory.h"
 #include "game/weapons/projectiles/ProjectileStraightTrajectory.h"
 #include "game/weapons/templates/AuthoredValues.h"
+#include "game/weapons/templates/LegacyGunTemplates.h"
 #include "game/weapons/templates/WeaponFeedbackTemplate.h"
 
 namespace {
@@ -157,6 +158,8 @@ engine::Status WeaponTemplates::Register(engine::SceneManager& scenes) {
     auto hitEffects = AuthoredValues::Load(HitEffectsAsset);
     if (!hitEffects) return engine::Status::Fail(hitEffects.ErrorMessage());
     if (auto checked = CheckHitEffects(hitEffects.Value()); !checked) return checked;
+    auto legacy = LegacyGunTemplates::Load();
+    if (!legacy) return engine::Status::Fail(legacy.ErrorMessage());
 
     scenes.RegisterTemplate(DefaultGunModel, [values = std::move(cannon).Value()](engine::SceneObject& root) {
         BuildCannonTurret(root, values);
@@ -169,5 +172,6 @@ engine::Status WeaponTemplates::Register(engine::SceneManager& scenes) {
         scenes.RegisterTemplate(
             name, [values = entry](engine::SceneObject& root) { BuildHitEffect(root, values); });
     scenes.RegisterTemplate(MuzzleFlash, [](engine::SceneObject& root) { BuildMuzzleFlash(root); });
+    legacy.Value().Register(scenes);
     return engine::Status::Success();
 }

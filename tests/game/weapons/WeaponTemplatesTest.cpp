@@ -8,18 +8,23 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/haptics/HeadlessHapticsDevice.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/GameAudioAssets.h"
 #include "game/core/audio/HapticManager.h"
+#include "game/core/pools/ObjectPooler.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
 #include "game/weapons/effects/DamagePerSecondStatusEffect.h"
 #include "game/weapons/effects/HitOrdinaryEffect.h"
 #include "game/weapons/kinds/Cannon.h"
+#include "game/weapons/legacy/GunController.h"
 #include "game/weapons/projectiles/CannonBullet.h"
 #include "game/weapons/projectiles/ProjectileStraightTrajectory.h"
+#include "game/weapons/sound/GunAudioController.h"
 #include "game/weapons/sound/OneShotHapticProducer.h"
 #include "game/weapons/sound/OneShotWeaponSound.h"
+#include "game/weapons/templates/LegacyGunTemplates.h"
 #include "game/weapons/templates/WeaponTemplates.h"
 #include "tests/game/weapons/WeaponTest.h"
 
@@ -185,4 +190,53 @@ TEST_F(Templates, AClipMissingFromTheTableIsLoggedWithTheAssetAndTheGunStaysSile
     EXPECT_EQ(sound->oneShotSound->Clip(), nullptr);
     EXPECT_TRUE(logCapture.Contains(LogLevel::Error, "weapon asset weapons/Cannon_Default: oneShotSound"));
     EXPECT_TRUE(logCapture.Contains(LogLevel::Error, "no_such_clip"));
+}
+
+TEST_F(Templates, TheLegacyGunFiresItsPooledBulletsWithItsAuthoredSounds) {
+    AudioSystem audioSystem;
+    ASSERT_TRUE(GameAudioAssets::LoadClipTable(audioSystem.Clips()).Ok());
+    TestScene().Spawn<AudioManager>("AudioManager");
+    ASSERT_TRUE(WeaponTemplates::Register(sceneManager).Ok());
+    auto& objectPooler = TestScene().Spawn<ObjectPooler>("ObjectPooler");
+    ObjectPoolItem item;
+    item.type = PoolType::BulletController;
+    item.objectToPool = LegacyGunTemplates::LegacyBullet;
+    item.amountToPool = 8;
+    item.shouldExpand = true;
+    item.container = Handle<SceneObject>(&TestScene().CreateObject("LegacyBullets"));
+    objectPooler.objectPoolItems.push_back(item);
+    objectPooler.Init();
+
+    SceneObject& model = sceneManager.Instantiate(LegacyGunTemplates::LegacyGun);
+    auto* gun = model.GetComponent<GunController>();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_FLOAT_EQ(gun->ShootingInterval(), 0.08f); // authored in assets/weapons/
+    EXPECT_EQ(gun->cannonMovementType, GunController::CannonMovementType::rotating);
+    ASSERT_EQ(gun->bulletSpawnTransforms.size(), 2u);
+    const GunAudioController& audio = *gun->gunAudioController.Get();
+    ASSERT_NE(audio.cannonMidSound->Clip(), nullptr);
+    EXPECT_EQ(audio.cannonMidSound->Clip()->Name(), "cannon_mid_loop");
+    EXPECT_TRUE(audio.cannonMidSound->Loop());
+    gun->ToggleArmor(true);
+    EXPECT_TRUE(gun->armorContainer->ActiveSelf());
+
+    gun->InitGun();
+    EXPECT_EQ(gun->MuzzleFlashes().size(), 2u);
+    gun->UpdateBulletSpeed(400.0f);
+    gun->SetAmmoDamage(10.0f);
+    gun->StartShooting();
+    Frames(32);
+    EXPECT_EQ(audioSystem.PlayLog().Count("cannon_start"), 1);
+    EXPECT_EQ(audioSystem.PlayLog().Count("cannon_mid_loop"), 1);
+    int flying = 0;
+    for (BulletController* bullet : sceneManager.FindObjectsOfType<BulletController>())
+        if (bullet->IsMoving()) {
+            ++flying;
+            EXPECT_FLOAT_EQ(bullet->GetBulletDamage(), 10.0f);
+            EXPECT_NE(bullet->rb.Get(), nullptr);
+        }
+    EXPECT_GE(flying, 8);
+    gun->StopShooting();
+    EXPECT_EQ(audioSystem.PlayLog().Count("cannon_end"), 1);
+    Frames(10);
 }
