@@ -161,7 +161,7 @@ TEST_F(Templates, TheDefaultCannonTurretPlaysItsAuthoredShotAndPulsesOnEachShotO
     AudioSource* shot = sound->oneShotSound.Get();
     ASSERT_NE(shot, nullptr);
     ASSERT_NE(shot->Clip(), nullptr);
-    EXPECT_EQ(shot->Clip()->Name(), "cannon_turret_shot");
+    EXPECT_EQ(shot->Clip()->Name(), "cannon_shot");
     EXPECT_FLOAT_EQ(shot->Volume(), 0.8f);
     EXPECT_FALSE(shot->PlayOnAwake());
 
@@ -172,7 +172,7 @@ TEST_F(Templates, TheDefaultCannonTurretPlaysItsAuthoredShotAndPulsesOnEachShotO
     cannon->StartShooting();
     Frames(20);
     EXPECT_GE(shots, 3);
-    EXPECT_EQ(audioSystem.PlayLog().Count("cannon_turret_shot"), shots);
+    EXPECT_EQ(audioSystem.PlayLog().Count("cannon_shot"), shots);
     EXPECT_EQ(device->Count(HapticPreset::LightImpact), shots);
     cannon->StopShooting();
     Frames(10);

@@ -274,7 +274,7 @@ TEST_F(LegacyGunTest, ALinearGunRecoilsPlaysItsShotAndPulsesOnEveryVolley) {
         Frames(1); // the second volley
         EXPECT_EQ(Pulses(), 2);
         EXPECT_EQ(shots(shotgun ? Audio(gun).shotgunSound : Audio(gun).singleShotSound), 2u);
-        EXPECT_FALSE(gun.IsSpinning() && gun.CurrentRotationSpeed() != 0.0f); // linear guns do not spin
+        EXPECT_FLOAT_EQ(gun.CurrentRotationSpeed(), 0.0f); // a linear gun's barrels do not spin
         gun.StopShooting();
         Frames(130); // every bullet back in the pool, the last ones slowed down past 650 units
         ASSERT_EQ(Fired(), 0);
