@@ -27,12 +27,13 @@ namespace WeaponFeedbackTemplate {
 // child of it named after the field. Call with values that passed Check.
 void Build(engine::SceneObject& weaponObject, const engine::Json& values, std::string_view assetName);
 
+// An authored source (named `name` in the error) is well formed.
+[[nodiscard]] engine::Status CheckSource(const engine::Json& source, std::string_view assetName,
+                                         std::string_view name);
 // A source on a new child `name` of `parent`, set from an authored source: clip, volume, pitch
 // and loop, never playing on its own. The clip comes from the current audio system's library; a
 // clip the library lacks is logged with the asset and the source stays without one (without an
 // audio system no clip is set).
-[[nodiscard]] engine::Status CheckSource(const engine::Json& source, std::string_view assetName,
-                                         std::string_view name);
 engine::Handle<engine::AudioSource> BuildSource(engine::SceneObject& parent, const char* name,
                                                 const engine::Json& source, std::string_view assetName);
 
