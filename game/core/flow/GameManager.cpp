@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/SceneManager.h"
+#include "game/battle/BattleEvents.h"
+#include "game/battle/BattleServices.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/save/DataManager.h"
@@ -14,7 +16,9 @@
 #include "game/modes/AttackBattleManager.h"
 #include "game/modes/DuelBattleManager.h"
 #include "game/modes/HomeBaseManager.h"
+#include "game/modes/ModesBattleRules.h"
 #include "game/progression/DailyRewardsManager.h"
+#include "game/progression/ProgressionBattleRules.h"
 #include "game/progression/ShopManager.h"
 
 namespace Modules::Home::Scripts::Managers {
@@ -42,6 +46,24 @@ void BattleSceneReadyHook() {
 template <class Hook> void ResetIfOurs(Hook& hook, Hook ours) {
     if (hook == ours) hook = nullptr;
 }
+
+// The flow as the battle asks for it.
+class FlowForBattle : public IBattleFlow {
+public:
+    bool IsOnboardingLevel() const override {
+        const GameManager* game = GameManager::Instance();
+        return game != nullptr && game->isOnboardingLevel;
+    }
+    int GetGoldAmountWithBossNumber(int bossLevelNumber) const override {
+        const GameManager* game = GameManager::Instance();
+        return game != nullptr ? game->GetGoldAmountWithBossNumber(bossLevelNumber) : 0;
+    }
+};
+
+// What the home plugs into the battle: the flow, the modes' rules and the reward services.
+FlowForBattle flowForBattle;
+ModesBattleRules modesBattleRules;
+ProgressionBattleRules progressionBattleRules;
 
 } // namespace
 
@@ -71,6 +93,26 @@ void GameManager::InstallHooks() {
     ShellHooks::openHomeAfterBattle = &OpenHomeAfterBattleHook;
     ShellHooks::setRenderingGameplayMode = &SetRenderingGameplayModeHook;
     ShellHooks::battleSceneReady = &BattleSceneReadyHook;
+
+    BattleServices::SetFlow(&flowForBattle);
+    BattleServices::SetModes(&modesBattleRules);
+    BattleServices::SetProgression(&progressionBattleRules);
+    // The battle reports its start and its end; the flow takes it from there.
+    const Self self(this);
+    battleEvents += BattleEvents::SceneStarted().Subscribe([self] {
+        if (GameManager* game = self.Get()) game->BattleSceneLoaded();
+    });
+    battleEvents += BattleEvents::BattleEnded().Subscribe([self](GameplayType type, BattleResult result) {
+        GameManager* game = self.Get();
+        if (game == nullptr) return;
+        if (result == BattleResult::Won)
+            game->BattleCompleted(type);
+        else
+            game->BattleFailed(type);
+    });
+    battleEvents += BattleEvents::HomeRequested().Subscribe([self] {
+        if (GameManager* game = self.Get()) game->OpenHomeAfterBattle();
+    });
 }
 
 void GameManager::RemoveHooks() {
@@ -78,6 +120,10 @@ void GameManager::RemoveHooks() {
     ResetIfOurs(ShellHooks::openHomeAfterBattle, &OpenHomeAfterBattleHook);
     ResetIfOurs(ShellHooks::setRenderingGameplayMode, &SetRenderingGameplayModeHook);
     ResetIfOurs(ShellHooks::battleSceneReady, &BattleSceneReadyHook);
+    if (&BattleServices::Flow() == &flowForBattle) BattleServices::SetFlow(nullptr);
+    if (&BattleServices::Modes() == &modesBattleRules) BattleServices::SetModes(nullptr);
+    if (&BattleServices::Progression() == &progressionBattleRules) BattleServices::SetProgression(nullptr);
+    battleEvents.Clear();
 }
 
 void GameManager::InitFeatures() {

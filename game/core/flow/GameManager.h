@@ -127,6 +127,7 @@ private:
     bool debugMode = false; // the saved developer switch, copied at start
     engine::EndOfFrameAwaiter waitForEndOfFrame;
     engine::FixedStepAwaiter waitForFixedUpdate;
+    engine::SubscriptionSet battleEvents; // the battle's start and end, its way home
 };
 
 } // namespace Modules::Home::Scripts::Managers

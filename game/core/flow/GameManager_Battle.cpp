@@ -11,7 +11,7 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/audio/AudioManager.h"
-#include "game/core/flow/BattleGameDataManager.h"
+#include "game/battle/BattleGameDataManager.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"

@@ -7,7 +7,7 @@
 #include "engine/routine/Task.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/audio/AudioManager.h"
-#include "game/core/flow/BattleGameDataManager.h"
+#include "game/battle/BattleGameDataManager.h"
 #include "game/core/flow/MenuOpenTasks.h"
 #include "game/core/flow/SceneController.h"
 #include "game/core/quality/QualityManager.h"

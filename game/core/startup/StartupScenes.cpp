@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleSceneBuilder.h"
 #include "game/core/analytics/AnalyticEventsManager.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/quality/BenchmarkFPSCounter.h"
@@ -72,7 +73,10 @@ void StartupScenes::Register(engine::SceneManager& scenes) {
     scenes.RegisterScene(config.benchmarkSceneName, &BuildBenchmark);
     scenes.RegisterScene(Preload::MainSceneName,
                          [home](engine::Scene& scene) { BuildMainScene(scene, home); });
-    scenes.RegisterScene(BattleSceneName, &BuildBattleScene, home.battleSceneLoadFrames);
+    const BattleSceneConfig battle = Required(BattleSceneConfig::Load());
+    scenes.RegisterScene(
+        BattleSceneName, [battle](engine::Scene& scene) { BuildBattleScene(scene, battle); },
+        home.battleSceneLoadFrames);
     RegisterTemplates(scenes, home);
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 class Scene;
 class SceneManager;
 } // namespace engine
+struct BattleSceneConfig;
 
 // The authored values of the start scene (assets/startup/Preload.json).
 struct PreloadConfig {
@@ -55,6 +56,7 @@ struct MainSceneConfig {
     // Managers
     engine::Vector2 bossGoldEarnInterval{40.0f, 80.0f};
     int bossLevelInterval = 5;
+    engine::Resources::Json battleGameDataManager = engine::Resources::Json::object(); // its authored values
     int rankPointsIncrementPerLevel = 25;
     std::vector<RankConfig> oldRankConfigs;
     std::vector<std::string> usernames;
@@ -109,7 +111,7 @@ struct MainSceneConfig {
 // Builders of the game's scenes: "Preload" with the managers that live for the whole run, the
 // benchmark scene, "MainScene" (the home scene: its managers, the UI shell with the pages and
 // footer, the loading screen, the message popup, the versus and end screens) and "BattleScene"
-// (its SceneController; the battle itself comes later).
+// (its SceneController and the battle).
 class StartupScenes {
 public:
     static constexpr const char* PreloadSceneName = "Preload";
@@ -125,5 +127,7 @@ public:
     // With the bundled values.
     static void BuildMainScene(engine::Scene& scene);
     static void BuildMainScene(engine::Scene& scene, const MainSceneConfig& config);
+    // With the bundled values.
     static void BuildBattleScene(engine::Scene& scene);
+    static void BuildBattleScene(engine::Scene& scene, const BattleSceneConfig& config);
 };

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonSerializer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -16,11 +17,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleGameDataManager.h"
+#include "game/battle/BattleSceneBuilder.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/GameAudioAssets.h"
 #include "game/core/audio/HapticManager.h"
 #include "game/core/base/GameExceptions.h"
-#include "game/core/flow/BattleGameDataManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/SceneController.h"
 #include "game/core/localization/ScriptLocalization.h"
@@ -33,8 +35,8 @@
 #include "game/core/ui/CurrencyAmountBlock.h"
 #include "game/core/ui/SimpleMessagePopup.h"
 #include "game/core/ui/UI_footerPageBtn.h"
-#include "game/core/versus/StartScreenUI.h"
 #include "game/core/ui/UiBuilder.h"
+#include "game/core/versus/StartScreenUI.h"
 #include "game/modes/AttackBattleManager.h"
 #include "game/modes/BaseAttackedPopup.h"
 #include "game/modes/BaseManager.h"
@@ -200,7 +202,11 @@ void BuildManagers(engine::Scene& scene, const MainSceneConfig& config) {
     // The flow comes first: the pages look for it when they are created.
     GameManager& game = scene.Spawn<GameManager>("GameManager");
     game.bossGoldEarnInterval = config.bossGoldEarnInterval;
-    scene.Spawn<BattleGameDataManager>("BattleGameDataManager").bossLevelInterval = config.bossLevelInterval;
+    BattleGameDataManager& battleData = scene.Spawn<BattleGameDataManager>("BattleGameDataManager");
+    battleData.bossLevelInterval = config.bossLevelInterval;
+    if (const auto problems = engine::ApplyJson(config.battleGameDataManager, battleData); !problems.empty())
+        throw InspectorInitializationException(
+            engine::Str("MainScene/BattleGameDataManager: ", engine::Describe(problems.front())));
     scene.Spawn<::SceneManager>("SceneManager");
 
     scene.Spawn<ShopManager>("ShopManager");
@@ -334,8 +340,8 @@ LoaderScreen& BuildLoaderScreen(MainSceneUi& ui, engine::SceneObject& canvas, co
     return screen;
 }
 
-ProfileDataUIVisualiser& BuildProfileCard(MainSceneUi& ui, engine::SceneObject& parent, const std::string& name,
-                                          float y, bool withArmory) {
+ProfileDataUIVisualiser& BuildProfileCard(MainSceneUi& ui, engine::SceneObject& parent,
+                                          const std::string& name, float y, bool withArmory) {
     engine::RectTransform& rect = ui.Rect(name, &parent, {0, y}, {900, 420});
     ProfileDataUIVisualiser& card = rect.Owner().AddComponent<ProfileDataUIVisualiser>();
     // The first child slides in and out.
@@ -430,8 +436,8 @@ View& AddFadingView(MainSceneUi& ui, engine::SceneObject& canvas, const std::str
 
 // A button with a caption that calls `action` on the view while the view exists.
 template <class View>
-void AddViewButton(MainSceneUi& ui, View& view, const std::string& name, engine::Vector2 center, engine::Vector2 size,
-                   const AuthoredText& caption, std::function<void(View&)> action) {
+void AddViewButton(MainSceneUi& ui, View& view, const std::string& name, engine::Vector2 center,
+                   engine::Vector2 size, const AuthoredText& caption, std::function<void(View&)> action) {
     engine::Button& button = ui.MakeButton(name, view.Owner(), center, size, "button_green");
     ui.Label("Caption", button.Owner(), {}, {size.x - 20, 80}, caption);
     const engine::Handle<View> handle(&view);
@@ -443,7 +449,8 @@ void AddViewButton(MainSceneUi& ui, View& view, const std::string& name, engine:
 void BuildEndScreen(MainSceneUi& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
     auto& view = AddFadingView<OldBattleEndView>(ui, canvas, "OldBattleEndView", "end_screen_background");
     ui.Label("Title", view.Owner(), {0, 600}, {900, 120}, config.endScreenWin);
-    AddViewButton<OldBattleEndView>(ui, view, "ContinueButton", {0, -600}, {520, 150}, config.endScreenContinue,
+    AddViewButton<OldBattleEndView>(ui, view, "ContinueButton", {0, -600}, {520, 150},
+                                    config.endScreenContinue,
                                     [](OldBattleEndView& v) { v.OnNextBtnClick(); });
     view.Owner().SetActive(false);
 }
@@ -451,7 +458,8 @@ void BuildEndScreen(MainSceneUi& ui, engine::SceneObject& canvas, const MainScen
 void BuildBaseAttackedPopup(MainSceneUi& ui, engine::SceneObject& canvas, const MainSceneConfig& config) {
     auto& popup = AddFadingView<BaseAttackedPopup>(ui, canvas, "BaseAttackedPopup", "popup_backdrop");
     ui.Label("Message", popup.Owner(), {0, 120}, {900, 200}, config.baseAttackedMessage);
-    AddViewButton<BaseAttackedPopup>(ui, popup, "CloseButton", {0, -200}, {400, 140}, config.baseAttackedClose,
+    AddViewButton<BaseAttackedPopup>(ui, popup, "CloseButton", {0, -200}, {400, 140},
+                                     config.baseAttackedClose,
                                      [](BaseAttackedPopup& p) { p.ClosePopup(false); });
     popup.Owner().SetActive(false);
 }
@@ -497,6 +505,7 @@ engine::Result<MainSceneConfig> MainSceneConfig::FromJson(const Json& json, Shel
         if (!json.is_object()) throw std::invalid_argument("not an object");
         Read(Group(json, "GameManager"), "bossGoldEarnInterval", config.bossGoldEarnInterval);
         Read(Group(json, "BattleGameDataManager"), "bossLevelInterval", config.bossLevelInterval);
+        config.battleGameDataManager = Group(json, "BattleGameDataManager");
         const Json& rank = Group(json, "RankManager");
         Read(rank, "rankPointsIncrementPerLevel", config.rankPointsIncrementPerLevel);
         if (rank.contains("oldRankConfigs")) {
@@ -648,5 +657,13 @@ void StartupScenes::BuildMainScene(engine::Scene& scene, const MainSceneConfig& 
 }
 
 void StartupScenes::BuildBattleScene(engine::Scene& scene) {
+    const auto config = BattleSceneConfig::Load();
+    if (!config) throw InspectorInitializationException(config.ErrorMessage());
+    BuildBattleScene(scene, config.Value());
+}
+
+void StartupScenes::BuildBattleScene(engine::Scene& scene, const BattleSceneConfig& config) {
+    // The controller comes first: it hands the scene to the game flow before the battle starts.
     scene.Spawn<SceneController>("SceneController");
+    BattleSceneBuilder::Build(scene, config);
 }

@@ -1,4 +1,4 @@
-#include "game/core/flow/BattleGameDataManager.h"
+#include "game/battle/BattleGameDataManager.h"
 
 #include <gtest/gtest.h>
 

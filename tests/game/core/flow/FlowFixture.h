@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/core/base/ScreenLog.h"
-#include "game/core/flow/BattleGameDataManager.h"
+#include "game/battle/BattleGameDataManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/shell/HomeCamera.h"

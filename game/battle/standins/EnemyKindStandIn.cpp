@@ -1,0 +1,65 @@
+#include "game/battle/standins/EnemyKindStandIn.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "game/battle/enemies/AircraftController.h"
+#include "game/battle/player/BattleGunSystemManager.h"
+#include "game/weapons/contracts/IReceiverOnDestroy.h"
+
+void EnemyKindStandIn::Awake() {
+    AircraftController* unit = aircraftController.Get();
+    if (unit == nullptr) return;
+    const engine::Handle<EnemyKindStandIn> self(this);
+    departed = unit->OnStartAircraft.Subscribe([self] {
+        EnemyKindStandIn* kind = self.Get();
+        if (kind == nullptr) return;
+        if (AircraftController* owner = kind->aircraftController.Get())
+            owner->SetSplineFollowSpeed(kind->speed);
+    });
+    destroyed = unit->OnAircraftBulletDestroy.Subscribe([self](float) {
+        if (EnemyKindStandIn* kind = self.Get()) kind->StartRoutine(kind->RemoveWreck());
+    });
+}
+
+engine::Routine EnemyKindStandIn::RemoveWreck() {
+    co_await engine::WaitSeconds(wreckSeconds);
+    AircraftController* unit = aircraftController.Get();
+    if (unit == nullptr) co_return;
+    engine::SceneObject& wreck = unit->Owner();
+    Modules::Common::Scripts::IReceiverOnDestroy::NotifyAll(wreck);
+    wreck.Destroy();
+}
+
+void EnemyGunStandIn::Awake() {
+    AircraftController* unit = aircraftController.Get();
+    if (unit == nullptr) return;
+    const engine::Handle<EnemyGunStandIn> self(this);
+    listeners += unit->OnLookPlayerAreaEntered.Subscribe([self] {
+        EnemyGunStandIn* gun = self.Get();
+        if (gun == nullptr) return;
+        gun->StopFiring();
+        gun->firing = gun->StartRoutine(gun->Fire());
+    });
+    listeners += unit->OnLookPlayerAreaExit.Subscribe([self] {
+        if (EnemyGunStandIn* gun = self.Get()) gun->StopFiring();
+    });
+    listeners += unit->OnAircraftBulletDestroy.Subscribe([self](float) {
+        if (EnemyGunStandIn* gun = self.Get()) gun->StopFiring();
+    });
+}
+
+void EnemyGunStandIn::StopFiring() {
+    if (!firing.IsEmpty()) StopRoutine(firing);
+}
+
+engine::Routine EnemyGunStandIn::Fire() {
+    for (;;) {
+        co_await engine::WaitSeconds(interval);
+        BattleGunSystemManager* turret = BattleGunSystemManager::Instance();
+        if (turret == nullptr || !turret->IsAlive()) continue;
+        if (engine::Random::Value() < hitChance)
+            turret->BulletHit(damage);
+        else
+            turret->BulletPassedBy();
+    }
+}

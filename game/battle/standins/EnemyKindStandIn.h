@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/events/Signal.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+class AircraftController;
+
+// FIXME(stand-in): the enemy unit types and crash physics issues replace this with the kind
+// controllers (jet, helicopter, blimp, ship, car) and their crashes. Until then every unit gets
+// its kind's speed when it departs and its wreck is removed a while after its death.
+class EnemyKindStandIn : public engine::Component {
+public:
+    engine::Handle<AircraftController> aircraftController;
+    float speed = 20.0f;       // along the spline
+    float wreckSeconds = 3.0f; // from the death to the removal of the wreck
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Routine RemoveWreck();
+
+    engine::Subscription departed;
+    engine::Subscription destroyed;
+};
+
+// FIXME(stand-in): the enemy weapons issue replaces this with the units' guns and rocket
+// launchers. Until then a unit fires at the turret while it is in a look area of its path: one
+// shot per interval, hitting with the given chance and otherwise passing close by.
+class EnemyGunStandIn : public engine::Component {
+public:
+    engine::Handle<AircraftController> aircraftController;
+    float damage = 1.0f;
+    float interval = 1.0f; // seconds between shots
+    float hitChance = 0.0f;
+
+    bool IsFiring() const { return firing.IsRunning(); }
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Routine Fire();
+    void StopFiring();
+
+    engine::RoutineHandle firing;
+    engine::SubscriptionSet listeners;
+};
