@@ -13,8 +13,8 @@ void EnemyKindStandIn::Awake() {
     departed = unit->OnStartAircraft.Subscribe([self] {
         EnemyKindStandIn* kind = self.Get();
         if (kind == nullptr) return;
-        if (AircraftController* owner = kind->aircraftController.Get())
-            owner->SetSplineFollowSpeed(kind->speed);
+        if (AircraftController* departing = kind->aircraftController.Get())
+            departing->SetSplineFollowSpeed(kind->speed);
     });
     destroyed = unit->OnAircraftBulletDestroy.Subscribe([self](float) {
         if (EnemyKindStandIn* kind = self.Get()) kind->StartRoutine(kind->RemoveWreck());
