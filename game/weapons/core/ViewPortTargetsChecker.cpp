@@ -42,11 +42,17 @@ engine::Routine ViewPortTargetsChecker::RefreshRoutine() {
 
 float ViewPortTargetsChecker::WeightedAngle(ITargetable& target) const {
     IWarrior* warrior = _warriorBelonged.Get();
+    if (warrior == nullptr) return 0.0f;
+    return WeightedAngleFrom(GetTransform().Position(), warrior->GetFacingDirection(), target);
+}
+
+float ViewPortTargetsChecker::WeightedAngleFrom(engine::Vector3 origin, engine::Vector3 facing,
+                                                ITargetable& target) {
     engine::Component* mono = target.Mono();
-    if (warrior == nullptr || mono == nullptr) return 0.0f;
-    const engine::Vector3 toTarget = mono->GetTransform().Position() - GetTransform().Position();
+    if (mono == nullptr) return 0.0f;
+    const engine::Vector3 toTarget = mono->GetTransform().Position() - origin;
     const float distance = toTarget.Magnitude();
-    const float angle = engine::Vector3::Angle(warrior->GetFacingDirection(), toTarget);
+    const float angle = engine::Vector3::Angle(facing, toTarget);
     return angle * std::min(distance / MeasuredDistanceForConstAngle, 1.0f);
 }
 
@@ -63,9 +69,13 @@ void ViewPortTargetsChecker::RefreshTargets() {
             candidates.push_back(extra);
 
     scored.clear();
+    IWarrior* warrior = _warriorBelonged.Get();
+    const engine::Vector3 origin = GetTransform().Position();
+    const engine::Vector3 facing =
+        warrior != nullptr ? warrior->GetFacingDirection() : engine::Vector3::Zero();
     for (ITargetable* candidate : candidates) {
         if (candidate == nullptr) continue;
-        const float angle = WeightedAngle(*candidate);
+        const float angle = WeightedAngleFrom(origin, facing, *candidate);
         if (angle < ViewportAngle) scored.push_back({angle, candidate});
     }
     // Insertion sort: stable (equal angles keep candidate order) and without a buffer; the

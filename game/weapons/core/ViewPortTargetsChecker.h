@@ -45,6 +45,9 @@ private:
         Modules::Common::Scripts::ITargetable* target = nullptr;
     };
     engine::Routine RefreshRoutine();
+    // The weighted angle from a given position and facing: a refresh reads both once.
+    static float WeightedAngleFrom(engine::Vector3 origin, engine::Vector3 facing,
+                                   Modules::Common::Scripts::ITargetable& target);
 
     std::vector<TargetRef> _currentViewportAvailableTargets;
     TargetRef _firstAircraftInViewportWithSmallestAngle;

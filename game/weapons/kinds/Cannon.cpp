@@ -68,7 +68,6 @@ void Cannon::Recoil() {
 }
 
 void Cannon::Update() {
-    ProjectileBasedWeapon::Update();
     if (recoilElapsed < 0.0f) return;
     recoilElapsed += engine::Time::DeltaTime();
     const float leg = std::min(recoilElapsed / RecoilLegDuration, 2.0f);

@@ -18,9 +18,15 @@ void ContinuousLaser::InitWeapon(Modules::Common::Scripts::IWarrior* warrior) {
         _laserCheckerTransform = engine::Handle<engine::Transform>(&checker->GetTransform());
         checker->Init(layersToInteract);
         checker->SetLaserLength(0.0f);
-        checker->onEnterCollider = [this](engine::Collider& collider) { OnColliderEntered(collider); };
+        // The checker may outlive the laser: its callbacks resolve the laser each time.
+        const engine::Handle<ContinuousLaser> self(this);
+        checker->onEnterCollider = [self](engine::Collider& collider) {
+            if (ContinuousLaser* laser = self.Get()) laser->OnColliderEntered(collider);
+        };
         checker->onExitCollider = [](engine::Collider&) {};
-        checker->onExitAllColliders = [this] { OnAllCollidersExited(); };
+        checker->onExitAllColliders = [self] {
+            if (ContinuousLaser* laser = self.Get()) laser->OnAllCollidersExited();
+        };
     }
     if (Pooler* pooler = Pooler::instance();
         pooler != nullptr && !_burnParticle && !laserHittingEffect.empty()) {

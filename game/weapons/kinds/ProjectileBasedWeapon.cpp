@@ -1,6 +1,7 @@
 #include "game/weapons/kinds/ProjectileBasedWeapon.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
 #include "game/core/pools/Pooler.h"
@@ -18,8 +19,24 @@ void ProjectileBasedWeapon::InitWeapon(Modules::Common::Scripts::IWarrior* warri
         const AmmoConfig* ammo = WeaponServices::EquippedAmmo().GetEquippedAmmoConfig();
         if (ammo != nullptr && !ammo->Projectile.empty()) projectileRef = ammo->Projectile;
     }
+    CheckProjectileTemplate();
     EnsureCheckerForHomingProjectile();
     if (prewarmProjectiles) Prewarm();
+}
+
+void ProjectileBasedWeapon::SetProjectileExternally(std::string projectileTemplate) {
+    projectileRef = std::move(projectileTemplate);
+    CheckProjectileTemplate();
+}
+
+bool ProjectileBasedWeapon::CheckProjectileTemplate() {
+    const engine::SceneManager* scenes = engine::SceneManager::TryCurrent();
+    projectileTemplateKnown =
+        scenes != nullptr && !projectileRef.empty() && scenes->HasTemplate(projectileRef);
+    if (!projectileTemplateKnown)
+        engine::Log::Error("Weapon " + Name() + ": projectile template '" + projectileRef +
+                           "' is not registered; the weapon fires nothing");
+    return projectileTemplateKnown;
 }
 
 void ProjectileBasedWeapon::EnsureCheckerForHomingProjectile() {
@@ -28,7 +45,7 @@ void ProjectileBasedWeapon::EnsureCheckerForHomingProjectile() {
     // A checker needs an owner to aim for; an owner-less weapon's homing shots fly straight.
     if (warrior == nullptr) return;
     Pooler* pooler = Pooler::instance();
-    if (pooler == nullptr || projectileRef.empty()) return;
+    if (pooler == nullptr || !projectileTemplateKnown) return;
     // The template's trajectory is read off a pooled copy, which goes straight back.
     Projectile* probe = pooler->GetInstance<Projectile>(projectileRef);
     if (probe == nullptr) return;
@@ -39,6 +56,7 @@ void ProjectileBasedWeapon::EnsureCheckerForHomingProjectile() {
 }
 
 Projectile* ProjectileBasedWeapon::TakeProjectile() {
+    if (!projectileTemplateKnown) return nullptr;
     Pooler* pooler = Pooler::instance();
     if (pooler == nullptr) {
         engine::Log::Error("Weapon " + Name() + ": no pooler to take projectiles from");
@@ -51,7 +69,7 @@ Projectile* ProjectileBasedWeapon::TakeProjectile() {
 }
 
 void ProjectileBasedWeapon::TryToPrewarmProjectilesExternally() {
-    if (prewarmProjectiles) Prewarm();
+    if (prewarmProjectiles && CheckProjectileTemplate()) Prewarm();
 }
 
 void ProjectileBasedWeapon::Prewarm() {
@@ -85,8 +103,11 @@ void ProjectileBasedWeapon::OpenFire() {
         _prewarmedProjectiles.clear();
         float delay = prewarmDelay;
         if (prewarmDurationIsLimitedByInterval && delay > ShootingInterval) delay = ShootingInterval;
-        prewarmPending = true;
-        prewarmDelayLeft = delay;
+        // An earlier reload still due keeps its time (a shot that fired nothing does not put it off).
+        if (!prewarmPending) {
+            prewarmPending = true;
+            prewarmDelayLeft = delay;
+        }
         return;
     }
     for (const auto& point : bulletSpawnPositions) {
@@ -101,7 +122,7 @@ void ProjectileBasedWeapon::OpenFire() {
     }
 }
 
-void ProjectileBasedWeapon::Update() {
+void ProjectileBasedWeapon::LateUpdate() {
     if (!prewarmPending) return;
     prewarmDelayLeft -= engine::Time::DeltaTime();
     if (prewarmDelayLeft <= 0.0f) Prewarm();

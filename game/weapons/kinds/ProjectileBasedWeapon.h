@@ -32,9 +32,7 @@ public:
     bool PrewarmsProjectiles() const { return prewarmProjectiles; }
     // Prewarms when prewarmProjectiles is set (the home base's displayed gun, not initialised).
     void TryToPrewarmProjectilesExternally();
-    void SetProjectileExternally(std::string projectileTemplate) {
-        projectileRef = std::move(projectileTemplate);
-    }
+    void SetProjectileExternally(std::string projectileTemplate);
     const std::string& GetProjectileRef() const { return projectileRef; }
     // Projectiles waiting at the spawn points.
     const std::vector<engine::Handle<Projectile>>& PrewarmedProjectiles() const {
@@ -46,15 +44,21 @@ public:
 
 protected:
     void OpenFire() override;
-    void Update() override;
+    // Counts down the due reload after the frame's updates, so a reload due at the next shot is
+    // ready before it.
+    void LateUpdate() override;
     void Prewarm();
 
 private:
     // A projectile from the pool for projectileRef, set up for this weapon; none without a pool.
     Projectile* TakeProjectile();
     void EnsureCheckerForHomingProjectile();
+    // Whether projectileRef names a registered template; an unknown one is logged once and fires
+    // nothing.
+    bool CheckProjectileTemplate();
 
     std::vector<engine::Handle<Projectile>> _prewarmedProjectiles;
+    bool projectileTemplateKnown = false;
     bool prewarmPending = false;
     float prewarmDelayLeft = 0.0f; // seconds of game time until the due prewarm
 };

@@ -1,5 +1,8 @@
 #include "game/weapons/projectiles/Projectile.h"
 
+#include <algorithm>
+
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
@@ -60,12 +63,14 @@ Modules::Common::Scripts::IWarrior* Projectile::WarriorBelonged() const {
 // Flight
 
 void Projectile::SetOrigin(engine::Transform& spawn) {
+    DistanceFromStartPos = 0.0f;
     OriginPositionTransform = engine::Handle<engine::Transform>(&spawn);
     OriginPosition = spawn.Position();
     const engine::Vector3 scale = spawn.LocalScale();
     if (scale.x > 1.0f) OriginPosition = OriginPosition + spawn.Forward() * 4.0f;
     GetTransform().SetLocalScale(scale);
     GetTransform().SetPositionAndRotation(OriginPosition, spawn.Rotation());
+    FitSweptCollider();
 }
 
 void Projectile::Shoot() {
@@ -95,8 +100,20 @@ void Projectile::FlightStep() {
     EvaluateTrajectory();
     if (!flying) return; // a step may end the flight (a hit during the move)
     DistanceFromStartPos = engine::Vector3::Distance(GetTransform().Position(), OriginPosition);
+    FitSweptCollider();
     if (HasFarMode && DistanceFromStartPos > FarModeDistance) CurrentSpeed = FarModeSpeed;
     if (DistanceFromStartPos > MaxDistanceFromPlayer) Lost();
+}
+
+void Projectile::FitSweptCollider() {
+    engine::CapsuleCollider* capsule = sweptCollider.Get();
+    if (capsule == nullptr) return;
+    const float radius = capsule->Radius();
+    const float tail = std::min(sweptLength, DistanceFromStartPos);
+    const float height = tail + 2.0f * radius;
+    if (capsule->Height() == height) return; // at its full length: nothing to change
+    capsule->SetHeight(height);
+    capsule->SetCenter({0.0f, 0.0f, -0.5f * tail});
 }
 
 void Projectile::Lost() {

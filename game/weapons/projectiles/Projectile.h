@@ -15,6 +15,7 @@
 namespace engine {
 class Rigidbody;
 class Collider;
+class CapsuleCollider;
 } // namespace engine
 class IEnemyUnit;
 class Weapon;
@@ -64,6 +65,10 @@ public:
     float TimeToReleaseOceanHitEffect = 1.5f;
     int initalCapacity = 10;
     int maxAmount = 400;
+    // A trigger capsule along the flight whose tail trails the tip by up to sweptLength units
+    // (never back past the origin), so that contacts are found between physics steps at speed.
+    engine::Handle<engine::CapsuleCollider> sweptCollider;
+    float sweptLength = 0.0f;
 
     static constexpr auto Fields() {
         using P = Projectile;
@@ -85,7 +90,8 @@ public:
             engine::Field("HasOceanHitEffect", &P::HasOceanHitEffect),
             engine::Field("OceanHitEffectRef", &P::OceanHitEffectRef),
             engine::Field("TimeToReleaseOceanHitEffect", &P::TimeToReleaseOceanHitEffect),
-            engine::Field("initalCapacity", &P::initalCapacity), engine::Field("maxAmount", &P::maxAmount));
+            engine::Field("initalCapacity", &P::initalCapacity), engine::Field("maxAmount", &P::maxAmount),
+            engine::Field("sweptLength", &P::sweptLength));
     }
 
     // The trajectory (built with the template); the projectile owns it.
@@ -150,6 +156,7 @@ private:
     void SpawnEffect(const std::string& templateName, engine::Vector3 position, engine::Quaternion rotation,
                      float releaseTime) const;
     void Lost();
+    void FitSweptCollider();
 
     std::unique_ptr<::ProjectileTrajectory> trajectory;
     engine::Handle<::Weapon> weapon;

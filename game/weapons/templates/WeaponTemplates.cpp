@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -83,20 +83,22 @@ engine::Status CheckTrajectory(const Json& values, const char* assetName) {
     return engine::Status::Success();
 }
 
-// A kinematic trigger tagged "bullet" carrying a CannonBullet with a trail.
+// A kinematic trigger capsule tagged "bullet" carrying a CannonBullet with a trail.
 void BuildCannonBullet(engine::SceneObject& root, const Json& values, const char* assetName) {
     root.SetTag(Projectile::Tag);
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.SetIsKinematic(true);
     body.SetUseGravity(false);
-    auto& collider = root.AddComponent<engine::SphereCollider>();
+    auto& collider = root.AddComponent<engine::CapsuleCollider>();
     collider.SetIsTrigger(true);
+    collider.SetDirection(engine::CapsuleDirection::Z);
     collider.SetRadius(values.value("colliderRadius", 0.5f));
     auto& trail = Child(root, "Trail", {}).Owner().AddComponent<engine::TrailRenderer>();
     trail.SetTime(values.value("trailTime", 0.3f));
     auto& bullet = root.AddComponent<CannonBullet>();
     bullet.Rb = engine::Handle<engine::Rigidbody>(&body);
     bullet.trailRenderer = engine::Handle<engine::TrailRenderer>(&trail);
+    bullet.sweptCollider = engine::Handle<engine::CapsuleCollider>(&collider);
     AuthoredValues::Apply<Projectile>(values, bullet, assetName);
     AuthoredValues::Apply<CannonBullet>(values, bullet, assetName);
     const Json& trajectoryValues = values["ProjectileTrajectory"];
