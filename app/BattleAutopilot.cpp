@@ -152,9 +152,13 @@ void BattleAutopilot::Aim() {
     if (std::abs(offset.x) < threshold && std::abs(offset.y) < threshold && aimAt.x == aimStart.x &&
         aimAt.y == aimStart.y)
         offset.x = threshold;
-    const engine::Vector2 next{aimStart.x + offset.x, aimStart.y + offset.y};
-    if (next.x != aimAt.x || next.y != aimAt.y) {
+    // A finger rests on whole steps of a few pixels; it moves only when the wanted step changes.
+    const auto step = [](float pixels) { return std::round(pixels / FingerStep) * FingerStep; };
+    const engine::Vector2 next{aimStart.x + step(offset.x), aimStart.y + step(offset.y)};
+    ++framesSinceMove;
+    if ((next.x != aimAt.x || next.y != aimAt.y) && framesSinceMove >= MoveEveryFrames) {
         aimAt = next;
+        framesSinceMove = 0;
         input.InjectTouchMove(AimFinger, aimAt);
     }
 }

@@ -25,6 +25,8 @@ public:
     static constexpr float MaxPointerOffset = 900.0f; // pixels from where the drag began
     static constexpr float TurnGain = 0.4f;           // share of the aim error turned per frame
     static constexpr float ShotSpeed = 580.0f;        // of the default cannon's shells, units per second
+    static constexpr int MoveEveryFrames = 4;         // the finger is moved at most this often
+    static constexpr float FingerStep = 16.0f;        // pixels between the finger's resting points
 
     using Print = std::function<void(const std::string&)>;
 
@@ -56,4 +58,5 @@ private:
     engine::Handle<AircraftController> target;
     engine::Vector3 lastTargetPosition;
     bool hasLastPosition = false;
+    int framesSinceMove = 0;
 };
