@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonSerializer.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
@@ -25,6 +26,7 @@
 #include "game/battle/levels/BattleLevelController.h"
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/levels/BattleTargets.h"
+#include "game/battle/levels/WaveBuilder.h"
 #include "game/battle/player/BattleCameraController.h"
 #include "game/battle/player/BattleGunSystemManager.h"
 #include "game/battle/player/BattleGunSystemMovement.h"
@@ -180,6 +182,8 @@ engine::Result<BattleSceneConfig> BattleSceneConfig::FromJson(const Json& json) 
 
 void BattleSceneBuilder::Build(engine::Scene& scene, const BattleSceneConfig& config) {
     RegisterTemplates(engine::SceneManager::Current());
+    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::TryCurrent())
+        physics->IgnoreLayerCollision(WaveBuilder::EnemyUnitLayer, WaveBuilder::EnemyUnitLayer);
     engine::SceneObject& root = scene.CreateObject(RootName);
 
     scene.CreateObject("Pooler", &root).AddComponent<Pooler>();

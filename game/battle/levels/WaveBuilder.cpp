@@ -147,6 +147,7 @@ engine::SceneObject& WaveBuilder::BuildUnit(engine::SceneObject& parent, const W
     engine::Scene& scene = parent.GetScene();
     engine::SceneObject& object = scene.CreateObject(engine::Str("Unit", index, "_", enemy.name), &parent);
     object.SetActive(unit.active);
+    object.SetLayer(EnemyUnitLayer);
 
     // The kind's stand-ins come first, so they listen before the unit announces its creation.
     EnemyKindStandIn& kind = object.AddComponent<EnemyKindStandIn>();

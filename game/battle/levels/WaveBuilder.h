@@ -18,6 +18,10 @@ class SplineComputer;
 // kind stand-ins. One builder per wave template, holding the enemies and paths it read.
 class WaveBuilder {
 public:
+    // The layer of the units' hit areas: units never touch one another, only what is thrown at
+    // them (the battle scene turns that layer's contacts with itself off).
+    static constexpr int EnemyUnitLayer = 9;
+
     // Reads the enemies and paths the wave names; an error names the file.
     static engine::Result<std::shared_ptr<const WaveBuilder>> Make(WaveTemplate wave);
 

@@ -34,14 +34,17 @@ void EnemyGunStandIn::Awake() {
     AircraftController* unit = aircraftController.Get();
     if (unit == nullptr) return;
     const engine::Handle<EnemyGunStandIn> self(this);
-    listeners += unit->OnLookPlayerAreaEntered.Subscribe([self] {
+    listeners += unit->OnStartAircraft.Subscribe([self] {
         EnemyGunStandIn* gun = self.Get();
         if (gun == nullptr) return;
         gun->StopFiring();
         gun->firing = gun->StartRoutine(gun->Fire());
     });
+    listeners += unit->OnLookPlayerAreaEntered.Subscribe([self] {
+        if (EnemyGunStandIn* gun = self.Get()) gun->inLookArea = true;
+    });
     listeners += unit->OnLookPlayerAreaExit.Subscribe([self] {
-        if (EnemyGunStandIn* gun = self.Get()) gun->StopFiring();
+        if (EnemyGunStandIn* gun = self.Get()) gun->inLookArea = false;
     });
     listeners += unit->OnAircraftBulletDestroy.Subscribe([self](float) {
         if (EnemyGunStandIn* gun = self.Get()) gun->StopFiring();
@@ -49,12 +52,14 @@ void EnemyGunStandIn::Awake() {
 }
 
 void EnemyGunStandIn::StopFiring() {
+    inLookArea = false;
     if (!firing.IsEmpty()) StopRoutine(firing);
 }
 
 engine::Routine EnemyGunStandIn::Fire() {
     for (;;) {
         co_await engine::WaitSeconds(interval);
+        if (!inLookArea) continue;
         BattleGunSystemManager* turret = BattleGunSystemManager::Instance();
         if (turret == nullptr || !turret->IsAlive()) continue;
         if (engine::Random::Value() < hitChance)

@@ -36,15 +36,18 @@ public:
     float interval = 1.0f; // seconds between shots
     float hitChance = 0.0f;
 
-    bool IsFiring() const { return firing.IsRunning(); }
+    bool IsFiring() const { return firing.IsRunning() && inLookArea; }
 
 protected:
     void Awake() override;
 
 private:
+    // One routine from the departure to the death; it fires only while in a look area, so
+    // entering and leaving the areas lap after lap creates nothing.
     engine::Routine Fire();
     void StopFiring();
 
     engine::RoutineHandle firing;
+    bool inLookArea = false;
     engine::SubscriptionSet listeners;
 };
