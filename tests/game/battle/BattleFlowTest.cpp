@@ -95,3 +95,17 @@ TEST_F(BattleInTheFlow, ABattleThatCannotStartSendsThePlayerHomeAndChangesNothin
     EXPECT_EQ(Data().GetLevelNumber(), 3);
     EXPECT_EQ(Data().GetCoinsAmount(), coins);
 }
+
+TEST_F(BattleInTheFlow, TheDeveloperEndScreenModeEndsTheRunningBattleOnceThroughTheBattle) {
+    BootAtLevel(3);
+    int finished = 0;
+    const engine::Subscription a = Game().OnBattleFinished.Subscribe([&] { ++finished; });
+    Game().DebugLevelEndScreen();
+    ASSERT_TRUE(StepUntil([&] { return finished == 1; }, 600));
+    EXPECT_FALSE(BattleManager::Instance()->IsGameStarted()); // the battle itself has ended
+    EXPECT_EQ(Record().destroyedUnitsData.helicoptersData.destroyedUnitsAmount, 5); // the developer values
+    KillEveryWave();
+    Step(600);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(Data().GetLevelNumber(), 4);
+}
