@@ -8,6 +8,7 @@
 #include "game/battle/levels/LevelAssets.h"
 #include "game/battle/levels/WaveInifiniteSpawner.h"
 #include "game/battle/standins/BattleGameView.h"
+#include "game/battle/standins/EnemyRocketController.h"
 #include "tests/game/battle/BattleFixture.h"
 
 using namespace battle_test;
@@ -306,4 +307,24 @@ TEST_F(LevelWaves, TheCardPackChestIsOfferedOnlyOnEvenMissionsWithTheCardSystemA
         sceneManager.UnloadSceneAsync(TestBattleScene);
         Step(2);
     }
+}
+
+TEST_F(LevelWaves, EnemyRocketsInFlightAreKeptInLaunchOrderWithTheWarningWhileAnyFlies) {
+    Game(R"(["T_Two"])");
+    LoadBattle();
+    BattleGameView& view = *BattleGameView::Instance();
+    auto& first = TestScene().Spawn<EnemyRocketController>("RocketA");
+    auto& second = TestScene().Spawn<EnemyRocketController>("RocketB");
+    Level().EnemyRocketSpawned(first);
+    EXPECT_TRUE(view.rocketWarning);
+    Level().EnemyRocketSpawned(second);
+    const auto& inFlight = Level().GetActiveEnemyRocketTransforms();
+    ASSERT_EQ(inFlight.size(), 2u);
+    EXPECT_EQ(inFlight[0], &first.GetTransform());
+    EXPECT_EQ(inFlight[1], &second.GetTransform());
+    Level().EnemyRocketDestroyed(first);
+    EXPECT_TRUE(view.rocketWarning);
+    Level().EnemyRocketDestroyed(second);
+    EXPECT_FALSE(view.rocketWarning);
+    EXPECT_TRUE(Level().GetActiveEnemyRocketTransforms().empty());
 }
