@@ -11,6 +11,7 @@
 #include "game/battle/enemies/AircraftController.h"
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/levels/WaveController.h"
+#include "game/battle/player/BattleGunSystemManager.h"
 #include "game/core/startup/StartupScenes.h"
 #include "tests/game/core/flow/FlowFixture.h"
 #include "tests/support/TempDir.h"
@@ -108,4 +109,30 @@ TEST_F(BattleInTheFlow, TheDeveloperEndScreenModeEndsTheRunningBattleOnceThrough
     Step(600);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Data().GetLevelNumber(), 4);
+}
+
+TEST_F(BattleInTheFlow, NothingOfTheBattleOutlivesItsScene) {
+    BootAtLevel(3);
+    int home = 0;
+    const engine::Subscription b = Game().OnOpenHomeAfterBattle.Subscribe([&] { ++home; });
+    const auto count = [&] {
+        std::size_t objects = 0;
+        for (engine::Scene* scene : sceneManager.AllScenes())
+            if (scene->Name() != BattleSceneName) objects += scene->ObjectCount();
+        return objects;
+    };
+    const std::size_t before = count();
+    Game().StartBattle(GameplayType::Defence);
+    ASSERT_TRUE(StepUntil(
+        [&] { return BattleManager::Instance() != nullptr && BattleManager::Instance()->IsGameStarted(); }));
+    // The turret fires for a while: shells, hit effects and muzzle flashes come from the pools.
+    BattleGunSystemManager::Instance()->PropagateShootCommand();
+    Step(300);
+    KillEveryWave();
+    ASSERT_TRUE(StepUntil([&] { return IsEndScreenOpen(); }));
+    Step(60);
+    TapContinue();
+    ASSERT_TRUE(StepUntil([&] { return home == 1; }));
+    Step(5);
+    EXPECT_EQ(count(), before);
 }

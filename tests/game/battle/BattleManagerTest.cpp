@@ -181,3 +181,15 @@ TEST_F(BattleSession, ABrokenOrMissingLevelAssetKeepsTheBattleFromStartingAndSen
         logCapture.Clear();
     }
 }
+
+TEST_F(BattleSession, WithoutTheStartSceneTheBattleSceneStartsTheGameAgainThroughIt) {
+    int preloads = 0;
+    sceneManager.RegisterScene(BattleManager::StartSceneName, [&](engine::Scene&) { ++preloads; });
+    TestScene().Find("Preload")->Destroy();
+    Step(1);
+    LoadBattle();
+    EXPECT_EQ(preloads, 1);
+    EXPECT_NE(sceneManager.GetSceneByName(BattleManager::StartSceneName), nullptr);
+    EXPECT_EQ(sceneManager.GetSceneByName(TestBattleScene), nullptr);
+    EXPECT_EQ(scenesStarted, 0);
+}
