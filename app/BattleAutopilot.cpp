@@ -17,9 +17,9 @@
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/battle/player/BattleCameraController.h"
+#include "game/battle/player/BattleFireButton.h"
 #include "game/battle/player/BattleGunSystemManager.h"
 #include "game/battle/player/BattleGunSystemMovement.h"
-#include "game/battle/player/BattleHudButtons.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
 
 using engine::Str;

@@ -16,6 +16,7 @@
 #include "game/battle/environment/BattleEnvironmentController.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
 #include "game/battle/levels/BattleLevelController.h"
+#include "game/battle/levels/ShipWaveController.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/battle/standins/BattleGameView.h"
 #include "game/battle/standins/EnemyRocketController.h"

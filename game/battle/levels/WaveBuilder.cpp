@@ -11,8 +11,10 @@
 #include "engine/spline/SplineComputer.h"
 #include "engine/spline/SplineFollower.h"
 #include "game/battle/enemies/AircraftController.h"
+#include "game/battle/levels/ShipWaveController.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/battle/levels/WaveInifiniteSpawner.h"
+#include "game/battle/standins/EnemyGunStandIn.h"
 #include "game/battle/standins/EnemyKindStandIn.h"
 
 namespace {

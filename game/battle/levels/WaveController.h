@@ -54,9 +54,3 @@ private:
     std::vector<AircraftController*> aliveUnits;
     std::vector<engine::Transform*> aliveTargets;
 };
-
-// The root of a wave used as an environment variant (ship, beach or desert wave) under a wave.
-class ShipWaveController : public engine::Component {
-public:
-    MissileEnemyGroups missileEnemies;
-};

@@ -6,7 +6,6 @@
 #include "engine/json/JsonFields.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/PointerEvents.h"
 #include "game/battle/BattleJson.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
 
@@ -57,21 +56,4 @@ private:
     engine::Routine AimingRoutine();
 
     engine::RoutineHandle aimingRoutine;
-};
-
-// The battle's touch area: pointer presses and drags on it aim the turret.
-class BattleTouchArea : public engine::Component,
-                        public engine::IPointerDownHandler,
-                        public engine::IPointerUpHandler,
-                        public engine::IBeginDragHandler,
-                        public engine::IDragHandler,
-                        public engine::IEndDragHandler {
-public:
-    engine::Handle<BattleGunSystemMovement> movement;
-
-    void OnPointerDown(engine::PointerEventData& eventData) override;
-    void OnPointerUp(engine::PointerEventData& eventData) override;
-    void OnBeginDrag(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
-    void OnEndDrag(engine::PointerEventData& eventData) override;
 };
