@@ -297,3 +297,22 @@ TEST_F(EnemyUnits, AHandlerOfTheDeathNoLongerGetsTheDyingUnitAsATarget) {
     EXPECT_EQ(aliveInHandler, 1u);
     EXPECT_FALSE(dyingListed);
 }
+
+TEST_F(EnemyUnits, AGunnerFiresAtTheTurretOnlyInsideItsLookArea) {
+    WriteAsset("battle/enemies/T_Unit", R"({"enemyType": "Helicopter", "speed": 20,
+        "gun": {"damage": 10, "interval": 0.5, "hitChance": 1.0},
+        "AircraftController": {"maxHealth": 100, "startDelay": 0.0}})");
+    WriteAsset("battle/waves/T_Units", R"({"units": [{"enemy": "T_Unit", "path": "T_Line"}]})");
+    LoadBattle();
+    AircraftController& unit = *Units().front();
+    ASSERT_TRUE(StepUntil([&] { return unit.isAircraftStarted; }));
+    const float full = Turret().CurrentHealth();
+    ASSERT_TRUE(StepUntil([&] { return unit.splineFollower->Percent() > 0.2; }));
+    EXPECT_FLOAT_EQ(Turret().CurrentHealth(), full); // not yet in its look area
+    ASSERT_TRUE(StepUntil([&] { return unit.splineFollower->Percent() > 0.7; }));
+    EXPECT_LT(Turret().CurrentHealth(), full);
+    ASSERT_TRUE(StepUntil([&] { return unit.splineFollower->Percent() > 0.8; }));
+    const float afterArea = Turret().CurrentHealth();
+    Step(120);
+    EXPECT_FLOAT_EQ(Turret().CurrentHealth(), afterArea); // out of its area it holds its fire
+}
