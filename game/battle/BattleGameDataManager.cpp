@@ -187,13 +187,13 @@ void BattleGameDataManager::CalculateBattleCollectedResources() {
     }
 
     units.totalCoinsForDestroyedUnits = total;
+    record.collectedSpeedupsData.reset();
     DataManager* data = DataManager::Instance();
     if (data == nullptr) {
         engine::Log::Error("BattleGameDataManager: no DataManager to pay the battle's rewards into");
         return;
     }
     data->UpdateCoinsAmount(total);
-    record.collectedSpeedupsData.reset();
     if (Brevanta::Armory::ArmoryRemoteSettings::config.premiumCurrencyPurchaseAvailable) {
         record.collectedGoldsAmount = GetCollectedGoldsAmountForLevel();
         data->UpdateGoldAmount(record.collectedGoldsAmount);
