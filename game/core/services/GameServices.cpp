@@ -6,6 +6,8 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/sdk/HeadlessQuenkit.h"
 #include "game/core/services/IBattleCamera.h"
+#include "game/core/services/IBattleModes.h"
+#include "game/core/services/IBattleProgression.h"
 #include "game/core/services/IBattleRecord.h"
 #include "game/core/services/IGameFlow.h"
 #include "game/core/services/IHomeScreen.h"
@@ -21,6 +23,8 @@ public:
     void OpenHomeAfterBattle() override {}
     void SetRenderingGameplayMode() override {}
     void BattleSceneReady() override {}
+    bool IsOnboardingLevel() const override { return false; }
+    int GetGoldAmountWithBossNumber(int /*bossLevelNumber*/) const override { return 0; }
 };
 
 class NullHomeScreen final : public IHomeScreen {
@@ -53,6 +57,10 @@ public:
     BattleOpponentType RunningBattleOpponentType() const override { return BattleOpponentType::Bot; }
 };
 
+// The battle's plug-ins answer their interfaces' defaults.
+class NullBattleModes final : public IBattleModes {};
+class NullBattleProgression final : public IBattleProgression {};
+
 // Each upward service with its null implementation.
 template <class Service> struct NullOf;
 template <> struct NullOf<IGameFlow> { using Type = NullGameFlow; };
@@ -61,13 +69,17 @@ template <> struct NullOf<IShop> { using Type = NullShop; };
 template <> struct NullOf<IShopPage> { using Type = NullShopPage; };
 template <> struct NullOf<IBattleCamera> { using Type = NullBattleCamera; };
 template <> struct NullOf<IBattleRecord> { using Type = NullBattleRecord; };
+template <> struct NullOf<IBattleModes> { using Type = NullBattleModes; };
+template <> struct NullOf<IBattleProgression> { using Type = NullBattleProgression; };
 
 struct Registry {
     engine::Quenkit* sdk = nullptr;
     engine::PrefsStore* prefs = nullptr;
     std::unique_ptr<engine::HeadlessQuenkit> fallbackSdk;
     std::unique_ptr<engine::MemoryPrefsStore> fallbackPrefs;
-    std::tuple<IGameFlow*, IHomeScreen*, IShop*, IShopPage*, IBattleCamera*, IBattleRecord*> upward{};
+    std::tuple<IGameFlow*, IHomeScreen*, IShop*, IShopPage*, IBattleCamera*, IBattleRecord*, IBattleModes*,
+               IBattleProgression*>
+        upward{};
 };
 
 Registry& State() {
@@ -137,5 +149,7 @@ FLAK_UPWARD_SERVICE(IShop)
 FLAK_UPWARD_SERVICE(IShopPage)
 FLAK_UPWARD_SERVICE(IBattleCamera)
 FLAK_UPWARD_SERVICE(IBattleRecord)
+FLAK_UPWARD_SERVICE(IBattleModes)
+FLAK_UPWARD_SERVICE(IBattleProgression)
 
 #undef FLAK_UPWARD_SERVICE

@@ -6,10 +6,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/settings/AdRemoteSettings.h"
-#include "game/core/settings/BaseRemoteSettings.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IGameFlow.h"
+#include "game/core/settings/AdRemoteSettings.h"
+#include "game/core/settings/BaseRemoteSettings.h"
 #include "game/home/shell/UIManager.h"
 #include "game/progression/GunUnlockProgress.h"
 #include "game/progression/MapManager.h"
@@ -33,6 +33,8 @@ public:
     void OpenHomeAfterBattle() override { ++homeOpenings; }
     void SetRenderingGameplayMode() override {}
     void BattleSceneReady() override {}
+    bool IsOnboardingLevel() const override { return false; }
+    int GetGoldAmountWithBossNumber(int /*bossLevelNumber*/) const override { return 0; }
 };
 
 class EndScreenAndPagesTest : public ProgressionServiceTest {
@@ -46,8 +48,7 @@ protected:
         Brevanta::Base::BaseRemoteSettings::config = {};
     }
 
-    template <class View>
-    View& AddView(const char* name) {
+    template <class View> View& AddView(const char* name) {
         SceneObject& object = TestScene().CreateObjectWith<RectTransform>(name, nullptr);
         CanvasGroup& group = object.AddComponent<CanvasGroup>();
         View& view = object.AddComponent<View>();
@@ -58,7 +59,8 @@ protected:
 
     RankManager& AddRanks(std::vector<int> points, int increment) {
         RankManager& ranks = TestScene().Spawn<RankManager>("RankManager");
-        for (int p : points) ranks.oldRankConfigs.push_back({"rank", p});
+        for (int p : points)
+            ranks.oldRankConfigs.push_back({"rank", p});
         ranks.rankPointsIncrementPerLevel = increment;
         return ranks;
     }
@@ -86,7 +88,7 @@ TEST_F(EndScreenAndPagesTest, RankPointsClimbOneRankAtATimeAndTheEndScreenGetsTh
     EXPECT_EQ(endView.DiamondsCollected(), 0);
     EXPECT_EQ(rankUps, std::vector<int>{1});
 
-    ranks.DoRankPointUpdate();  // 10 + 60 < 150
+    ranks.DoRankPointUpdate(); // 10 + 60 < 150
     EXPECT_EQ(data->GameData().oldRankIndex, 1);
     EXPECT_EQ(data->GameData().rankPoints, 70);
     EXPECT_NE(prefs.GetString("game_data")->find("\"rankPoints\":70"), std::string::npos);
@@ -94,7 +96,7 @@ TEST_F(EndScreenAndPagesTest, RankPointsClimbOneRankAtATimeAndTheEndScreenGetsTh
 
 TEST_F(EndScreenAndPagesTest, OnTheLastTwoRanksEarlierPointsAreNotCarried) {
     RankManager& ranks = AddRanks({0, 100, 150, 400, 1000}, 60);
-    SetSavedRank(3, 300);  // n - 2: starts again from 0
+    SetSavedRank(3, 300); // n - 2: starts again from 0
     ranks.DoRankPointUpdate();
     EXPECT_EQ(data->GameData().oldRankIndex, 3);
     EXPECT_EQ(data->GameData().rankPoints, 60);
@@ -118,13 +120,16 @@ TEST_F(EndScreenAndPagesTest, ContinueShowsAnInterstitialFirstOnlyWhenTheLeaving
     };
     using Brevanta::Monetization::FSOrder;
     const Case cases[] = {
-        {FSOrder::WinscreenContinuegameFS, 5, false, true}, {FSOrder::WinscreenContinuegameFS, 4, false, false},
-        {FSOrder::WinscreenContinuegameFS, 9, true, false}, {FSOrder::FsWinscreen, 9, false, false},
+        {FSOrder::WinscreenContinuegameFS, 5, false, true},
+        {FSOrder::WinscreenContinuegameFS, 4, false, false},
+        {FSOrder::WinscreenContinuegameFS, 9, true, false},
+        {FSOrder::FsWinscreen, 9, false, false},
     };
     OldBattleEndView& endView = AddView<OldBattleEndView>("OldBattleEndView");
     TestScene().Spawn<UIManager>("UIManager");
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "total " << c.totalLevel << (c.videoWatched ? " after a video" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << "total " << c.totalLevel << (c.videoWatched ? " after a video" : ""));
         Brevanta::Monetization::AdRemoteSettings::config.fSOrder = c.order;
         data->GameData().totalLevelNumber = c.totalLevel;
         endView.WinScreen(GameplayType::Defence);
@@ -147,7 +152,7 @@ TEST_F(EndScreenAndPagesTest, NotEnoughPopupShowsThePanelOfItsCurrencyAndRefuses
     popup.coinResourceContainer = Handle<SceneObject>(&coins);
     popup.goldResourceContainer = Handle<SceneObject>(&golds);
     Step(1);
-    EXPECT_FALSE(popup.Owner().ActiveSelf());  // deactivates itself when it starts
+    EXPECT_FALSE(popup.Owner().ActiveSelf()); // deactivates itself when it starts
 
     popup.SetResourceType(CurrencyType::GoldBar);
     EXPECT_FALSE(coins.ActiveSelf());
@@ -194,7 +199,7 @@ TEST_F(EndScreenAndPagesTest, GunProgressHidesWhileTheBaseChainIsActiveAndTheMap
     Brevanta::Base::BaseRemoteSettings::config.baseSystemAvailable = true;
     progress.Initialize();
     EXPECT_FALSE(progress.Owner().ActiveSelf());
-    EXPECT_EQ(GunUnlockProgress::Instance(), &progress);  // still found while hidden
+    EXPECT_EQ(GunUnlockProgress::Instance(), &progress); // still found while hidden
 
     MapManager& map = TestScene().Spawn<MapManager>("MapManager");
     data->GameData().totalLevelNumber = 17;
