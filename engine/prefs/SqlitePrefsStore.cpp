@@ -21,7 +21,9 @@ constexpr std::size_t SqliteHeaderSize = 100;
 constexpr const char* CreateTableSql =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 
-std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+std::string Quoted(const std::filesystem::path& path) {
+    return std::string("\"").append(path.string()).append("\"");
+}
 
 // Looks at an existing file without changing it: it must be a readable regular file that is
 // empty (SQLite makes it a database) or starts with the SQLite header.
@@ -50,7 +52,9 @@ struct SqlitePrefsStore::Connection {
     ~Connection() { sqlite3_close_v2(handle); }
 };
 
-void SqlitePrefsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqlitePrefsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path storePath, std::unique_ptr<Connection> connection)
     : path(std::move(storePath)), db(std::move(connection)) {}
@@ -77,7 +81,8 @@ Result<std::unique_ptr<SqlitePrefsStore>> SqlitePrefsStore::Open(const std::file
     } else if (path.has_parent_path()) {
         fs::create_directories(path.parent_path(), ec);
         if (ec)
-            return R::Fail(Str("Preferences store ", Quoted(path), ": cannot create its folder: ", ec.message()));
+            return R::Fail(
+                Str("Preferences store ", Quoted(path), ": cannot create its folder: ", ec.message()));
     }
 
     auto connection = std::make_unique<Connection>();
@@ -109,7 +114,7 @@ Result<std::unique_ptr<SqlitePrefsStore>> SqlitePrefsStore::Open(const std::file
             if (kind == "table" && object == "prefs")
                 hasPrefsTable = true;
             else if (!(kind == "index" && object.starts_with("sqlite_autoindex_prefs_")))
-                hasOtherObjects = true;  // the primary key's own index belongs to our table
+                hasOtherObjects = true; // the primary key's own index belongs to our table
         }
         if (rc != SQLITE_DONE)
             return R::Fail(Str("Preferences store ", Quoted(path),
@@ -146,7 +151,8 @@ Status SqlitePrefsStore::PrepareStatements() {
     };
     for (const Item& item : items) {
         sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v3(db->handle, item.sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v3(db->handle, item.sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
+            SQLITE_OK) {
             sqlite3_finalize(raw);
             return Status::Fail(Describe("has an unexpected layout"));
         }
@@ -250,7 +256,8 @@ Status SqlitePrefsStore::SetString(std::string_view key, std::string_view value)
 
 Status SqlitePrefsStore::SetInt(std::string_view key, int value) {
     if (Status begun = BeginUpsert(key, Kind::Int); !begun) return begun;
-    if (sqlite3_bind_int(upsert.get(), 3, value) != SQLITE_OK) return Status::Fail(Describe("cannot write a key"));
+    if (sqlite3_bind_int(upsert.get(), 3, value) != SQLITE_OK)
+        return Status::Fail(Describe("cannot write a key"));
     return Execute(upsert.get(), "cannot write a key");
 }
 
@@ -267,10 +274,13 @@ Status SqlitePrefsStore::DeleteKey(std::string_view key) {
     return Execute(erase.get(), "cannot delete a key");
 }
 
-Status SqlitePrefsStore::DeleteAll() { return Execute(eraseAll.get(), "cannot delete every key"); }
+Status SqlitePrefsStore::DeleteAll() {
+    return Execute(eraseAll.get(), "cannot delete every key");
+}
 
 Status SqlitePrefsStore::Save() {
-    const int rc = sqlite3_wal_checkpoint_v2(db->handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db->handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK && rc != SQLITE_BUSY) return Status::Fail(Describe("cannot be saved"));
     return Status::Success();
 }
