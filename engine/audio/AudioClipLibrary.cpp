@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 
@@ -30,9 +31,9 @@ Status AudioClipLibrary::LoadFromJson(const nlohmann::ordered_json& table) {
 }
 
 Status AudioClipLibrary::LoadFromJsonText(std::string_view text) {
-    nlohmann::ordered_json table = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (table.is_discarded()) return Status::Fail("Audio clip table is not valid JSON");
-    return LoadFromJson(table);
+    Result<Json> table = ParseJson(text);
+    if (!table) return Status::Fail(Str("Audio clip table is not valid JSON: ", table.ErrorMessage()));
+    return LoadFromJson(table.Value());
 }
 
 Result<AudioClip> AudioClipLibrary::Find(std::string_view clipName) const {
