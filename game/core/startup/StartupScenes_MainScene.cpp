@@ -602,7 +602,8 @@ engine::Result<MainSceneConfig> MainSceneConfig::FromJson(const Json& json, Shel
 void StartupScenes::RegisterTemplates(engine::SceneManager& scenes, const MainSceneConfig& config) {
     for (const auto& [name, sprite] : config.templates) {
         if (scenes.HasTemplate(name)) continue;
-        scenes.RegisterTemplateWith<engine::RectTransform>(name, [sprite](engine::SceneObject& root) {
+        // A copy by name: a structured binding cannot be captured by every compiler yet.
+        scenes.RegisterTemplateWith<engine::RectTransform>(name, [sprite = sprite](engine::SceneObject& root) {
             auto& rect = root.GetTransformAs<engine::RectTransform>();
             rect.SetSizeDelta({64, 64});
             if (sprite.empty()) return;
