@@ -1,9 +1,11 @@
 #include "app/GameRunner.h"
 
+#include <cinttypes>
 #include <cstdio>
 #include <filesystem>
 
 #include "app/Autoplay.h"
+#include "app/RemoteConfigFile.h"
 #include "app/UiDump.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -89,8 +91,13 @@ engine::Status GameRunner::Boot() {
     std::error_code ec;
     fs::create_directories(saveDir, ec);
     if (ec) return engine::Status::Fail(Str("cannot create the save folder ", saveDir, ": ", ec.message()));
+    // Before anything in the folder is read or written: a second flak on it stops here.
+    engine::Result<SaveFolderLock> locked = SaveFolderLock::Acquire(saveDir);
+    if (!locked) return engine::Status::Fail(locked.ErrorMessage());
+    saveLock.emplace(std::move(locked).Value());
 
     engine = std::make_unique<Engine>();
+    InstallNotices();
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     if (options.seed) engine::Random::InitState(*options.seed);
 
@@ -102,7 +109,14 @@ engine::Status GameRunner::Boot() {
                                    ? std::string(FLAK_ASSETS_DIR) + "/remote-config.json"
                                    : options.remoteConfigFile;
     if (!options.remoteConfigFile.empty() || fs::exists(remoteConfig)) {
-        if (auto s = engine->sdk.LoadRemoteConfigFile(remoteConfig); !s.Ok()) return s;
+        // A configuration that cannot be used must not keep the game from starting.
+        engine::Result<std::string> text = ReadRemoteConfigFile(remoteConfig);
+        engine::Status loaded =
+            text ? engine->sdk.LoadRemoteConfigText(text.Value()) : engine::Status::Fail(text.ErrorMessage());
+        if (!loaded && text)
+            loaded = engine::Status::Fail(
+                Str("Remote configuration \"", remoteConfig, "\": ", loaded.ErrorMessage()));
+        if (!loaded) engine::Log::Warning(Str(loaded.ErrorMessage(), "; using the built-in defaults"));
     }
     if (auto s = engine->sdk.SetEventLogFile(fs::path(saveDir) / "events.jsonl"); !s.Ok()) return s;
     engine->sdkTick = engine->loop.AddStep(engine::FramePhase::Update, engine::StepOrder::Components - 10,
@@ -134,7 +148,6 @@ engine::Status GameRunner::Boot() {
     } catch (const std::exception& error) {
         return engine::Status::Fail(Str("the start-up scenes cannot be set up: ", error.what()));
     }
-    InstallNotices();
     if (options.autoplay)
         engine->autoplay = std::make_unique<Autoplay>(
             engine->input, engine->scenes, [](const std::string& line) { PrintLine("flak: " + line); });
@@ -161,18 +174,18 @@ void GameRunner::InstallNotices() {
         ScreenLog::Changed().Subscribe([](const std::string& line) { PrintLine("flak: " + line); });
 }
 
-int GameRunner::Run() {
+std::int64_t GameRunner::Run() {
     engine->scenes.LoadScene(StartupScenes::PreloadSceneName, engine::LoadSceneMode::Single);
 
     engine::RunOptions run;
     run.fast = options.fast;
-    if (options.frames) run.maxFrames = static_cast<int>(*options.frames);
+    if (options.frames) run.maxFrames = *options.frames;
     if (options.seconds) run.maxLoopSeconds = *options.seconds;
     if (Autoplay* autoplay = engine->autoplay.get()) {
         run.afterFrame = [autoplay] { autoplay->Step(); };
         run.stopWhen = [autoplay] { return autoplay->IsDone(); };
     }
-    int frames = engine::RunFrames(engine->loop, run);
+    const std::int64_t frames = engine::RunFrames(engine->loop, run);
     if (engine::Application::IsQuitRequested()) PrintLine("flak: the game asked to quit");
 
     if (options.dumpUi) {
@@ -181,7 +194,7 @@ int GameRunner::Run() {
             PrintLine("flak: ui   " + line);
     }
 
-    std::printf("flak: ran %d frames, %.2f s of game time; save in %s\n", frames,
+    std::printf("flak: ran %" PRId64 " frames, %.2f s of game time; save in %s\n", frames,
                 static_cast<double>(engine->loop.TimeSinceStart()), saveDir.c_str());
     if (int errors = engine::ReportedExceptionCount(); errors > 0)
         std::printf("flak: %d exceptions were reported (see the log)\n", errors);
