@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClipLibrary.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -21,7 +22,8 @@ Status AudioClipLibrary::LoadFromJson(const nlohmann::ordered_json& table) {
         if (!value.is_number())
             return Status::Fail(Str("Audio clip \"", clipName, "\" needs a length in seconds"));
         const double seconds = value.get<double>();
-        if (!std::isfinite(seconds) || seconds < 0.0)
+        // A length past the largest float would become infinite once stored.
+        if (!std::isfinite(seconds) || seconds < 0.0 || seconds > std::numeric_limits<float>::max())
             return Status::Fail(Str("Audio clip \"", clipName, "\" has an invalid length ", seconds));
         loaded.emplace_back(clipName, static_cast<float>(seconds));
     }
