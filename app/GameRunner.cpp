@@ -168,9 +168,13 @@ int GameRunner::Run() {
     run.fast = options.fast;
     if (options.frames) run.maxFrames = static_cast<int>(*options.frames);
     if (options.seconds) run.maxLoopSeconds = *options.seconds;
-    if (Autoplay* autoplay = engine->autoplay.get()) {
-        run.afterFrame = [autoplay] { autoplay->Step(); };
-        run.stopWhen = [autoplay] { return autoplay->IsDone(); };
+    Autoplay* autoplay = engine->autoplay.get();
+    if (autoplay != nullptr) run.stopWhen = [autoplay] { return autoplay->IsDone(); };
+    if (autoplay != nullptr || frameHook) {
+        run.afterFrame = [this, autoplay] {
+            if (autoplay != nullptr) autoplay->Step();
+            if (frameHook) frameHook(engine->scenes, engine->loop.FrameCount());
+        };
     }
     int frames = engine::RunFrames(engine->loop, run);
     if (engine::Application::IsQuitRequested()) PrintLine("flak: the game asked to quit");

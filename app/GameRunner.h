@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/RunnerOptions.h"
 #include "engine/core/Result.h"
+
+namespace engine {
+class SceneManager;
+} // namespace engine
 
 // Boots the engine for the game: frame loop, scenes, tweens, physics, audio, input, preferences
 // store, SDK stand-in and localization with its fonts; registers the game's scenes, then loads
@@ -27,11 +32,17 @@ public:
     bool AutoplayFailed() const;
     const std::string& SaveDir() const { return saveDir; }
 
+    // Called after every frame (after the autoplay), with the scenes and the loop's frame count;
+    // tests count the work of a stretch of frames with it. Set before Run.
+    using FrameHook = std::function<void(const engine::SceneManager& scenes, int frame)>;
+    void SetFrameHook(FrameHook hook) { frameHook = std::move(hook); }
+
 private:
     struct Engine;
     void InstallNotices();
 
     RunnerOptions options;
     std::string saveDir;
+    FrameHook frameHook;
     std::unique_ptr<Engine> engine;
 };

@@ -52,12 +52,16 @@ struct TweenAccess {
         return m != nullptr ? m->Find(id) : nullptr;
     }
     static TweenRecord* Root(TweenRecord* r) {
-        while (r != nullptr && r->parent != nullptr) r = r->parent;
+        while (r != nullptr && r->parent != nullptr)
+            r = r->parent;
         return r;
     }
     static void RequireNotStarted(const TweenRecord& r, const char* what) {
-        Require(!r.started && !r.startupDone && r.delayElapsed == 0.0 && r.position == 0.0 && r.parent == nullptr,
-                std::string(what) + " must be set before the tween starts or goes into a sequence");
+        Require(!r.started && !r.startupDone && r.delayElapsed == 0.0 && r.position == 0.0 &&
+                    r.parent == nullptr,
+                [&] {
+                    return std::string(what) + " must be set before the tween starts or goes into a sequence";
+                });
     }
 
     static void Kill(TweenId id, engine::Complete complete) {
@@ -96,15 +100,19 @@ struct TweenAccess {
     static void AddInterval(TweenId id, double seconds, At where) {
         Require(seconds >= 0.0, "An interval must not be negative");
         if (TweenRecord* s = EditableSequence(id)) {
-            if (where == At::Start) Manager()->ShiftEntries(*s, seconds);
-            else s->duration += seconds;
+            if (where == At::Start)
+                Manager()->ShiftEntries(*s, seconds);
+            else
+                s->duration += seconds;
         }
     }
     static void AddCallback(TweenId id, double at, std::function<void()> callback, At where) {
         TweenRecord* s = EditableSequence(id);
         if (s == nullptr || !callback) return;
-        if (where == At::End) at = s->duration;
-        else if (where == At::Start) at = 0.0;
+        if (where == At::End)
+            at = s->duration;
+        else if (where == At::Start)
+            at = 0.0;
         Require(at >= 0.0, "Callback time must not be negative");
         SequenceEntry entry;
         entry.callback = std::move(callback);
@@ -118,8 +126,7 @@ struct TweenAccess {
 
 namespace engine {
 
-template <class F>
-bool TweenManager::Invoke(Record& r, F&& call) {
+template <class F> bool TweenManager::Invoke(Record& r, F&& call) {
     try {
         call();
     } catch (...) {
