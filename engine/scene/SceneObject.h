@@ -114,7 +114,7 @@ private:
 namespace engine {
 
 template <class T> T& SceneObject::GetTransformAs() const {
-    auto* t = dynamic_cast<T*>(transform);
+    T* t = ComponentCast<T>(transform);
     Require(t != nullptr, [&] { return "SceneObject " + name + " has no transform of the requested type"; });
     return *t;
 }
@@ -128,7 +128,7 @@ template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args) {
 template <class T> T* SceneObject::GetComponent() const {
     for (const auto& c : components)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -136,7 +136,7 @@ template <class T> std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -145,7 +145,7 @@ void SceneObject::CollectInChildren(std::vector<T*>& out, IncludeInactive inacti
     if (IsDestroyed() || (inactive == IncludeInactive::No && !activeInHierarchy)) return;
     for (const auto& c : components)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (T* t = ComponentCast<T>(c.get())) {
                 out.push_back(t);
                 if (firstOnly) return;
             }

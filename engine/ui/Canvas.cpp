@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
 
 Canvas* ParentCanvasOf(const Canvas& canvas) {
     const SceneObject* parent = canvas.Owner().Parent();
@@ -18,24 +20,30 @@ Canvas* ParentCanvasOf(const Canvas& canvas) {
 }
 } // namespace
 
-RenderMode Canvas::GetRenderMode() const { return IsRootCanvas() ? renderMode : RootCanvas().renderMode; }
+RenderMode Canvas::GetRenderMode() const {
+    return IsRootCanvas() ? renderMode : RootCanvas().renderMode;
+}
 
 void Canvas::SetScaleFactor(float factor) {
     Require(factor > 0.0f, "Canvas::SetScaleFactor needs a positive factor");
     scaleFactor = factor;
 }
 
-bool Canvas::IsRootCanvas() const { return ParentCanvasOf(*this) == nullptr; }
+bool Canvas::IsRootCanvas() const {
+    return ParentCanvasOf(*this) == nullptr;
+}
 
 const Canvas& Canvas::RootCanvas() const {
     const Canvas* canvas = this;
-    while (const Canvas* parent = ParentCanvasOf(*canvas)) canvas = parent;
+    while (const Canvas* parent = ParentCanvasOf(*canvas))
+        canvas = parent;
     return *canvas;
 }
 
 Canvas& Canvas::RootCanvas() {
     Canvas* canvas = this;
-    while (Canvas* parent = ParentCanvasOf(*canvas)) canvas = parent;
+    while (Canvas* parent = ParentCanvasOf(*canvas))
+        canvas = parent;
     return *canvas;
 }
 
@@ -49,7 +57,9 @@ const Canvas& Canvas::SortingCanvas() const {
     return *canvas;
 }
 
-RectTransform& Canvas::GetRectTransform() const { return Owner().GetTransformAs<RectTransform>(); }
+RectTransform& Canvas::GetRectTransform() const {
+    return Owner().GetTransformAs<RectTransform>();
+}
 
 float Canvas::ScaleFactor() const {
     const Canvas& root = RootCanvas();
@@ -70,14 +80,21 @@ void Canvas::PlaceAsOverlay(float scale) {
 
 void Canvas::PlaceRoot(RectTransform& rect, Vector3 position, Quaternion rotation, float scale) {
     // Only touch the transform on a change: a move notifies the whole UI tree below.
-    if (rect.Position() != position || rect.Rotation() != rotation) rect.SetPositionAndRotation(position, rotation);
+    if (rect.Position() != position || rect.Rotation() != rotation)
+        rect.SetPositionAndRotation(position, rotation);
     Vector3 localScale{scale, scale, scale};
     if (rect.LocalScale() != localScale) rect.SetLocalScale(localScale);
 }
 
-void Canvas::OnEnable() { UpdateRootPlacement(); }
-void Canvas::Update() { UpdateRootPlacement(); }
-void Canvas::LateUpdate() { UpdateRootPlacement(); }
+void Canvas::OnEnable() {
+    UpdateRootPlacement();
+}
+void Canvas::Update() {
+    UpdateRootPlacement();
+}
+void Canvas::LateUpdate() {
+    UpdateRootPlacement();
+}
 
 void Canvas::ForceUpdateCanvases() {
     SceneManager* scenes = SceneManager::TryCurrent();

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-Camera* Canvas::WorldCamera() const { return worldCamera.Get(); }
+Camera* Canvas::WorldCamera() const {
+    return worldCamera.Get();
+}
 
-void Canvas::SetWorldCamera(Camera* camera) { worldCamera = Handle<Camera>(camera); }
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera = Handle<Camera>(camera);
+}
 
 Camera* Canvas::EventCamera() const {
     const Canvas& root = RootCanvas();

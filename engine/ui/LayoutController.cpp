@@ -7,13 +7,15 @@
 
 namespace engine {
 
-RectTransform& LayoutController::GetRectTransform() const { return Owner().GetTransformAs<RectTransform>(); }
+RectTransform& LayoutController::GetRectTransform() const {
+    return Owner().GetTransformAs<RectTransform>();
+}
 
 std::vector<LayoutController::ChildState> LayoutController::CurrentChildren() const {
     std::vector<ChildState> out;
     for (const Transform* child : GetTransform().Children()) {
         ChildState state{child, child->Owner().ActiveSelf(), false, {}, child->LocalScale()};
-        if (const auto* rect = dynamic_cast<const RectTransform*>(child)) {
+        if (const auto* rect = ComponentCast<RectTransform>(child)) {
             state.sizeDelta = rect->SizeDelta();
             state.ignored = LayoutUtility::IsIgnoringLayout(*rect);
         }
@@ -24,7 +26,7 @@ std::vector<LayoutController::ChildState> LayoutController::CurrentChildren() co
 
 bool LayoutController::NeedsRebuild() const {
     if (dirty) return true;
-    const auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
+    const auto* rect = ComponentCast<RectTransform>(&GetTransform());
     if (!rect) return false;
     return rect->GetRect().Size() != builtSize || CurrentChildren() != builtChildren;
 }
@@ -32,22 +34,25 @@ bool LayoutController::NeedsRebuild() const {
 void LayoutController::MarkBuilt() {
     dirty = false;
     builtChildren = CurrentChildren();
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&GetTransform())) builtSize = rect->GetRect().Size();
+    if (const auto* rect = ComponentCast<RectTransform>(&GetTransform())) builtSize = rect->GetRect().Size();
 }
 
 void LayoutController::OnEnable() {
     SetDirty();
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    if (auto* rect = ComponentCast<RectTransform>(&GetTransform()))
+        LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
 void LayoutController::OnDisable() {
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform()))
-        if (RectTransform* parent = rect->ParentRectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*parent);
+    if (auto* rect = ComponentCast<RectTransform>(&GetTransform()))
+        if (RectTransform* parent = rect->ParentRectTransform())
+            LayoutRebuilder::MarkLayoutForRebuild(*parent);
 }
 
 void LayoutController::LateUpdate() {
     if (!NeedsRebuild()) return;
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform())) LayoutRebuilder::ForceRebuild(LayoutRebuilder::LayoutRoot(*rect));
+    if (auto* rect = ComponentCast<RectTransform>(&GetTransform()))
+        LayoutRebuilder::ForceRebuild(LayoutRebuilder::LayoutRoot(*rect));
 }
 
 } // namespace engine

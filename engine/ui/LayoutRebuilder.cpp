@@ -14,20 +14,22 @@ namespace {
 void CollectPreOrder(RectTransform& rect, std::vector<RectTransform*>& out) {
     out.push_back(&rect);
     for (Transform* child : rect.Children())
-        if (auto* childRect = dynamic_cast<RectTransform*>(child); childRect && childRect->Owner().ActiveSelf())
+        if (auto* childRect = ComponentCast<RectTransform>(child);
+            childRect && childRect->Owner().ActiveSelf())
             CollectPreOrder(*childRect, out);
 }
 
-template <class T>
-std::vector<T*> EnabledOn(const RectTransform& rect) {
+template <class T> std::vector<T*> EnabledOn(const RectTransform& rect) {
     std::vector<T*> out;
     for (const auto& component : rect.Owner().Components())
         if (!component->IsDestroyed() && component->Enabled())
-            if (auto* t = dynamic_cast<T*>(component.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(component.get())) out.push_back(t);
     return out;
 }
 
-bool HasEnabledLayoutGroup(const RectTransform& rect) { return !EnabledOn<LayoutGroup>(rect).empty(); }
+bool HasEnabledLayoutGroup(const RectTransform& rect) {
+    return !EnabledOn<LayoutGroup>(rect).empty();
+}
 
 void SetLayout(const std::vector<RectTransform*>& order, bool horizontal) {
     for (RectTransform* rect : order) {
@@ -64,7 +66,8 @@ void LayoutRebuilder::ForceRebuild(RectTransform& root) {
     CalculateInputs(order, false);
     SetLayout(order, false);
     for (RectTransform* rect : order)
-        for (LayoutController* c : EnabledOn<LayoutController>(*rect)) c->MarkBuilt();
+        for (LayoutController* c : EnabledOn<LayoutController>(*rect))
+            c->MarkBuilt();
 }
 
 RectTransform& LayoutRebuilder::LayoutRoot(RectTransform& rect) {
@@ -77,7 +80,8 @@ RectTransform& LayoutRebuilder::LayoutRoot(RectTransform& rect) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
-    for (LayoutController* c : EnabledOn<LayoutController>(LayoutRoot(rect))) c->SetDirty();
+    for (LayoutController* c : EnabledOn<LayoutController>(LayoutRoot(rect)))
+        c->SetDirty();
 }
 
 void LayoutRebuilder::RebuildPending() {
@@ -85,7 +89,8 @@ void LayoutRebuilder::RebuildPending() {
     if (!scenes) return;
     for (LayoutController* controller : scenes->FindObjectsOfType<LayoutController>())
         if (controller->Enabled() && controller->NeedsRebuild())
-            if (auto* rect = dynamic_cast<RectTransform*>(&controller->GetTransform())) ForceRebuild(LayoutRoot(*rect));
+            if (auto* rect = ComponentCast<RectTransform>(&controller->GetTransform()))
+                ForceRebuild(LayoutRoot(*rect));
 }
 
 } // namespace engine
