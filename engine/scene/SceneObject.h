@@ -55,6 +55,11 @@ public:
     template <class T> T* GetComponentInParent() const; // self first
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
+    // Counts every change that can change what a lookup across objects finds: an object created,
+    // destroyed, reparented or reordered among its siblings, a component added or destroyed.
+    // Caches of such lookups (a canvas's root canvas and scaler) compare it.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion; }
+
     // Requests destruction of the object, its children and components (deferred to frame end).
     void Destroy();
     // Moves the object (a root) to the scene that survives scene loads.
@@ -66,6 +71,8 @@ private:
     friend class Transform;
     friend class SceneRuntime;
     SceneObject(Scene& owner, std::string objectName);
+    static void HierarchyChanged() { ++hierarchyVersion; }
+    static inline std::uint64_t hierarchyVersion = 0;
     Component& Attach(std::unique_ptr<Component> component, std::uint8_t phaseMask);
     // Which per-frame callbacks T overrides: &T::Update names Component::Update (accessible
     // here, a friend) exactly when T does not override it.

@@ -13,12 +13,26 @@ namespace {
 Vector2 ScreenSize() {
     return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
-
-Canvas* ParentCanvasOf(const Canvas& canvas) {
-    const SceneObject* parent = canvas.Owner().Parent();
-    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
-}
 } // namespace
+
+void Canvas::RefreshLookups() const {
+    const std::uint64_t version = SceneObject::HierarchyVersion();
+    if (lookupVersion == version && version != 0) return;
+    const SceneObject* parent = Owner().Parent();
+    parentCanvas = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    scaler = GetComponent<CanvasScaler>();
+    lookupVersion = version;
+}
+
+Canvas* Canvas::ParentCanvas() const {
+    RefreshLookups();
+    return parentCanvas;
+}
+
+const CanvasScaler* Canvas::Scaler() const {
+    RefreshLookups();
+    return scaler;
+}
 
 RenderMode Canvas::GetRenderMode() const {
     return IsRootCanvas() ? renderMode : RootCanvas().renderMode;
@@ -30,19 +44,19 @@ void Canvas::SetScaleFactor(float factor) {
 }
 
 bool Canvas::IsRootCanvas() const {
-    return ParentCanvasOf(*this) == nullptr;
+    return ParentCanvas() == nullptr;
 }
 
 const Canvas& Canvas::RootCanvas() const {
     const Canvas* canvas = this;
-    while (const Canvas* parent = ParentCanvasOf(*canvas))
+    while (const Canvas* parent = canvas->ParentCanvas())
         canvas = parent;
     return *canvas;
 }
 
 Canvas& Canvas::RootCanvas() {
     Canvas* canvas = this;
-    while (Canvas* parent = ParentCanvasOf(*canvas))
+    while (Canvas* parent = canvas->ParentCanvas())
         canvas = parent;
     return *canvas;
 }
@@ -50,7 +64,7 @@ Canvas& Canvas::RootCanvas() {
 const Canvas& Canvas::SortingCanvas() const {
     const Canvas* canvas = this;
     while (!canvas->overrideSorting) {
-        const Canvas* parent = ParentCanvasOf(*canvas);
+        const Canvas* parent = canvas->ParentCanvas();
         if (!parent) break;
         canvas = parent;
     }
@@ -63,9 +77,9 @@ RectTransform& Canvas::GetRectTransform() const {
 
 float Canvas::ScaleFactor() const {
     const Canvas& root = RootCanvas();
-    if (root.GetRenderMode() != RenderMode::WorldSpace)
-        if (const CanvasScaler* scaler = root.GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
-            return scaler->ComputeScaleFactor(ScreenSize());
+    if (root.renderMode != RenderMode::WorldSpace)
+        if (const CanvasScaler* rootScaler = root.Scaler(); rootScaler && rootScaler->Enabled())
+            return rootScaler->ComputeScaleFactor(ScreenSize());
     return root.scaleFactor;
 }
 
@@ -76,6 +90,21 @@ void Canvas::PlaceAsOverlay(float scale) {
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta(screen / scale);
     PlaceRoot(rect, {screen.x * 0.5f, screen.y * 0.5f, 0.0f}, Quaternion::Identity(), scale);
+}
+
+Canvas::RectState Canvas::StateOf(const RectTransform& rect) {
+    return {rect.AnchorMin(),     rect.AnchorMax(),  rect.Pivot(),         rect.SizeDelta(),
+            rect.LocalPosition(), rect.LocalScale(), rect.LocalRotation(), rect.Parent()};
+}
+
+bool Canvas::PlacementIsCurrent(const PlacementInputs& inputs, const RectTransform& rect) const {
+    return placed && inputs == placedInputs && StateOf(rect) == placedRect;
+}
+
+void Canvas::RememberPlacement(const PlacementInputs& inputs, const RectTransform& rect) {
+    placed = true;
+    placedInputs = inputs;
+    placedRect = StateOf(rect);
 }
 
 void Canvas::PlaceRoot(RectTransform& rect, Vector3 position, Quaternion rotation, float scale) {

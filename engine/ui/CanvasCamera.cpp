@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -30,24 +31,36 @@ Camera* Canvas::EventCamera() const {
 
 void Canvas::UpdateRootPlacement() {
     if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace) return;
-    float scale = ScaleFactor();
+    const float scale = ScaleFactor();
     Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? WorldCamera() : nullptr;
+    RectTransform& rect = GetRectTransform();
+    PlacementInputs inputs;
+    inputs.scale = scale;
     if (!camera) {
+        inputs.screen = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        if (PlacementIsCurrent(inputs, rect)) return;
         PlaceAsOverlay(scale);
+        RememberPlacement(inputs, rect);
         return;
     }
     // Fill the camera's view at the plane distance: one canvas unit spans `scale` pixels.
-    RectTransform& rect = GetRectTransform();
-    Vector2 pixels{static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())};
+    const Transform& view = camera->GetTransform();
+    inputs.screen = {static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())};
+    inputs.camera = camera;
+    inputs.cameraPosition = view.Position();
+    inputs.cameraRotation = view.Rotation();
+    inputs.viewHeight = camera->IsOrthographic()
+                            ? 2.0f * camera->OrthographicSize()
+                            : 2.0f * planeDistance * std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad);
+    if (PlacementIsCurrent(inputs, rect)) return;
+    const Vector2 pixels = inputs.screen;
     rect.SetAnchors(Vector2::Zero(), Vector2::Zero());
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta(pixels / scale);
-    const Transform& view = camera->GetTransform();
-    float viewHeight = camera->IsOrthographic()
-                           ? 2.0f * camera->OrthographicSize()
-                           : 2.0f * planeDistance * std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad);
-    float worldPerCanvasUnit = viewHeight / pixels.y * scale;
-    PlaceRoot(rect, view.Position() + view.Forward() * planeDistance, view.Rotation(), worldPerCanvasUnit);
+    const float worldPerCanvasUnit = inputs.viewHeight / pixels.y * scale;
+    PlaceRoot(rect, inputs.cameraPosition + inputs.cameraRotation * Vector3::Forward() * planeDistance,
+              inputs.cameraRotation, worldPerCanvasUnit);
+    RememberPlacement(inputs, rect);
 }
 
 } // namespace engine

@@ -132,3 +132,43 @@ TEST_F(CanvasTest, WorldCanvasPointsConvertThroughTheMainCamera) {
 }
 
 } // namespace
+
+// The root canvas, its scaler and the placement are cached; each must follow the change that
+// undoes it: a reparenting, a scaler added, disabled or destroyed, a resize, a moved rectangle.
+TEST_F(CanvasTest, CachedLookupsAndPlacementFollowEveryChange) {
+    Canvas& outer = MakeCanvas("Outer");
+    Canvas& inner = MakeCanvas("Inner");
+    EXPECT_TRUE(inner.IsRootCanvas());
+    inner.GetTransform().SetParent(&outer.GetTransform());
+    EXPECT_FALSE(inner.IsRootCanvas());
+    EXPECT_EQ(&inner.RootCanvas(), &outer);
+
+    EXPECT_FLOAT_EQ(inner.ScaleFactor(), 1.0f);
+    auto& scaler = outer.Owner().AddComponent<CanvasScaler>();
+    scaler.SetScaleFactor(2.0f);
+    EXPECT_FLOAT_EQ(inner.ScaleFactor(), 2.0f) << "a scaler added to the root counts at once";
+    scaler.SetEnabled(false);
+    EXPECT_FLOAT_EQ(inner.ScaleFactor(), 1.0f);
+    scaler.SetEnabled(true);
+    Step(1);
+    ExpectNear(outer.GetRectTransform().SizeDelta(), {540, 960});
+
+    RectTransform& rect = outer.GetRectTransform();
+    rect.SetSizeDelta({10, 10});
+    rect.SetAnchoredPosition({5, 5});
+    Step(1);
+    ExpectNear(rect.SizeDelta(), {540, 960});
+    ExpectNear(rect.Position(), {540, 960, 0});
+
+    Screen::SetResolution(720, 1280);
+    Step(1);
+    ExpectNear(rect.SizeDelta(), {360, 640});
+    scaler.Destroy();
+    Step(1);
+    EXPECT_FLOAT_EQ(inner.ScaleFactor(), 1.0f);
+    ExpectNear(rect.SizeDelta(), {720, 1280});
+
+    inner.GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(inner.IsRootCanvas());
+    EXPECT_EQ(&inner.RootCanvas(), &inner);
+}
