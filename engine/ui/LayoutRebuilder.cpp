@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <deque>
 #include <vector>
 
 #include "engine/scene/SceneManager.h"
@@ -19,55 +20,73 @@ void CollectPreOrder(RectTransform& rect, std::vector<RectTransform*>& out) {
             CollectPreOrder(*childRect, out);
 }
 
-template <class T> std::vector<T*> EnabledOn(const RectTransform& rect) {
-    std::vector<T*> out;
-    for (const auto& component : rect.Owner().Components())
+// Calls fn on each enabled T of the rectangle's object, in component order. Components added by
+// a call are not visited (the count is read once), as with a list taken first.
+template <class T, class Fn> void ForEachEnabled(const RectTransform& rect, Fn&& fn) {
+    const auto& components = rect.Owner().Components();
+    for (std::size_t i = 0, n = components.size(); i < n; ++i) {
+        Component* component = components[i].get();
         if (!component->IsDestroyed() && component->Enabled())
-            if (auto* t = ComponentCast<T>(component.get())) out.push_back(t);
-    return out;
+            if (T* t = ComponentCast<T>(component)) fn(*t);
+    }
 }
 
 bool HasEnabledLayoutGroup(const RectTransform& rect) {
-    return !EnabledOn<LayoutGroup>(rect).empty();
+    bool found = false;
+    ForEachEnabled<LayoutGroup>(rect, [&](LayoutGroup&) { found = true; });
+    return found;
 }
 
 void SetLayout(const std::vector<RectTransform*>& order, bool horizontal) {
-    for (RectTransform* rect : order) {
-        std::vector<LayoutController*> controllers = EnabledOn<LayoutController>(*rect);
+    for (RectTransform* rect : order)
         for (int pass = 0; pass < 2; ++pass)
-            for (LayoutController* c : controllers) {
-                if (c->IsSelfController() != (pass == 0)) continue;
+            ForEachEnabled<LayoutController>(*rect, [&](LayoutController& c) {
+                if (c.IsSelfController() != (pass == 0)) return;
                 if (horizontal)
-                    c->SetLayoutHorizontal();
+                    c.SetLayoutHorizontal();
                 else
-                    c->SetLayoutVertical();
-            }
-    }
+                    c.SetLayoutVertical();
+            });
 }
 
 void CalculateInputs(const std::vector<RectTransform*>& order, bool horizontal) {
     // Reverse pre-order visits every child before its parent.
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        for (ILayoutElement* element : EnabledOn<ILayoutElement>(**it)) {
+        ForEachEnabled<ILayoutElement>(**it, [&](ILayoutElement& element) {
             if (horizontal)
-                element->CalculateLayoutInputHorizontal();
+                element.CalculateLayoutInputHorizontal();
             else
-                element->CalculateLayoutInputVertical();
-        }
+                element.CalculateLayoutInputVertical();
+        });
 }
+
+// Rebuild lists kept between rebuilds, one per nesting level (a layout callback may rebuild
+// another layout), so a rebuild allocates nothing once warm. A deque keeps the outer levels'
+// lists in place while an inner level adds its own.
+std::deque<std::vector<RectTransform*>>& OrderScratch() {
+    static std::deque<std::vector<RectTransform*>> scratch;
+    return scratch;
+}
+std::size_t rebuildDepth = 0;
 } // namespace
 
 void LayoutRebuilder::ForceRebuild(RectTransform& root) {
     if (!root.Owner().ActiveInHierarchy()) return;
-    std::vector<RectTransform*> order;
+    auto& scratch = OrderScratch();
+    if (scratch.size() <= rebuildDepth) scratch.resize(rebuildDepth + 1);
+    struct Depth {
+        Depth() { ++rebuildDepth; }
+        ~Depth() { --rebuildDepth; }
+    } depth;
+    std::vector<RectTransform*>& order = scratch[rebuildDepth - 1];
+    order.clear();
     CollectPreOrder(root, order);
     CalculateInputs(order, true);
     SetLayout(order, true);
     CalculateInputs(order, false);
     SetLayout(order, false);
     for (RectTransform* rect : order)
-        for (LayoutController* c : EnabledOn<LayoutController>(*rect))
-            c->MarkBuilt();
+        ForEachEnabled<LayoutController>(*rect, [](LayoutController& c) { c.MarkBuilt(); });
 }
 
 RectTransform& LayoutRebuilder::LayoutRoot(RectTransform& rect) {
@@ -80,8 +99,7 @@ RectTransform& LayoutRebuilder::LayoutRoot(RectTransform& rect) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
-    for (LayoutController* c : EnabledOn<LayoutController>(LayoutRoot(rect)))
-        c->SetDirty();
+    ForEachEnabled<LayoutController>(LayoutRoot(rect), [](LayoutController& c) { c.SetDirty(); });
 }
 
 void LayoutRebuilder::RebuildPending() {
