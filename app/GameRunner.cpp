@@ -169,11 +169,12 @@ int GameRunner::Run() {
     if (options.frames) run.maxFrames = static_cast<int>(*options.frames);
     if (options.seconds) run.maxLoopSeconds = *options.seconds;
     Autoplay* autoplay = engine->autoplay.get();
-    if (autoplay != nullptr) run.stopWhen = [autoplay] { return autoplay->IsDone(); };
+    bool hookDone = false;
     if (autoplay != nullptr || frameHook) {
-        run.afterFrame = [this, autoplay] {
+        run.stopWhen = [autoplay, &hookDone] { return hookDone || (autoplay != nullptr && autoplay->IsDone()); };
+        run.afterFrame = [this, autoplay, &hookDone] {
             if (autoplay != nullptr) autoplay->Step();
-            if (frameHook) frameHook(engine->scenes, engine->loop.FrameCount());
+            if (frameHook && !frameHook(engine->scenes, engine->loop.FrameCount())) hookDone = true;
         };
     }
     int frames = engine::RunFrames(engine->loop, run);

@@ -33,8 +33,9 @@ public:
     const std::string& SaveDir() const { return saveDir; }
 
     // Called after every frame (after the autoplay), with the scenes and the loop's frame count;
-    // tests count the work of a stretch of frames with it. Set before Run.
-    using FrameHook = std::function<void(const engine::SceneManager& scenes, int frame)>;
+    // returning false ends the run. Tests and benchmarks measure a stretch of frames with it
+    // (it may step the loop itself: FrameLoop::Current()). Set before Run.
+    using FrameHook = std::function<bool(const engine::SceneManager& scenes, int frame)>;
     void SetFrameHook(FrameHook hook) { frameHook = std::move(hook); }
 
 private:

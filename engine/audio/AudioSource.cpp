@@ -140,6 +140,7 @@ void AudioSource::Update() {
     const float now = UnscaledClock();
     const float since = lastClock;
     lastClock = now;
+    if (state == State::Stopped && oneShots.empty()) return; // idle: nothing advances
     const AudioSystem* system = AudioSystem::TryCurrent();
     if (paused || (system && system->IsPaused())) return;
 

@@ -140,6 +140,8 @@ void PhysicsWorld::Simulate(float dt) {
 
     ++stepCount;
     impl->Compact(serial);
+    // Nothing to move, find or end (the home screen has no physics at all).
+    if (impl->colliders.empty() && impl->bodies.empty() && impl->records.empty()) return;
     impl->StepBodies(dt, gravity);
     GatherProxies(impl->colliders, impl->proxies);
     FindPairs(broadphase, impl->proxies, layerCollision, impl->sweep, impl->found);

@@ -35,7 +35,9 @@ ActiveRoot& Active() {
 
 class ActiveScope {
 public:
-    ActiveScope(RoutineScheduler* scheduler, std::uint32_t slot) : saved(Active()) { Active() = {scheduler, slot}; }
+    ActiveScope(RoutineScheduler* scheduler, std::uint32_t slot) : saved(Active()) {
+        Active() = {scheduler, slot};
+    }
     ~ActiveScope() { Active() = saved; }
     ActiveScope(const ActiveScope&) = delete;
     ActiveScope& operator=(const ActiveScope&) = delete;
@@ -55,7 +57,9 @@ bool IsCanceled(const std::exception_ptr& error) {
 }
 
 // Leeway for summed float frame times: 0.1 s at 1/60 s per frame ends on the sixth frame.
-bool Reached(double elapsed, double target) { return elapsed + 1e-6 + target * 1e-6 >= target; }
+bool Reached(double elapsed, double target) {
+    return elapsed + 1e-6 + target * 1e-6 >= target;
+}
 } // namespace
 
 // detail entry points used by the awaiters
@@ -92,11 +96,21 @@ void PostContinuation(std::coroutine_handle<> continuation) {
 
 // Free functions
 
-NextFrameAwaiter NextFrame() { return {}; }
-EndOfFrameAwaiter EndOfFrame() { return {}; }
-FixedStepAwaiter NextFixedStep() { return {}; }
-SecondsAwaiter WaitSeconds(float seconds) { return {seconds, false}; }
-SecondsAwaiter WaitRealSeconds(float seconds) { return {seconds, true}; }
+NextFrameAwaiter NextFrame() {
+    return {};
+}
+EndOfFrameAwaiter EndOfFrame() {
+    return {};
+}
+FixedStepAwaiter NextFixedStep() {
+    return {};
+}
+SecondsAwaiter WaitSeconds(float seconds) {
+    return {seconds, false};
+}
+SecondsAwaiter WaitRealSeconds(float seconds) {
+    return {seconds, true};
+}
 ConditionAwaiter WaitUntil(std::function<bool()> predicate) {
     Require(static_cast<bool>(predicate), "WaitUntil needs a predicate");
     return {std::move(predicate), true, {}};
@@ -123,13 +137,17 @@ DelayAwaiter DelayReal(float seconds, CancellationToken token) {
 DelayAwaiter DelayFrames(int frames, CancellationToken token) {
     return {detail::WaitKind::Frames, static_cast<double>(frames < 1 ? 1 : frames), std::move(token)};
 }
-DelayAwaiter Yield(CancellationToken token) { return {detail::WaitKind::Frames, 1.0, std::move(token)}; }
+DelayAwaiter Yield(CancellationToken token) {
+    return {detail::WaitKind::Frames, 1.0, std::move(token)};
+}
 
 RoutineHandle RunTask(Task<void> task, std::string ownerName) {
     return RoutineScheduler::Current().Start(std::move(task), std::move(ownerName));
 }
 
-bool RoutineHandle::IsRunning() const { return slot != 0 && RoutineScheduler::IsRunningInAny(*this); }
+bool RoutineHandle::IsRunning() const {
+    return slot != 0 && RoutineScheduler::IsRunningInAny(*this);
+}
 
 // RoutineScheduler
 
@@ -161,7 +179,9 @@ RoutineScheduler& RoutineScheduler::Current() {
     return *s;
 }
 
-RoutineScheduler* RoutineScheduler::TryCurrent() { return CurrentScheduler(); }
+RoutineScheduler* RoutineScheduler::TryCurrent() {
+    return CurrentScheduler();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner, OwnerNameFn ownerName) {
     if (!routine.handle) return {};
@@ -238,7 +258,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     Root* root = Lookup({handle.slot, handle.generation});
     if (root == nullptr) return;
     if (root->running > 0) {
-        RequestStop(*root);  // destroyed when it next suspends
+        RequestStop(*root); // destroyed when it next suspends
         return;
     }
     DestroyRoot(handle.slot);
@@ -305,7 +325,7 @@ void RoutineScheduler::Resume(RootRef ref) {
     ++root->running;
     {
         ActiveScope scope(this, ref.slot);
-        root->leaf.resume();  // promises catch everything, so this does not throw
+        root->leaf.resume(); // promises catch everything, so this does not throw
     }
     AfterResume(ref.slot);
 }
@@ -345,7 +365,7 @@ void RoutineScheduler::Finish(std::uint32_t slot) {
 bool RoutineScheduler::IsDue(Root& root, std::int64_t frame, float delta, float unscaledDelta) {
     using detail::WaitKind;
     if (root.token != nullptr && root.token->IsCancellationRequested()) return true;
-    if (root.stamp >= frame) return false;  // begun this frame: the first frame counted is the next
+    if (root.stamp >= frame) return false; // begun this frame: the first frame counted is the next
     switch (root.kind) {
     case WaitKind::NextFrame:
         return true;
@@ -361,7 +381,7 @@ bool RoutineScheduler::IsDue(Root& root, std::int64_t frame, float delta, float 
         try {
             return root.condition->predicate() == root.condition->expected;
         } catch (...) {
-            root.waitError = std::current_exception();  // rethrown in the routine
+            root.waitError = std::current_exception(); // rethrown in the routine
             return true;
         }
     default:
@@ -369,7 +389,7 @@ bool RoutineScheduler::IsDue(Root& root, std::int64_t frame, float delta, float 
     }
 }
 
-void RoutineScheduler::DrainReady() {
+void RoutineScheduler::DrainReadyWaits() {
     // Finished tasks may finish others in turn; loop until the chain is done this step.
     while (!readyWaits.empty()) {
         readyScratch.swap(readyWaits);
@@ -418,7 +438,7 @@ void RoutineScheduler::RunUpdateStep() {
         case detail::WaitKind::Condition:
             break;
         default:
-            continue;  // stale: the root moved on to another kind of wait
+            continue; // stale: the root moved on to another kind of wait
         }
         // Counted as running while its predicate is called, so a predicate that stops its
         // own routine does not destroy the awaiter it is running in.

@@ -30,7 +30,7 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    static RoutineScheduler& Current();  // throws when none exists
+    static RoutineScheduler& Current(); // throws when none exists
     static RoutineScheduler* TryCurrent();
 
     // Names the owner of a root in exception reports; called only when one is reported.
@@ -57,11 +57,11 @@ private:
 
     struct Root {
         std::uint32_t generation = 0;  // 0 while the slot is free
-        std::coroutine_handle<> frame;  // owned
+        std::coroutine_handle<> frame; // owned
         detail::PromiseBase* promise = nullptr;
-        std::coroutine_handle<> leaf;   // the suspended coroutine to resume
+        std::coroutine_handle<> leaf; // the suspended coroutine to resume
         detail::WaitKind kind = detail::WaitKind::None;
-        std::int64_t stamp = 0;         // frame or fixed-step count when the wait began
+        std::int64_t stamp = 0; // frame or fixed-step count when the wait began
         double elapsed = 0.0;
         double target = 0.0;
         const ConditionAwaiter* condition = nullptr;
@@ -70,7 +70,7 @@ private:
         const void* owner = nullptr;
         OwnerNameFn ownerName = nullptr;
         std::string taskName;
-        int running = 0;                // nesting depth of resumes in progress
+        int running = 0; // nesting depth of resumes in progress
         bool stopRequested = false;
     };
     struct RootRef {
@@ -87,17 +87,20 @@ private:
     void AfterResume(std::uint32_t slot);
     void Finish(std::uint32_t slot);
     void DestroyRoot(std::uint32_t slot);
-    void Park(std::coroutine_handle<> leaf, detail::WaitKind kind, double amount, const ConditionAwaiter* condition,
-              const CancellationToken* token);
+    void Park(std::coroutine_handle<> leaf, detail::WaitKind kind, double amount,
+              const ConditionAwaiter* condition, const CancellationToken* token);
     bool IsDue(Root& root, std::int64_t frame, float delta, float unscaledDelta);
 
     void RunFixedStep();
     void RunUpdateStep();
     void RunEndOfFrameStep();
-    void DrainReady();
+    void DrainReady() {
+        if (!readyWaits.empty()) DrainReadyWaits(); // most steps have none
+    }
+    void DrainReadyWaits();
 
     FrameLoop* loop;
-    std::deque<Root> roots = std::deque<Root>(1);  // slot 0 is the empty handle's
+    std::deque<Root> roots = std::deque<Root>(1); // slot 0 is the empty handle's
     std::vector<std::uint32_t> freeSlots;
     std::size_t liveCount = 0;
     // Roots waiting on each phase; swapped with scratch while a step runs so that waits begun

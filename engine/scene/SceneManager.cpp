@@ -61,6 +61,10 @@ FrameLoop& SceneManager::Loop() const {
     return *impl->loop;
 }
 
+SceneManager::FrameCallbackCounts SceneManager::FrameCallbacks() const {
+    return impl->FrameCallbacks();
+}
+
 // Registration
 
 void SceneManager::RegisterScene(std::string sceneName, SceneBuilder builder, int asyncLoadFrames) {

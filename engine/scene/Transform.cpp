@@ -217,6 +217,7 @@ Transform& Transform::Root() {
 }
 
 void Transform::MarkDirty() {
+    ++changeStamp;
     OnTransformChanged();
     for (Transform* child : children)
         child->MarkDirty();

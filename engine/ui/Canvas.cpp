@@ -16,22 +16,15 @@ Vector2 ScreenSize() {
 } // namespace
 
 void Canvas::RefreshLookups() const {
-    const std::uint64_t version = SceneObject::HierarchyVersion();
-    if (lookupVersion == version && version != 0) return;
     const SceneObject* parent = Owner().Parent();
     parentCanvas = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
     scaler = GetComponent<CanvasScaler>();
-    lookupVersion = version;
+    lookupVersion = SceneObject::HierarchyVersion();
 }
 
-Canvas* Canvas::ParentCanvas() const {
-    RefreshLookups();
-    return parentCanvas;
-}
-
-const CanvasScaler* Canvas::Scaler() const {
-    RefreshLookups();
-    return scaler;
+RectTransform& Canvas::CachedRect() const {
+    if (rectTransform == nullptr) rectTransform = &GetRectTransform();
+    return *rectTransform;
 }
 
 RenderMode Canvas::GetRenderMode() const {
@@ -84,7 +77,7 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::PlaceAsOverlay(float scale) {
-    RectTransform& rect = GetRectTransform();
+    RectTransform& rect = CachedRect();
     Vector2 screen = ScreenSize();
     rect.SetAnchors(Vector2::Zero(), Vector2::Zero());
     rect.SetPivot({0.5f, 0.5f});
@@ -92,19 +85,14 @@ void Canvas::PlaceAsOverlay(float scale) {
     PlaceRoot(rect, {screen.x * 0.5f, screen.y * 0.5f, 0.0f}, Quaternion::Identity(), scale);
 }
 
-Canvas::RectState Canvas::StateOf(const RectTransform& rect) {
-    return {rect.AnchorMin(),     rect.AnchorMax(),  rect.Pivot(),         rect.SizeDelta(),
-            rect.LocalPosition(), rect.LocalScale(), rect.LocalRotation(), rect.Parent()};
-}
-
 bool Canvas::PlacementIsCurrent(const PlacementInputs& inputs, const RectTransform& rect) const {
-    return placed && inputs == placedInputs && StateOf(rect) == placedRect;
+    return placed && rect.ChangeStamp() == placedStamp && inputs == placedInputs;
 }
 
 void Canvas::RememberPlacement(const PlacementInputs& inputs, const RectTransform& rect) {
     placed = true;
     placedInputs = inputs;
-    placedRect = StateOf(rect);
+    placedStamp = rect.ChangeStamp();
 }
 
 void Canvas::PlaceRoot(RectTransform& rect, Vector3 position, Quaternion rotation, float scale) {

@@ -73,31 +73,33 @@ private:
 
     // The nearest canvas above this one and the scaler on this object, looked up again only
     // when the hierarchy changed (SceneObject::HierarchyVersion).
-    Canvas* ParentCanvas() const;
-    const CanvasScaler* Scaler() const;
+    Canvas* ParentCanvas() const {
+        if (lookupVersion != SceneObject::HierarchyVersion()) RefreshLookups();
+        return parentCanvas;
+    }
+    const CanvasScaler* Scaler() const {
+        if (lookupVersion != SceneObject::HierarchyVersion()) RefreshLookups();
+        return scaler;
+    }
     void RefreshLookups() const;
 
     // What the last placement was computed from, and the rectangle it left: placing again
     // with the same inputs on an untouched rectangle changes nothing, so it is skipped.
     struct PlacementInputs {
-        Vector2 screen;
+        Vector2 screen; // overlay
         float scale = 0.0f;
         const Camera* camera = nullptr;
-        Vector3 cameraPosition;
-        Quaternion cameraRotation;
-        float viewHeight = 0.0f;
+        std::uint32_t cameraStamp = 0; // its transform's ChangeStamp
+        Rect pixelRect;
+        bool orthographic = false;
+        float orthographicSize = 0.0f;
+        float fieldOfView = 0.0f;
+        float planeDistance = 0.0f;
         bool operator==(const PlacementInputs&) const = default;
     };
-    struct RectState {
-        Vector2 anchorMin, anchorMax, pivot, sizeDelta;
-        Vector3 localPosition, localScale;
-        Quaternion localRotation;
-        const Transform* parent = nullptr;
-        bool operator==(const RectState&) const = default;
-    };
-    static RectState StateOf(const RectTransform& rect);
     bool PlacementIsCurrent(const PlacementInputs& inputs, const RectTransform& rect) const;
     void RememberPlacement(const PlacementInputs& inputs, const RectTransform& rect);
+    RectTransform& CachedRect() const;
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> worldCamera;
@@ -109,9 +111,10 @@ private:
     mutable std::uint64_t lookupVersion = 0; // 0: never looked up (versions start at 1)
     mutable Canvas* parentCanvas = nullptr;
     mutable const CanvasScaler* scaler = nullptr;
+    mutable RectTransform* rectTransform = nullptr; // an object keeps its transform for life
     bool placed = false;
     PlacementInputs placedInputs;
-    RectState placedRect;
+    std::uint32_t placedStamp = 0; // the rectangle's ChangeStamp after the placement
 };
 
 } // namespace engine

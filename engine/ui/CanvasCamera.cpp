@@ -33,7 +33,7 @@ void Canvas::UpdateRootPlacement() {
     if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     const float scale = ScaleFactor();
     Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? WorldCamera() : nullptr;
-    RectTransform& rect = GetRectTransform();
+    RectTransform& rect = CachedRect();
     PlacementInputs inputs;
     inputs.scale = scale;
     if (!camera) {
@@ -43,23 +43,26 @@ void Canvas::UpdateRootPlacement() {
         RememberPlacement(inputs, rect);
         return;
     }
-    // Fill the camera's view at the plane distance: one canvas unit spans `scale` pixels.
     const Transform& view = camera->GetTransform();
-    inputs.screen = {static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())};
     inputs.camera = camera;
-    inputs.cameraPosition = view.Position();
-    inputs.cameraRotation = view.Rotation();
-    inputs.viewHeight = camera->IsOrthographic()
-                            ? 2.0f * camera->OrthographicSize()
-                            : 2.0f * planeDistance * std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad);
+    inputs.cameraStamp = view.ChangeStamp();
+    inputs.pixelRect = camera->PixelRect();
+    inputs.orthographic = camera->IsOrthographic();
+    inputs.orthographicSize = camera->OrthographicSize();
+    inputs.fieldOfView = camera->FieldOfView();
+    inputs.planeDistance = planeDistance;
     if (PlacementIsCurrent(inputs, rect)) return;
-    const Vector2 pixels = inputs.screen;
+    // Fill the camera's view at the plane distance: one canvas unit spans `scale` pixels.
+    const Vector2 pixels{static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight())};
     rect.SetAnchors(Vector2::Zero(), Vector2::Zero());
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta(pixels / scale);
-    const float worldPerCanvasUnit = inputs.viewHeight / pixels.y * scale;
-    PlaceRoot(rect, inputs.cameraPosition + inputs.cameraRotation * Vector3::Forward() * planeDistance,
-              inputs.cameraRotation, worldPerCanvasUnit);
+    const float viewHeight =
+        camera->IsOrthographic()
+            ? 2.0f * camera->OrthographicSize()
+            : 2.0f * planeDistance * std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad);
+    const float worldPerCanvasUnit = viewHeight / pixels.y * scale;
+    PlaceRoot(rect, view.Position() + view.Forward() * planeDistance, view.Rotation(), worldPerCanvasUnit);
     RememberPlacement(inputs, rect);
 }
 

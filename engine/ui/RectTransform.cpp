@@ -100,6 +100,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Vector2 anchored = AnchoredPosition();
     anchorMin = min;
     anchorMax = max;
+    BumpChangeStamp();
     ApplyAnchoredPosition(anchored);
     NotifyChildrenOfRectChange();
 }
@@ -109,6 +110,7 @@ void RectTransform::SetPivot(Vector2 value) {
     if (value == pivot) return;
     Vector2 anchored = AnchoredPosition();
     pivot = value;
+    BumpChangeStamp();
     ApplyAnchoredPosition(anchored);
     NotifyChildrenOfRectChange();
 }
@@ -116,6 +118,7 @@ void RectTransform::SetPivot(Vector2 value) {
 void RectTransform::SetSizeDelta(Vector2 value) {
     if (value == sizeDelta) return;
     sizeDelta = value;
+    BumpChangeStamp();
     NotifyChildrenOfRectChange();
 }
 

@@ -52,10 +52,9 @@ Measured MeasureFrames(const TempDir& save, std::string_view sceneName) {
     int loadedAt = -1;
     std::uint64_t beforeFrame = 0;
     runner.SetFrameHook([&](const engine::SceneManager& scenes, int frame) {
-        if (m.windowDone) return;
         if (loadedAt < 0) {
             const engine::Scene* scene = scenes.GetSceneByName(sceneName);
-            if (scene == nullptr || !scene->IsLoaded()) return;
+            if (scene == nullptr || !scene->IsLoaded()) return true;
             loadedAt = frame;
             m.sceneLoaded = true;
         }
@@ -63,9 +62,9 @@ Measured MeasureFrames(const TempDir& save, std::string_view sceneName) {
         if (since == WarmFrames) {
             allocation_counter::Start();
             beforeFrame = 0;
-            return;
+            return true;
         }
-        if (since <= WarmFrames) return;
+        if (since <= WarmFrames) return true;
         const std::uint64_t now = allocation_counter::Read().count;
         if (now != beforeFrame) {
             if (m.allocatingFrames < m.firstFrames.size())
@@ -77,7 +76,9 @@ Measured MeasureFrames(const TempDir& save, std::string_view sceneName) {
             allocation_counter::Stop();
             m.totals = allocation_counter::Read();
             m.windowDone = true;
+            return false;
         }
+        return true;
     });
     runner.Run();
     allocation_counter::Stop();
