@@ -23,27 +23,19 @@ std::uint32_t NextGeneration() {
     return next;
 }
 
-// The root whose coroutines are executing right now (innermost when starts nest).
-struct ActiveRoot {
-    RoutineScheduler* scheduler = nullptr;
-    std::uint32_t slot = 0;
-};
-ActiveRoot& Active() {
-    static ActiveRoot active;
-    return active;
+detail::ActiveRoutine& Active() {
+    return detail::activeRoutine;
 }
 
 class ActiveScope {
 public:
-    ActiveScope(RoutineScheduler* scheduler, std::uint32_t slot) : saved(Active()) {
-        Active() = {scheduler, slot};
-    }
+    ActiveScope(const detail::ActiveRoutine& now) : saved(Active()) { Active() = now; }
     ~ActiveScope() { Active() = saved; }
     ActiveScope(const ActiveScope&) = delete;
     ActiveScope& operator=(const ActiveScope&) = delete;
 
 private:
-    ActiveRoot saved;
+    detail::ActiveRoutine saved;
 };
 
 bool IsCanceled(const std::exception_ptr& error) {
@@ -73,12 +65,8 @@ void Suspend(std::coroutine_handle<> leaf, WaitKind kind, double amount, const C
     scheduler->Park(leaf, kind, amount, condition, token);
 }
 
-void FinishWait(const CancellationToken* token) {
-    if (RoutineScheduler* scheduler = Active().scheduler) {
-        auto& root = scheduler->roots[Active().slot];
-        if (root.waitError) std::rethrow_exception(std::exchange(root.waitError, nullptr));
-    }
-    if (token) token->ThrowIfCancellationRequested();
+void RethrowWaitError() {
+    std::rethrow_exception(std::exchange(*Active().waitError, nullptr));
 }
 
 void PostContinuation(std::coroutine_handle<> continuation) {
@@ -96,15 +84,6 @@ void PostContinuation(std::coroutine_handle<> continuation) {
 
 // Free functions
 
-NextFrameAwaiter NextFrame() {
-    return {};
-}
-EndOfFrameAwaiter EndOfFrame() {
-    return {};
-}
-FixedStepAwaiter NextFixedStep() {
-    return {};
-}
 SecondsAwaiter WaitSeconds(float seconds) {
     return {seconds, false};
 }
@@ -288,7 +267,7 @@ void RoutineScheduler::DestroyRoot(std::uint32_t slot) {
 void RoutineScheduler::Park(std::coroutine_handle<> leaf, detail::WaitKind kind, double amount,
                             const ConditionAwaiter* condition, const CancellationToken* token) {
     const std::uint32_t slot = Active().slot;
-    Root& root = roots[slot];
+    Root& root = *static_cast<Root*>(Active().root);
     root.leaf = leaf;
     root.kind = kind;
     root.elapsed = 0.0;
@@ -319,19 +298,21 @@ void RoutineScheduler::Park(std::coroutine_handle<> leaf, detail::WaitKind kind,
 }
 
 void RoutineScheduler::Resume(RootRef ref) {
-    Root* root = Lookup(ref);
-    if (root == nullptr) return;
-    root->kind = detail::WaitKind::None;
-    ++root->running;
+    if (Root* root = Lookup(ref)) ResumeRoot(*root, ref.slot);
+}
+
+void RoutineScheduler::ResumeRoot(Root& root, std::uint32_t slot) {
+    root.kind = detail::WaitKind::None;
+    ++root.running;
     {
-        ActiveScope scope(this, ref.slot);
-        root->leaf.resume(); // promises catch everything, so this does not throw
+        ActiveScope scope({this, slot, &root, &root.waitError});
+        root.leaf.resume(); // promises catch everything, so this does not throw
     }
-    AfterResume(ref.slot);
+    AfterResume(slot);
 }
 
 void RoutineScheduler::AfterResume(std::uint32_t slot) {
-    // The deque keeps references stable even if the resumed code started new roots.
+    // The table keeps references stable even if the resumed code started new roots.
     Root& root = roots[slot];
     --root.running;
     if (root.running > 0) return;
@@ -430,6 +411,15 @@ void RoutineScheduler::RunUpdateStep() {
         const RootRef ref = scratch[i];
         Root* root = Lookup(ref);
         if (root == nullptr) continue;
+        if (root->kind == detail::WaitKind::NextFrame && root->token == nullptr && !root->stopRequested) {
+            // The common wait, decided here: due on any frame after the one it began in.
+            if (root->stamp < frame) {
+                ResumeRoot(*root, ref.slot);
+            } else {
+                updateWaits.push_back(ref);
+            }
+            continue;
+        }
         switch (root->kind) {
         case detail::WaitKind::NextFrame:
         case detail::WaitKind::Frames:
