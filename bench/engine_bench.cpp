@@ -68,7 +68,8 @@ private:
 void BM_RoutinesWaitingAFrame(benchmark::State& state) {
     BenchEngine e;
     auto& holder = e.scene->CreateObject("routines");
-    for (int i = 0; i < Items; ++i)
+    const int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i)
         holder.AddComponent<Waiter>().Begin();
     // The component updates are empty; subtract BM_ComponentFrame per component if needed.
     for (int i = 0; i < 3; ++i)
@@ -76,15 +77,16 @@ void BM_RoutinesWaitingAFrame(benchmark::State& state) {
     std::uint64_t before = bench::AllocationCount();
     for (auto _ : state)
         e.loop.Step(Dt);
-    ReportFrame(state, before, Items);
+    ReportFrame(state, before, n);
 }
-BENCHMARK(BM_RoutinesWaitingAFrame);
+BENCHMARK(BM_RoutinesWaitingAFrame)->Arg(Items);
 
 void BM_RunningTweens(benchmark::State& state) {
     BenchEngine e;
     engine::TweenManager tweens{e.loop};
-    std::vector<float> values(Items, 0.0f);
-    for (int i = 0; i < Items; ++i) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<float> values(n, 0.0f);
+    for (int i = 0; i < n; ++i) {
         float* v = &values[static_cast<std::size_t>(i)];
         tweens.To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f)
             .SetLoops(-1, engine::LoopType::Yoyo);
@@ -94,10 +96,10 @@ void BM_RunningTweens(benchmark::State& state) {
     std::uint64_t before = bench::AllocationCount();
     for (auto _ : state)
         e.loop.Step(Dt);
-    ReportFrame(state, before, Items);
+    ReportFrame(state, before, n);
     benchmark::DoNotOptimize(values.data());
 }
-BENCHMARK(BM_RunningTweens);
+BENCHMARK(BM_RunningTweens)->Arg(Items);
 
 void BM_SignalHundredSubscribers(benchmark::State& state) {
     engine::Signal<int> signal;

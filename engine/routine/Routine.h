@@ -27,6 +27,7 @@
 // cached end-of-frame wait).
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -53,10 +54,18 @@ enum class WaitKind : std::uint8_t {
     Ready, // a finished task's continuation, resumed at the next routine step
 };
 
+// Coroutine frames of routines and tasks are recycled: a freed frame is kept, by size, for the
+// next coroutine of that size, so starting a routine allocates nothing once warm.
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame, std::size_t size) noexcept;
+
 // Shared by the promises of Routine and Task: where to go when done, and what was thrown.
 struct PromiseBase {
     std::coroutine_handle<> continuation;
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeFrame(frame, size); }
 };
 
 // The root whose coroutines are executing right now (innermost when starts nest), set by the

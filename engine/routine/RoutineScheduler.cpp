@@ -185,7 +185,7 @@ RoutineHandle RoutineScheduler::StartRoot(std::coroutine_handle<> frame, detail:
         roots.emplace_back();
     }
     Root& root = roots[slot];
-    root = Root{};
+    root.Clear();
     root.generation = NextGeneration();
     root.frame = frame;
     root.promise = promise;
@@ -258,7 +258,7 @@ void RoutineScheduler::DestroyRoot(std::uint32_t slot) {
     Root& root = roots[slot];
     std::coroutine_handle<> frame = root.frame;
     // Free the slot first: the frame's destructors may start or stop other routines.
-    root = Root{};
+    root.Clear();
     freeSlots.push_back(slot);
     --liveCount;
     if (frame) frame.destroy();

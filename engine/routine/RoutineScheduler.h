@@ -72,6 +72,25 @@ private:
         const void* owner = nullptr;
         OwnerNameFn ownerName = nullptr;
         std::string taskName;
+
+        // Back to a free slot's state, keeping the name's buffer.
+        void Clear() {
+            generation = 0;
+            running = 0;
+            kind = detail::WaitKind::None;
+            stopRequested = false;
+            frame = {};
+            leaf = {};
+            stamp = 0;
+            token = nullptr;
+            waitError = nullptr;
+            elapsed = target = 0.0;
+            condition = nullptr;
+            promise = nullptr;
+            owner = nullptr;
+            ownerName = nullptr;
+            taskName.clear();
+        }
     };
     struct RootRef {
         std::uint32_t slot = 0;
