@@ -208,7 +208,12 @@ std::vector<Collider*> Rigidbody::AttachedColliders() const {
     return out;
 }
 
+void Rigidbody::OnDisable() {
+    ++stateVersion;
+}
+
 void Rigidbody::OnEnable() {
+    ++stateVersion;
     lastStepPosition = Position();
     hasLastStepPosition = true;
     measuredVelocity = Vector3::Zero();

@@ -49,10 +49,6 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled && owner != nullptr && owner->ActiveInHierarchy();
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!routine.IsValid()) return {};
     if (IsDestroyed() || !IsActiveAndEnabled()) {

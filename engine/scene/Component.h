@@ -44,7 +44,7 @@ public:
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const; // inline, below
 
     template <class T> T* GetComponent() const;
 
@@ -155,6 +155,10 @@ template <class T, class C> auto ComponentCast(C* component) {
 } // namespace engine
 
 #include "engine/scene/SceneObject.h"
+
+inline bool engine::Component::IsActiveAndEnabled() const {
+    return enabled && owner != nullptr && owner->ActiveInHierarchy();
+}
 
 template <class T> T* engine::Component::GetComponent() const {
     return owner->GetComponent<T>();

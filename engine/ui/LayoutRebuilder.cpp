@@ -1,8 +1,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 
-#include <deque>
 #include <vector>
 
+#include "engine/core/ScratchStack.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutGroup.h"
@@ -60,25 +60,18 @@ void CalculateInputs(const std::vector<RectTransform*>& order, bool horizontal) 
         });
 }
 
-// Rebuild lists kept between rebuilds, one per nesting level (a layout callback may rebuild
-// another layout), so a rebuild allocates nothing once warm. A deque keeps the outer levels'
-// lists in place while an inner level adds its own.
-std::deque<std::vector<RectTransform*>>& OrderScratch() {
-    static std::deque<std::vector<RectTransform*>> scratch;
-    return scratch;
+// Rebuild lists kept between rebuilds (a layout callback may rebuild another layout), so a
+// rebuild allocates nothing once warm.
+ScratchStack<std::vector<RectTransform*>>& Orders() {
+    static ScratchStack<std::vector<RectTransform*>> orders;
+    return orders;
 }
-std::size_t rebuildDepth = 0;
 } // namespace
 
 void LayoutRebuilder::ForceRebuild(RectTransform& root) {
     if (!root.Owner().ActiveInHierarchy()) return;
-    auto& scratch = OrderScratch();
-    if (scratch.size() <= rebuildDepth) scratch.resize(rebuildDepth + 1);
-    struct Depth {
-        Depth() { ++rebuildDepth; }
-        ~Depth() { --rebuildDepth; }
-    } depth;
-    std::vector<RectTransform*>& order = scratch[rebuildDepth - 1];
+    const auto lease = Orders().Acquire();
+    std::vector<RectTransform*>& order = lease.Value();
     order.clear();
     CollectPreOrder(root, order);
     CalculateInputs(order, true);
