@@ -53,18 +53,22 @@ void BM_PooledSpawnDespawn(benchmark::State& state) {
         e.loop.Step(1.0f / 60);
     }
     int next = 0;
-    for (IPoolable*& p : live)
-        p = pooler.GetPoolable("Shell");
-    const std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state) {
-        // Oldest out, newest in: the shape of continuous fire.
+    // Oldest out, newest in: the shape of continuous fire.
+    auto fire = [&] {
         pooler.ReleasePoolable(*live[next]);
         IPoolable* spawned = pooler.GetPoolable("Shell");
         static_cast<BasicPoolableWrapper*>(spawned)->GetTransform().SetPosition(
             {0.0f, 1.0f, static_cast<float>(next)});
         live[next] = spawned;
         next = (next + 1) % Live;
-    }
+    };
+    for (IPoolable*& p : live)
+        p = pooler.GetPoolable("Shell");
+    for (int i = 0; i < 4096; ++i) // the wait lists reach their working size
+        fire();
+    const std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state)
+        fire();
     bench::ReportPerItem(state, before, 1);
     for (IPoolable* p : live)
         pooler.ReleasePoolable(*p);

@@ -264,6 +264,17 @@ void RoutineScheduler::DestroyRoot(std::uint32_t slot) {
     if (frame) frame.destroy();
 }
 
+void RoutineScheduler::PushWait(std::vector<RootRef>& list, RootRef ref) {
+    // Stopped routines leave their entries behind until the next step skips them; before the
+    // list would grow for that, they go, so a list grows only with the live waits. Kept at
+    // twice the live waits, the sweep runs once per that many waits.
+    if (list.size() == list.capacity()) {
+        std::erase_if(list, [this](RootRef r) { return Lookup(r) == nullptr; });
+        if (list.size() * 2 > list.capacity()) list.reserve(std::max<std::size_t>(16, list.capacity() * 2));
+    }
+    list.push_back(ref);
+}
+
 void RoutineScheduler::Park(std::coroutine_handle<> leaf, detail::WaitKind kind, double amount,
                             const ConditionAwaiter* condition, const CancellationToken* token) {
     const std::uint32_t slot = Active().slot;
@@ -279,20 +290,20 @@ void RoutineScheduler::Park(std::coroutine_handle<> leaf, detail::WaitKind kind,
     switch (kind) {
     case WaitKind::FixedStep:
         root.stamp = loop->FixedStepCount();
-        fixedWaits.push_back(ref);
+        PushWait(fixedWaits, ref);
         break;
     case WaitKind::EndOfFrame:
         root.stamp = loop->FrameCount();
-        endOfFrameWaits.push_back(ref);
+        PushWait(endOfFrameWaits, ref);
         break;
     case WaitKind::Ready:
-        readyWaits.push_back(ref);
+        PushWait(readyWaits, ref);
         break;
     case WaitKind::None:
         break;
     default:
         root.stamp = loop->FrameCount();
-        updateWaits.push_back(ref);
+        PushWait(updateWaits, ref);
         break;
     }
 }

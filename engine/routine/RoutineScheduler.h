@@ -125,6 +125,7 @@ private:
     void AfterResume(std::uint32_t slot);
     void Finish(std::uint32_t slot);
     void DestroyRoot(std::uint32_t slot);
+    void PushWait(std::vector<RootRef>& list, RootRef ref);
     void Park(std::coroutine_handle<> leaf, detail::WaitKind kind, double amount,
               const ConditionAwaiter* condition, const CancellationToken* token);
     bool IsDue(Root& root, std::int64_t frame, float delta, float unscaledDelta);
