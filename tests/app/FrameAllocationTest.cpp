@@ -1,5 +1,8 @@
 // The real runner allocates nothing per frame once warm: heap allocations are counted between
 // frames 100 and 1,000 after a scene has loaded, on the game's own boot path and save.
+// A failure names the first frames that allocated; to see where, run
+//   FLAK_ALLOC_TRACE=5 build/debug-asan/tests/app/app_frame_tests
+// which prints the stacks of the first five counted allocations.
 #include <array>
 #include <cstdint>
 #include <string>
