@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/SceneManager.h"
+#include "game/armory/ArmoryManager.h"
 #include "game/core/base/GameExceptions.h"
+#include "game/core/flow/GameFlowEvents.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/save/DataManagerHooks.h"
@@ -39,6 +41,34 @@ void BattleSceneReadyHook() {
     if (GameManager* manager = GameManager::Instance()) manager->BattleSceneReady();
 }
 
+// The flow as the features reach it (GameFlowEvents), resolving the manager on each call.
+class GameManagerFlowEvents final : public IGameFlowEvents {
+public:
+    engine::Signal<>& BattleFinishedEvent() override {
+        GameManager* manager = GameManager::Instance();
+        return manager != nullptr ? manager->OnBattleFinished : idle;
+    }
+    engine::Signal<>& OpenHomeAfterBattleEvent() override {
+        GameManager* manager = GameManager::Instance();
+        return manager != nullptr ? manager->OnOpenHomeAfterBattle : idle;
+    }
+    bool IsBattling() const override {
+        const GameManager* manager = GameManager::Instance();
+        return manager != nullptr && manager->IsBattling();
+    }
+    void StartBattle(GameplayType gameplayType) override {
+        if (GameManager* manager = GameManager::Instance()) manager->StartBattle(gameplayType);
+    }
+
+private:
+    engine::Signal<> idle;
+};
+
+GameManagerFlowEvents& FlowEvents() {
+    static GameManagerFlowEvents events;
+    return events;
+}
+
 template <class Hook> void ResetIfOurs(Hook& hook, Hook ours) {
     if (hook == ours) hook = nullptr;
 }
@@ -71,6 +101,7 @@ void GameManager::InstallHooks() {
     ShellHooks::openHomeAfterBattle = &OpenHomeAfterBattleHook;
     ShellHooks::setRenderingGameplayMode = &SetRenderingGameplayModeHook;
     ShellHooks::battleSceneReady = &BattleSceneReadyHook;
+    GameFlowEvents::Register(&FlowEvents());
 }
 
 void GameManager::RemoveHooks() {
@@ -78,11 +109,13 @@ void GameManager::RemoveHooks() {
     ResetIfOurs(ShellHooks::openHomeAfterBattle, &OpenHomeAfterBattleHook);
     ResetIfOurs(ShellHooks::setRenderingGameplayMode, &SetRenderingGameplayModeHook);
     ResetIfOurs(ShellHooks::battleSceneReady, &BattleSceneReadyHook);
+    GameFlowEvents::Unregister(&FlowEvents());
 }
 
 void GameManager::InitFeatures() {
     if (QualityManager* quality = QualityManager::Instance()) quality->Init();
-    // FIXME: ArmoryManager.Initialize and SkillManager.Initialize once the armory and skills land.
+    if (ArmoryManager* armory = ArmoryManager::Instance()) armory->Initialize();
+    // FIXME: SkillManager.Initialize once the skills land.
     if (ShopManager* shop = ShopManager::Instance()) shop->Init();
     if (HomeBaseManager* homeBase = HomeBaseManager::Instance()) homeBase->InitHomeBase();
 

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/armory/scene/ArmoryScene.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/GameAudioAssets.h"
 #include "game/core/audio/HapticManager.h"
@@ -29,6 +30,7 @@
 #include "game/core/shell/UIManager.h"
 #include "game/core/shell/UI_Menu.h"
 #include "game/core/shell/UI_MenuPage.h"
+#include "game/core/startup/ArmoryBridges.h"
 #include "game/core/startup/LoaderScreen.h"
 #include "game/core/ui/CurrencyAmountBlock.h"
 #include "game/core/ui/SimpleMessagePopup.h"
@@ -476,6 +478,22 @@ void BuildMessagePopup(MainSceneUi& ui, engine::Scene& scene, const MainSceneCon
     root.SetActive(false);
 }
 
+// The armory's part of the page set, when the pages include the armory page.
+void BuildArmory(engine::Scene& scene, engine::SceneObject& canvas, engine::SceneObject& menuObject) {
+    ArmoryScene::Parents parents;
+    parents.canvas = &canvas;
+    for (UI_MenuPage* page : menuObject.GetComponentsInChildren<UI_MenuPage>(engine::IncludeInactive::Yes)) {
+        if (page->page == MenuPage::ArmoryPage) parents.armoryPage = &page->Owner();
+        if (page->page == MenuPage::MapPage) parents.homePage = &page->Owner();
+    }
+    for (UI_footerPageBtn* tab : menuObject.GetComponentsInChildren<UI_footerPageBtn>(engine::IncludeInactive::Yes))
+        if (tab->parentPage == MenuPage::ArmoryPage) parents.armoryFooterButton = tab;
+    if (parents.armoryPage == nullptr) return;
+    scene.Spawn<ArmoryShopBridge>("ArmoryShopBridge");
+    scene.Spawn<ArmoryHomeScreenBridge>("ArmoryHomeScreenBridge");
+    ArmoryScene::Build(scene, parents);
+}
+
 } // namespace
 
 std::string AuthoredText::Resolve() const {
@@ -637,6 +655,7 @@ void StartupScenes::BuildMainScene(engine::Scene& scene, const MainSceneConfig& 
     BuildStartScreen(ui, canvasObject, config);
     BuildEndScreen(ui, canvasObject, config);
     BuildBaseAttackedPopup(ui, canvasObject, config);
+    BuildArmory(scene, canvasObject, menuObject);
 
     UIManager& uiManager = scene.Spawn<UIManager>("UIManager");
     config.shell.ApplyTo(uiManager);

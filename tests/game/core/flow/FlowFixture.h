@@ -86,6 +86,15 @@ protected:
         ASSERT_TRUE(input.ClickWidget(*button->GetComponent<engine::Button>()));
     }
 
+    // Taps the continue button of the armory's unlock reveal when it is on screen and takes taps,
+    // as a player does to see every newly unlocked card before home is back.
+    void TapUnlockRevealContinue() {
+        engine::SceneObject* button = sceneManager.FindObjectByName("RevealContinueButton");
+        if (button == nullptr || !button->ActiveInHierarchy()) return;
+        if (engine::Button* b = button->GetComponent<engine::Button>(); b != nullptr && b->IsInteractable())
+            (void)input.ClickWidget(*b);
+    }
+
     // Queries
 
     GameManager& Game() { return *GameManager::Instance(); }
