@@ -14,7 +14,7 @@
 using Modules::Home::Scripts::Managers::GameManager;
 
 Autoplay::Autoplay(engine::Input& playerInput, engine::SceneManager& sceneManager, Print printer)
-    : input(playerInput), scenes(sceneManager), print(std::move(printer)) {}
+    : input(playerInput), scenes(sceneManager), print(std::move(printer)), armory(playerInput, print) {}
 
 void Autoplay::Step() {
     ++elapsed;
@@ -34,6 +34,9 @@ void Autoplay::Step() {
         return;
     case State::TappingFooter:
         TapNextTab();
+        return;
+    case State::ArmoryRound:
+        PlayArmoryRound();
         return;
     case State::Done:
         return;
@@ -89,8 +92,7 @@ void Autoplay::TapNextTab() {
         ++nextTab;
     }
     if (nextTab >= tabs.size()) {
-        Finish(failures.empty() ? "autoplay: done"
-                                : engine::Str("autoplay: done, ", failures.size(), " failed"));
+        state = State::ArmoryRound;
         return;
     }
     UI_footerPageBtn* tab = tabs[nextTab].Get();
@@ -110,6 +112,13 @@ void Autoplay::TapNextTab() {
     print("autoplay: " + name + " cannot be tapped");
     attempts = 0;
     ++nextTab;
+}
+
+void Autoplay::PlayArmoryRound() {
+    armory.Step();
+    if (!armory.IsDone()) return;
+    failures.insert(failures.end(), armory.Failures().begin(), armory.Failures().end());
+    Finish(failures.empty() ? "autoplay: done" : engine::Str("autoplay: done, ", failures.size(), " failed"));
 }
 
 void Autoplay::Finish(const std::string& line) {

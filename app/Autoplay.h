@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ArmoryAutoplay.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class UI_footerPageBtn;
 // Stands in for a player's touches. Once the home scene has loaded the saved game it looks at the
 // player: a new player is followed into the onboarding battle the game starts by itself until
 // "BattleScene" is loaded; a player past the onboarding taps every footer tab in turn and waits
-// for its page to open. Every tap is a real one (engine::Input::ClickWidget), so a covered or
+// for its page to open, then plays its armory round (ArmoryAutoplay). Every tap is a real one (engine::Input::ClickWidget), so a covered or
 // inactive button is not pressed: such a tab is tried again a few times and then given up.
 // Step() is called after every frame; IsDone() answers once the round is over.
 class Autoplay {
@@ -35,11 +36,12 @@ public:
     const std::vector<std::string>& Failures() const { return failures; }
 
 private:
-    enum class State { WaitingForHome, FollowingOnboarding, TappingFooter, Done };
+    enum class State { WaitingForHome, FollowingOnboarding, TappingFooter, ArmoryRound, Done };
 
     void Decide();
     void FollowOnboarding();
     void TapNextTab();
+    void PlayArmoryRound();
     void Finish(const std::string& line);
 
     engine::Input& input;
@@ -53,4 +55,5 @@ private:
     int attempts = 0;
     bool awaitingPage = false;
     std::vector<std::string> failures;
+    ArmoryAutoplay armory;
 };

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "engine/json/JsonSerializer.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "game/armory/ArmoryData.h"
 #include "game/core/save/GameData.h"
 #include "game/core/save/PrefsKeys.h"
 #include "tests/support/TempDir.h"
@@ -70,17 +72,26 @@ TEST(FlakRun, AFreshSaveIsFollowedIntoTheOnboardingBattle) {
                             "flak: autoplay: BattleScene is loaded"}));
 }
 
-TEST(FlakRun, ASavePastTheOnboardingOpensEveryFooterPageWithRealTaps) {
+namespace {
+
+// A saved game past the onboarding, with its armory block changed by `armory`.
+void WritePastOnboardingSave(const TempDir& save, int coins,
+                             const std::function<void(ArmoryData&)>& armory = {}) {
+    auto store = engine::SqlitePrefsStore::Open(save / "prefs.sqlite");
+    ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
+    GameData data;
+    data.levelNumber = 1;
+    data.totalLevelNumber = 1;
+    data.coinsAmount = coins;
+    if (armory) armory(data.armoryData);
+    ASSERT_TRUE(store.Value()->SetString(std::string(PrefsKeys::GAME_DATA), engine::ToJsonText(data)).Ok());
+}
+
+} // namespace
+
+TEST(FlakRun, ASavePastTheOnboardingOpensEveryFooterPageWithRealTapsThenPlaysItsArmoryRound) {
     TempDir save;
-    {
-        auto store = engine::SqlitePrefsStore::Open(save / "prefs.sqlite");
-        ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
-        GameData data;
-        data.levelNumber = 1;
-        data.totalLevelNumber = 1;
-        ASSERT_TRUE(
-            store.Value()->SetString(std::string(PrefsKeys::GAME_DATA), engine::ToJsonText(data)).Ok());
-    }
+    WritePastOnboardingSave(save, 0);
     const FlakOutput run = RunFlak(AutoplayArguments(save) + " --dump-ui");
     EXPECT_EQ(run.exitCode, 0);
     std::vector<std::string> expected = {
@@ -92,17 +103,54 @@ TEST(FlakRun, ASavePastTheOnboardingOpensEveryFooterPageWithRealTaps) {
         expected.push_back(std::string("flak: page ") + page + " opened");
         expected.push_back(std::string("flak: autoplay: ") + page + " is open");
     }
-    expected.push_back("flak: autoplay: done");
-    // The dump ends the run: the battle page is the one on screen, the footer's tabs take taps.
+    // Without coins or another unlocked card the armory round only looks.
+    for (const char* line :
+         {"flak: page ArmoryPage opened", "flak: autoplay: armory: ArmoryPage is open",
+          "flak: popup ArmoryCardPopup shown: ciws", "flak: autoplay: armory: opened the popup of ciws",
+          "flak: autoplay: armory: no upgrade of ciws level 1 (upgrade, price 100, coins 0)",
+          "flak: popup ArmoryCardPopup hidden", "flak: autoplay: armory: no other unlocked card to equip",
+          "flak: autoplay: armory: done", "flak: autoplay: done"})
+        expected.push_back(line);
+    // The dump ends the run: the armory page is the one on screen, with its tiles, and the
+    // footer's tabs take taps.
     expected.push_back("flak: visible UI:");
     const std::string depth3 = "flak: ui   " + std::string(6, ' '); // MainCanvas/MenuScreen/Pages or Footer
-    expected.push_back(depth3 + "BattlePage");
+    expected.push_back(depth3 + "ArmoryPage");
+    expected.push_back(
+        "flak: ui " + std::string(20, ' ') +
+        "Card_ciws [card ciws: purchased, equipped, level 1, copies 0/3, price 100 coins] [button]");
+    expected.push_back("flak: ui " + std::string(20, ' ') +
+                       "Card_doublegun [card doublegun: locked, level 1, copies 0/3, no price] [button]");
     expected.push_back(depth3 + "BasePageTab [button]");
     EXPECT_TRUE(InOrder(run.lines, expected));
     for (const std::string& line : run.lines) {
         EXPECT_EQ(line.find("BattleScene"), std::string::npos) << line; // no battle was started
         EXPECT_EQ(line.find("did not"), std::string::npos) << line;
     }
+}
+
+TEST(FlakRun, TheArmoryRoundUpgradesTheGunWhenTheCoinsAllowAndBuysAndEquipsAnotherUnlockedCard) {
+    TempDir save;
+    WritePastOnboardingSave(save, 1000, [](ArmoryData& armory) { armory.doublegun_data.isUnlocked = true; });
+    const FlakOutput run = RunFlak(AutoplayArguments(save));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(InOrder(run.lines, {"flak: autoplay: armory: opened the popup of ciws",
+                                    "flak: autoplay: armory: upgraded ciws level 2, coins left 900",
+                                    "flak: autoplay: armory: purchased doublegun level 1, coins left 500",
+                                    "flak: autoplay: armory: equipped doublegun level 1, coins left 500",
+                                    "flak: autoplay: armory: done", "flak: autoplay: done"}));
+    // The next start finds the upgrade, the purchase and the equipped card saved.
+    auto store = engine::SqlitePrefsStore::Open(save / "prefs.sqlite");
+    ASSERT_TRUE(store.Ok());
+    auto text = store.Value()->GetString(std::string(PrefsKeys::GAME_DATA));
+    ASSERT_TRUE(text.has_value());
+    auto data = engine::FromJsonText<GameData>(*text);
+    ASSERT_TRUE(data.Ok());
+    EXPECT_EQ(data.Value().armoryData.ciws_data.currentUpgradeLevel, 1);
+    EXPECT_FALSE(data.Value().armoryData.ciws_data.isEquipped);
+    EXPECT_TRUE(data.Value().armoryData.doublegun_data.isPurchased &&
+                data.Value().armoryData.doublegun_data.isEquipped);
+    EXPECT_EQ(data.Value().coinsAmount, 500);
 }
 
 TEST(FlakRun, AnAutoplayRoundCutShortByTheFrameLimitFails) {

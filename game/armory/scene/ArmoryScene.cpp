@@ -514,8 +514,9 @@ ArmoryManager& ArmoryScene::Build(engine::Scene& scene, const Parents& parents,
             tiles[id] = Handle<ArmoryCardController>(card);
         }
     };
-    makeTiles(Union({&config.gunStandardCards, &config.newGunsSet1, &config.newGunsSet2}), systems);
-    makeTiles(Union({&config.specialGunCardsStandard, &config.specialGunCardsNewWeapons1,
+    // The active sets first, so the page shows them in their order.
+    makeTiles(Union({&config.newGunsSet1, &config.gunStandardCards, &config.newGunsSet2}), systems);
+    makeTiles(Union({&config.specialGunCardsNewWeapons1, &config.specialGunCardsStandard,
                      &config.specialGunCardsNewWeapons2}),
               missiles);
     makeTiles(Union({&config.bulletCards}), bullets);
