@@ -192,7 +192,7 @@ void ArmoryAutoplay::ClosePopup() {
     const engine::SceneObject* close = nullptr;
     if (popup != nullptr)
         for (const engine::Transform* child : popup->popupContainer->Children())
-            if (child->Owner().Name() == "CloseButton") close = &child->Owner();
+            if (child->Owner().Name() == "PopupCloseButton") close = &child->Owner();
     Tap(close != nullptr ? close->GetComponent<engine::Button>() : nullptr, "the popup's close button");
 }
 

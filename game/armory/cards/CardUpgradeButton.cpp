@@ -122,8 +122,10 @@ const CardData& CardUpgradeButton::Data() const {
 // Set-up
 
 void CardUpgradeButton::Init(ArmoryCardController& card) {
+    // Listens once per card: the popup's area is handed one card after another.
     armoryCardController = engine::Handle<ArmoryCardController>(&card);
-    if (rvUnlockGranted.IsConnected()) return;
+    if (rvUnlockSource.Get() == &card && rvUnlockGranted.IsConnected()) return;
+    rvUnlockSource = armoryCardController;
     const engine::Handle<CardUpgradeButton> self(this);
     rvUnlockGranted = card.OnRvUnlockGranted.Subscribe([self] {
         if (CardUpgradeButton* button = self.Get()) button->UpdateRVUnlockInfo();

@@ -140,6 +140,7 @@ private:
 
     Version shownVersion = Version::None;
     engine::Subscription rvUnlockGranted;
+    engine::Handle<ArmoryCardController> rvUnlockSource; // the card rvUnlockGranted follows
     engine::Subscription temporaryCardRemoved;
     bool _subscribedToUpdateRvTryInfo = false;
 };

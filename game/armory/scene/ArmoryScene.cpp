@@ -573,7 +573,7 @@ ArmoryManager& ArmoryScene::Build(engine::Scene& scene, const Parents& parents,
     popup.equippedButton = equippedMark;
     popup.cardUpgradeButton = BuildButtonArea(ui, p, {220, -520}, config);
     const Handle<ArmoryManager> managerHandle(&manager);
-    ui.CaptionButton("CloseButton", p, {380, 690}, {110, 110}, "button_close", config.close.Resolve(),
+    ui.CaptionButton("PopupCloseButton", p, {380, 690}, {110, 110}, "button_close", config.close.Resolve(),
                      [managerHandle] {
                          if (ArmoryManager* m = managerHandle.Get()) m->CloseCardPopup();
                      });

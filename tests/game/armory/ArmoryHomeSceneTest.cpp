@@ -45,7 +45,7 @@ TEST_F(ArmoryHomeScene, TheArmoryTabOpensThePageWhoseTilesOpenTheirPopupWithReal
     EXPECT_TRUE(Armory().IsArmoryCardPopupOpen());
     EXPECT_TRUE(HasLine("popup ArmoryCardPopup shown: ciws"));
     Step(30);
-    ASSERT_TRUE(Tap("CloseButton"));
+    ASSERT_TRUE(Tap("PopupCloseButton"));
     Step(30);
     EXPECT_FALSE(Armory().IsArmoryCardPopupOpen());
     EXPECT_TRUE(HasLine("popup ArmoryCardPopup hidden"));
