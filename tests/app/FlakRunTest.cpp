@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -151,6 +152,21 @@ TEST(FlakRun, TheArmoryRoundUpgradesTheGunWhenTheCoinsAllowAndBuysAndEquipsAnoth
     EXPECT_TRUE(data.Value().armoryData.doublegun_data.isPurchased &&
                 data.Value().armoryData.doublegun_data.isEquipped);
     EXPECT_EQ(data.Value().coinsAmount, 500);
+}
+
+TEST(FlakRun, WithTryModeOnTheArmoryRoundTriesALockedCardForFree) {
+    TempDir save;
+    WritePastOnboardingSave(save, 0);
+    const auto config = save / "remote-config.json";
+    {
+        std::ofstream file(config);
+        file << R"({"ArmoryRemoteSettings": {"rvTryModeAvailable": true}})";
+    }
+    const FlakOutput run = RunFlak(AutoplayArguments(save) + " --remote-config '" + config.string() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(InOrder(run.lines, {"flak: autoplay: armory: no other unlocked card to equip",
+                                    "flak: autoplay: armory: trial of spreadgun level 1, coins left 0",
+                                    "flak: autoplay: armory: done", "flak: autoplay: done"}));
 }
 
 TEST(FlakRun, AnAutoplayRoundCutShortByTheFrameLimitFails) {
