@@ -11,8 +11,9 @@
 #include "game/armory/screens/ArmoryCardPopup.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
-#include "game/core/shell/UI_Menu.h"
-#include "game/core/ui/UI_footerPageBtn.h"
+#include "game/core/ui/menu/UI_Menu.h"
+#include "game/core/ui/menu/UI_footerPageBtn.h"
+#include "game/records/GameData.h"
 
 namespace {
 

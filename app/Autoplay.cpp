@@ -1,15 +1,16 @@
 #include "app/Autoplay.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/core/flow/GameManager.h"
+#include "game/home/flow/GameManager.h"
 #include "game/core/save/DataManager.h"
-#include "game/core/shell/SceneManager.h"
-#include "game/core/shell/UI_Menu.h"
-#include "game/core/startup/StartupScenes.h"
-#include "game/core/ui/UI_footerPageBtn.h"
+#include "game/home/shell/SceneManager.h"
+#include "game/core/ui/menu/UI_Menu.h"
+#include "game/home/scenes/StartupScenes.h"
+#include "game/core/ui/menu/UI_footerPageBtn.h"
 
 using Modules::Home::Scripts::Managers::GameManager;
 

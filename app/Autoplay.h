@@ -17,9 +17,9 @@ class UI_footerPageBtn;
 // Stands in for a player's touches. Once the home scene has loaded the saved game it looks at the
 // player: a new player is followed into the onboarding battle the game starts by itself until
 // "BattleScene" is loaded; a player past the onboarding taps every footer tab in turn and waits
-// for its page to open, then plays its armory round (ArmoryAutoplay). Every tap is a real one (engine::Input::ClickWidget), so a covered or
-// inactive button is not pressed: such a tab is tried again a few times and then given up.
-// Step() is called after every frame; IsDone() answers once the round is over.
+// for its page to open, then plays its armory round (ArmoryAutoplay). Every tap is a real one
+// (engine::Input::ClickWidget), so a covered or inactive button is not pressed: such a tab is tried again a
+// few times and then given up. Step() is called after every frame; IsDone() answers once the round is over.
 class Autoplay {
 public:
     static constexpr int SettleFrames = 20; // between taps, for the page change to play out

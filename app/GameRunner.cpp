@@ -25,7 +25,7 @@
 #include "game/core/audio/GameAudioAssets.h"
 #include "game/core/base/ScreenLog.h"
 #include "game/core/services/GameServices.h"
-#include "game/core/startup/StartupScenes.h"
+#include "game/home/scenes/StartupScenes.h"
 
 using engine::Str;
 

@@ -25,7 +25,8 @@ std::string DescribeCard(const ArmoryCardController& card) {
     const CardData& record = card.cardData();
     std::string state = record.isPurchased ? "purchased" : record.isUnlocked ? "unlocked" : "locked";
     if (record.isEquipped) state += ", equipped";
-    if (const ArmoryManager* manager = ArmoryManager::Instance(); manager != nullptr && manager->IsCardTemporaryEquipped(card))
+    if (const ArmoryManager* manager = ArmoryManager::Instance();
+        manager != nullptr && manager->IsCardTemporaryEquipped(card))
         state += ", on trial";
     std::string price = "no price";
     if (const CardUpgradeButton* area = card.cardUpgradeButton.Get()) {
@@ -33,15 +34,17 @@ std::string DescribeCard(const ArmoryCardController& card) {
         const CardConfig& config = *card.cardConfig;
         switch (area->ShownVersion()) {
         case CardUpgradeButton::Version::Purchase:
-            price = engine::Str("price ", config.PurchaseCost(), config.IsPurchasedWithGold() ? " gold bars" : " coins");
+            price = engine::Str("price ", config.PurchaseCost(),
+                                config.IsPurchasedWithGold() ? " gold bars" : " coins");
             break;
         case CardUpgradeButton::Version::Upgrade:
         case CardUpgradeButton::Version::RvUpgrade:
         case CardUpgradeButton::Version::MissingCards:
-            price = engine::Str("price ", card.GetCurrentUpgradeCost(),
-                                premium && config.upgradePriceConfig.UpgradeCurrencyType == CurrencyType::GoldBar
-                                    ? " gold bars"
-                                    : " coins");
+            price =
+                engine::Str("price ", card.GetCurrentUpgradeCost(),
+                            premium && config.upgradePriceConfig.UpgradeCurrencyType == CurrencyType::GoldBar
+                                ? " gold bars"
+                                : " coins");
             break;
         case CardUpgradeButton::Version::Max:
             price = "max level";
@@ -50,8 +53,9 @@ std::string DescribeCard(const ArmoryCardController& card) {
             break;
         }
     }
-    return engine::Str(" [card ", card.CardId(), ": ", state, ", level ", record.currentUpgradeLevel + 1, ", copies ",
-                       record.collectedCardsAmount, "/", card.GetNextUpgradeRequiredCardsAmount(), ", ", price, "]");
+    return engine::Str(" [card ", card.CardId(), ": ", state, ", level ", record.currentUpgradeLevel + 1,
+                       ", copies ", record.collectedCardsAmount, "/",
+                       card.GetNextUpgradeRequiredCardsAmount(), ", ", price, "]");
 }
 
 std::string Describe(const engine::SceneObject& object) {

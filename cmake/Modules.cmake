@@ -9,8 +9,16 @@ if(FLAK_WERROR)
 endif()
 
 # add_module(engine_core SOURCES a.cpp b.cpp DEPS engine_events nlohmann_json::nlohmann_json)
+# A module without sources yet (headers only, or a layer still to be filled) is an interface
+# library that passes its DEPS on.
 function(add_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE project_warnings)

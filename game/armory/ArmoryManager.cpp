@@ -5,15 +5,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "game/armory/ArmoryData.h"
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/armory/screens/ArmoryPageUI.h"
 #include "game/core/analytics/AnalyticEventsManager.h"
 #include "game/core/base/GameExceptions.h"
-#include "game/core/flow/GameFlowEvents.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IGameFlow.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/settings/LevelRemoteSettings.h"
+#include "game/records/ArmoryData.h"
+#include "game/records/GameData.h"
 
 namespace {
 
@@ -107,7 +109,7 @@ void ArmoryManager::Initialize() {
     if (armory.rvTryModeAvailable) {
         timerCheckerRunning = true;
         const Self self(this);
-        openHomeAfterBattle = GameFlowEvents::Flow().OpenHomeAfterBattleEvent().Subscribe([self] {
+        openHomeAfterBattle = GameServices::Get<IGameFlow>().OnOpenHomeAfterBattle.Subscribe([self] {
             if (ArmoryManager* manager = self.Get()) manager->TemporaryEquipmentBattleChecker();
         });
         TemporaryEquipmentBattleChecker();

@@ -23,10 +23,10 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/Object.h"
-#include "game/armory/ArmoryRecords.h"
 #include "game/armory/cards/CardConfig.h"
 #include "game/armory/skins/CardSkinConfig.h"
 #include "game/core/base/MonoManager.h"
+#include "game/records/ArmoryRecords.h"
 
 struct GameData;
 class ArmoryCardController;

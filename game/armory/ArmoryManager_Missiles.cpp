@@ -1,9 +1,10 @@
 #include "game/armory/ArmoryManager.h"
 
 #include "engine/sdk/Quenkit.h"
-#include "game/armory/ArmoryData.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
+#include "game/records/ArmoryData.h"
+#include "game/records/GameData.h"
 
 namespace {
 

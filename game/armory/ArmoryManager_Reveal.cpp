@@ -5,8 +5,8 @@
 #include "game/armory/screens/ArmoryCardPopup.h"
 #include "game/armory/screens/ArmoryCardUnlockedView.h"
 #include "game/armory/screens/ArmoryPageUI.h"
-#include "game/core/shell/UI_Menu.h"
-#include "game/core/ui/UI_footerPageBtn.h"
+#include "game/core/ui/menu/UI_Menu.h"
+#include "game/core/ui/menu/UI_footerPageBtn.h"
 
 // Unlock reveal
 

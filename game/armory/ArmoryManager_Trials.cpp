@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/armory/ArmoryData.h"
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/core/analytics/AnalyticEventsManager.h"
 #include "game/core/base/GameExceptions.h"
-#include "game/core/flow/GameFlowEvents.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IGameFlow.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/time/DateTimeManager.h"
+#include "game/records/ArmoryData.h"
+#include "game/records/GameData.h"
 
 namespace {
 
@@ -214,7 +216,7 @@ void ArmoryManager::HandleTemporaryEquippedCardOnRelease(TemporaryEquippedArmory
     trials.erase(trials.begin() + index);
     card.UpdateCard();
 
-    if (!GameFlowEvents::Flow().IsBattling()) {
+    if (!GameServices::Get<IGameFlow>().IsBattling()) {
         const engine::Handle<ArmoryCardController> handle(&card);
         std::erase(_recommendationArmoryCards, handle);
     }

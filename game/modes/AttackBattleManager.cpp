@@ -1,10 +1,12 @@
 #include "game/modes/AttackBattleManager.h"
 
 #include "engine/core/Random.h"
-#include "game/core/flow/GameManager.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IGameFlow.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/settings/LevelRemoteSettings.h"
 #include "game/modes/BaseAttackedPopup.h"
+#include "game/records/GameData.h"
 
 namespace {
 
@@ -64,9 +66,9 @@ void AttackBattleManager::OnLevelUpdatedHandler(int levelNum) {
             if (data != nullptr && data->GameData().totalNumberOfAttackGameModeSessions == -1) {
                 // The unlock moment, once per saved game.
                 IsPendingToShowUnlockPopup = true;
-                using Modules::Home::Scripts::Managers::GameManager;
-                if (GameManager* game = GameManager::Instance())
-                    openHomeAfterBattle = game->OnOpenHomeAfterBattle.Subscribe([this] { ShowAttackModeUnlockedMessage(); });
+                if (GameServices::Has<IGameFlow>())
+                    openHomeAfterBattle = GameServices::Get<IGameFlow>().OnOpenHomeAfterBattle.Subscribe(
+                        [this] { ShowAttackModeUnlockedMessage(); });
                 OnAttackModeUnlocked.Emit();
                 data->GameData().totalNumberOfAttackGameModeSessions = 0;
                 data->SaveGameData();

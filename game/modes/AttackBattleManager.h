@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/events/Signal.h"
 #include "engine/scene/Object.h"
+#include "game/core/base/AuthoredJson.h"
 #include "game/core/base/MonoManager.h"
 #include "game/progression/ActorManager.h"
 
@@ -36,6 +37,14 @@ public:
     engine::Vector2 winStartEarningRange;  // authored: stars of a won attack are drawn in [x, y]
     float revengeBattlesRewardMultiplier = 2.0f;
     int numberOfGuaranteedWins = 10;
+    static constexpr auto Fields() {
+        return engine::JsonFields<AttackBattleManager>(
+            "AttackBattleManager", engine::Field("attackShowUpLevel", &AttackBattleManager::attackShowUpLevel),
+            engine::Field("attackUnlockLevel", &AttackBattleManager::attackUnlockLevel),
+            engine::Field("winStartEarningRange", &AttackBattleManager::winStartEarningRange),
+            engine::Field("revengeBattlesRewardMultiplier", &AttackBattleManager::revengeBattlesRewardMultiplier),
+            engine::Field("numberOfGuaranteedWins", &AttackBattleManager::numberOfGuaranteedWins));
+    }
 
     ActorManager::ProfileData chosenEnemyProfileData;  // the opponent of the next attack battle
     bool IsPendingToShowUnlockPopup = false;  // the unlock popup waits for the next return home

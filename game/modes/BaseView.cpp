@@ -1,7 +1,7 @@
 #include "game/modes/BaseView.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/core/shell/UI_Menu.h"
+#include "game/core/ui/menu/UI_Menu.h"
 
 namespace {
 

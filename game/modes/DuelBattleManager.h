@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/events/Signal.h"
+#include "game/core/base/AuthoredJson.h"
 #include "game/core/base/MonoManager.h"
 #include "game/progression/ActorManager.h"
 
@@ -13,6 +14,10 @@
 class DuelBattleManager : public MonoManager<DuelBattleManager> {
 public:
     engine::Vector2 winStartEarningRange;  // authored: stars of a won duel are drawn in [x, y]
+    static constexpr auto Fields() {
+        return engine::JsonFields<DuelBattleManager>(
+            "DuelBattleManager", engine::Field("winStartEarningRange", &DuelBattleManager::winStartEarningRange));
+    }
 
     ActorManager::ProfileData playerProfileData;          // also the player's card in attack battles
     ActorManager::ProfileData chosenOpponentProfileData;  // the opponent of the next duel

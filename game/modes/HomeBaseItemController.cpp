@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/save/DataManager.h"
+#include "game/records/GameData.h"
 
 void HomeBaseItemController::Init() {
     DataManager* data = DataManager::Instance();

@@ -11,6 +11,7 @@
 #include "game/modes/AttackBattleManager.h"
 #include "game/modes/BaseAttackedPopup.h"
 #include "game/modes/HomeBaseController.h"
+#include "game/records/GameData.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
+#include "game/core/base/AuthoredJson.h"
 #include "game/core/base/MonoManager.h"
-#include "game/modes/HomeBaseData.h"
+#include "game/records/HomeBaseData.h"
 
 class HomeBaseController;
 
@@ -18,6 +19,13 @@ public:
     // The range of defence battles between destructions (both ends possible).
     engine::Vector2 minMaxDefenceSessionsToWaitBeforeDestroying{3.0f, 6.0f};
     int eachUnlockAircraftFee = 200;
+    static constexpr auto Fields() {
+        return engine::JsonFields<HomeBaseManager>(
+            "HomeBaseManager",
+            engine::Field("minMaxDefenceSessionsToWaitBeforeDestroying",
+                          &HomeBaseManager::minMaxDefenceSessionsToWaitBeforeDestroying),
+            engine::Field("eachUnlockAircraftFee", &HomeBaseManager::eachUnlockAircraftFee));
+    }
 
     ::HomeBaseData& HomeBaseData();
     bool IsCurrentBaseDestroyed() { return HomeBaseData().isBaseDestroyed; }

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Require.h"
 #include "game/core/save/DataManager.h"
+#include "game/records/GameData.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/events/Signal.h"
+#include "engine/json/JsonFields.h"
 #include "game/core/base/MonoManager.h"
 
 // One equipment card shown on a profile: which card at which level.
@@ -37,6 +38,11 @@ public:
 
     std::vector<std::string> usernames;               // authored pool of generated names
     std::vector<std::string> defaultProfilePictures;  // authored pool of avatar sprites
+    static constexpr auto Fields() {
+        return engine::JsonFields<ActorManager>(
+            "ActorManager", engine::Field("usernames", &ActorManager::usernames),
+            engine::Field("defaultProfilePictures", &ActorManager::defaultProfilePictures));
+    }
 
     engine::Signal<int> OnPlayerProfilePicUpdated;
     engine::Signal<const std::string&> OnPlayerUsernameUpdated;

@@ -7,6 +7,9 @@
 #include "engine/core/Require.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/time/DateTimeManager.h"
+#include "game/records/DailyRewardsData.h"
+#include "game/records/GameData.h"
+#include "game/records/SmallRecords.h"
 
 namespace {
 

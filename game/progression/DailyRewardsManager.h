@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/events/Signal.h"
+#include "engine/json/JsonReader.h"
 #include "game/core/base/MonoManager.h"
 
 // One reward day of the calendar (authored).
@@ -11,6 +12,15 @@
 struct DailySignInRewardWrapper {
     int dayNumberForRewarding = 0;
     int DayNumber() const { return dayNumberForRewarding; }
+};
+
+// In an asset a reward day is its day number.
+template <>
+struct engine::JsonConverter<DailySignInRewardWrapper> {
+    static Json Write(const DailySignInRewardWrapper& day) { return day.dayNumberForRewarding; }
+    static void Read(const Json& json, DailySignInRewardWrapper& day, JsonReader& reader) {
+        reader.Read(json, day.dayNumberForRewarding);
+    }
 };
 
 // The daily sign-in calendar: the reward of day N can be collected once the player has signed
@@ -22,6 +32,11 @@ struct DailySignInRewardWrapper {
 class DailyRewardsManager : public MonoManager<DailyRewardsManager> {
 public:
     std::vector<DailySignInRewardWrapper> dailySignInRewardWrappers;  // authored, display order
+    static constexpr auto Fields() {
+        return engine::JsonFields<DailyRewardsManager>(
+            "DailyRewardsManager",
+            engine::Field("dailySignInRewardWrappers", &DailyRewardsManager::dailySignInRewardWrappers));
+    }
     // Set by the game flow when the start must wait for the menu-open tasks after a battle.
     bool IsPendingForInitialization = false;
     // A sign-in reward waits to be collected; set by Init, never cleared during the run.

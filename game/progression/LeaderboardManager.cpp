@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/save/DataManager.h"
+#include "game/records/LeaderboardCache.h"
 
 engine::Task<void> LeaderboardManager::CollectStars(int deltaAmount) {
     DataManager* data = DataManager::Instance();

@@ -4,7 +4,8 @@
 #include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/settings/AdRemoteSettings.h"
-#include "game/core/shell/UIManager.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IHomeScreen.h"
 
 void OldBattleEndView::WinScreen(GameplayType gameplayType) {
     isWinScreen = true;
@@ -52,5 +53,5 @@ void OldBattleEndView::OnNextBtnClick() {
 }
 
 void OldBattleEndView::OpenHome() {
-    if (auto* ui = UIManager::Instance()) ui->OpenHomeAfterBattle();
+    GameServices::Get<IHomeScreen>().OpenHomeAfterBattle();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Require.h"
 #include "game/core/save/DataManager.h"
 #include "game/progression/OldBattleEndView.h"
+#include "game/records/GameData.h"
 
 namespace {
 

@@ -4,12 +4,18 @@
 #include <vector>
 
 #include "engine/events/Signal.h"
+#include "engine/json/JsonFields.h"
 #include "game/core/base/MonoManager.h"
 
 // One rank of the ladder (authored).
 struct RankConfig {
     std::string icon;  // sprite name of the badge
     int points = 0;    // points, counted within the previous rank, to reach this rank
+
+    static constexpr auto Fields() {
+        return engine::JsonFields<RankConfig>("RankConfig", engine::Field("icon", &RankConfig::icon),
+                                              engine::Field("points", &RankConfig::points));
+    }
 };
 
 // The rank ladder and the rule that climbs it: each won defence battle adds a fixed number of
@@ -21,6 +27,11 @@ class RankManager : public MonoManager<RankManager> {
 public:
     std::vector<RankConfig> oldRankConfigs;  // authored; index 0 is the starting rank
     int rankPointsIncrementPerLevel = 0;     // authored
+    static constexpr auto Fields() {
+        return engine::JsonFields<RankManager>(
+            "RankManager", engine::Field("rankPointsIncrementPerLevel", &RankManager::rankPointsIncrementPerLevel),
+            engine::Field("oldRankConfigs", &RankManager::oldRankConfigs));
+    }
     engine::Signal<int> OnRankLevelIncreased;  // the new rank index
 
     int GetPlayerOldRankIndex() const;

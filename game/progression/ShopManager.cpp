@@ -4,8 +4,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/services/GameServices.h"
 #include "game/progression/ShopOfferView.h"
 #include "game/progression/ShopPackController.h"
+
+void ShopManager::Awake() {
+    GameServices::Register<IShop>(*this);
+}
+
+void ShopManager::OnDestroy() {
+    GameServices::Unregister<IShop>(*this);
+}
 
 void ShopManager::Init() {
     for (const engine::Handle<ShopPackController>& handle : specialOfferControllers)

@@ -6,6 +6,7 @@
 #include "engine/routine/Task.h"
 #include "engine/scene/Object.h"
 #include "game/core/base/MonoManager.h"
+#include "game/core/services/IShop.h"
 
 class ShopPackController;
 
@@ -21,7 +22,9 @@ struct RecommendationCard {
 //
 // FIXME: the offer sets by weapon line-up, currency packs, grants, the video chest and the
 // booster popup come with the shop feature.
-class ShopManager : public MonoManager<ShopManager> {
+//
+// While it lives it is the game's IShop (GameServices).
+class ShopManager : public MonoManager<ShopManager>, public IShop {
 public:
     static constexpr float OfferPopupDelaySeconds = 0.6f;
     static constexpr const char* LikeItMessage = "Like it?";
@@ -32,7 +35,7 @@ public:
 
     // Prepares the shop and its offers; the store is available from then on.
     void Init();
-    bool IsStoreAvailable() const { return storeAvailable; }
+    bool IsStoreAvailable() const override { return storeAvailable; }
 
     // The home-open task: may pop up an offer, then waits while its popup is open.
     // FIXME: reads the armory's recommendation list and cardWasUnlocked once the armory lands;
@@ -55,6 +58,10 @@ public:
 
     // Developer action: new daily card offer and video chest records, saved, then quit.
     void ForceResetDailyOffers();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     static engine::Task<void> WaitWhilePopupIsOpen(engine::Handle<ShopManager> shop);

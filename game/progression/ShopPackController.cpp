@@ -2,6 +2,7 @@
 
 #include "engine/core/Require.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/save/DataManagerFields.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/progression/ShopData.h"
+#include "game/records/ShopData.h"
 #include "game/progression/ShopPackConfig.h"
 
 // One special offer on the shop page. Its saved record is the field "<cacheId>_data" of the

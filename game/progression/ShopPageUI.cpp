@@ -2,11 +2,20 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/shell/UI_Menu.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/ui/menu/UI_Menu.h"
 #include "game/core/utilities/Utilities.h"
 
 void ShopPageUI::OpenShopPage() {
     if (UI_Menu* menu = UI_Menu::Instance()) menu->OpenPage(MenuPage::ShopPage, false);
+}
+
+void ShopPageUI::Awake() {
+    GameServices::Register<IShopPage>(*this);
+}
+
+void ShopPageUI::OnDestroy() {
+    GameServices::Unregister<IShopPage>(*this);
 }
 
 void ShopPageUI::ShowCoinInAppPurchases() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/base/MonoManager.h"
+#include "game/core/services/IShopPage.h"
 
 namespace engine {
 class RectTransform;
@@ -12,7 +13,7 @@ class ScrollRect;
 // was just opened has laid out, then centres the row.
 //
 // FIXME: row toggles, pack focusing and currency pack lookup come with the shop page.
-class ShopPageUI : public MonoManager<ShopPageUI> {
+class ShopPageUI : public MonoManager<ShopPageUI>, public IShopPage {
 public:
     static constexpr float ScrollDelaySeconds = 0.01f;
 
@@ -25,14 +26,19 @@ public:
     engine::Handle<engine::RectTransform> cardsPackRow;
 
     // Open the shop page and scroll to the coin or gold-bar packs.
-    void ShowCoinInAppPurchases();
-    void ShowGoldInAppPurchases();
+    void ShowCoinInAppPurchases() override;
+    void ShowGoldInAppPurchases() override;
 
     void ScrollToChestRow();
     void ScrollToBoostersPack();
     void ScrollToCoinsPack();
     void ScrollToGoldsPack();
     void ScrollToDiamondsPack();
+
+protected:
+    // While it lives it is the game's IShopPage (GameServices).
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     void OpenShopPage();

@@ -6,6 +6,7 @@
 #include "engine/core/Require.h"
 #include "game/core/analytics/AnalyticEventsManager.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/save/DataManagerFields.h"
 #include "game/core/time/DateTimeManager.h"
 #include "game/strategy/StrategyManager.h"
 

@@ -6,9 +6,10 @@
 #include "engine/events/Signal.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/core/analytics/IAnalyticsBuilding.h"
 #include "game/core/time/TimeLeftData.h"
 #include "game/strategy/BuildingConfig.h"
-#include "game/strategy/StrategyData.h"
+#include "game/records/StrategyData.h"
 
 // Computed from the saved record, never saved.
 enum class BuildingState { locked = 0, readyToBuild = 1, timer = 2, upgrade = 3 };
@@ -20,7 +21,7 @@ enum class BuildingState { locked = 0, readyToBuild = 1, timer = 2, upgrade = 3 
 //
 // FIXME: the level visuals, clouds, info block, clicks, sub-items, factory income and the
 // unlock chain come with the rest of the strategy layer.
-class Building : public engine::Component {
+class Building : public engine::Component, public IAnalyticsBuilding {
 public:
     std::shared_ptr<const BuildingConfig> buildingConfig;  // authored
     BuildingData buildingData;                             // bound by Initialize
@@ -57,6 +58,12 @@ public:
     void UpdateBuilding(bool firstCheck);
 
     int GetUpgradeDurationSeconds() const;
+
+    // Analytics
+    std::string AnalyticsBuildingName() const override {
+        return buildingConfig ? buildingConfig->GetBuildingName() : std::string();
+    }
+    int AnalyticsNextLevel() const override { return buildingData.currentLevel + 1; }
 
 private:
     std::string RecordName() const;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/strategy/StrategyData.h"
+#include "game/records/StrategyData.h"
 
 // One level of a building: what the upgrade from it takes and what a factory earns at it.
 struct BuildingUpgradeConfig {

@@ -9,7 +9,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/base/MonoManager.h"
 #include "game/core/time/TimeLeftData.h"
-#include "game/strategy/StrategyData.h"
+#include "game/records/StrategyData.h"
 
 class Building;
 

@@ -11,9 +11,9 @@
 
 #include "engine/json/JsonSerializer.h"
 #include "engine/prefs/SqlitePrefsStore.h"
-#include "game/armory/ArmoryData.h"
-#include "game/core/save/GameData.h"
 #include "game/core/save/PrefsKeys.h"
+#include "game/records/ArmoryData.h"
+#include "game/records/GameData.h"
 #include "tests/support/TempDir.h"
 
 namespace {

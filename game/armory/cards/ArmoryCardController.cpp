@@ -4,7 +4,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "game/armory/ArmoryData.h"
 #include "game/armory/ArmoryManager.h"
 #include "game/armory/cards/CardUpgradeButton.h"
 #include "game/armory/screens/ArmoryPageUI.h"
@@ -14,6 +13,8 @@
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/settings/BaseRemoteSettings.h"
 #include "game/core/settings/LevelRemoteSettings.h"
+#include "game/records/ArmoryData.h"
+#include "game/records/GameData.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "game/armory/ArmoryRecords.h"
 #include "game/armory/cards/CardConfig.h"
+#include "game/records/ArmoryRecords.h"
 
 namespace engine {
 class Image;

@@ -13,9 +13,10 @@
 #include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
-#include "game/core/shell/UI_Menu.h"
 #include "game/core/time/DateTimeManager.h"
-#include "game/core/ui/SimpleMessagePopup.h"
+#include "game/core/ui/menu/UI_Menu.h"
+#include "game/core/ui/popups/SimpleMessagePopup.h"
+#include "game/records/GameData.h"
 
 namespace {
 

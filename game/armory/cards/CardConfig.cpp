@@ -7,10 +7,10 @@
 
 #include "engine/json/JsonSerializer.h"
 #include "engine/resources/Resources.h"
-#include "game/armory/ArmoryData.h"
 #include "game/core/localization/ScriptLocalization.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/settings/CardSystemRemoteSettings.h"
+#include "game/records/ArmoryData.h"
 
 namespace {
 

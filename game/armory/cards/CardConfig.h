@@ -14,9 +14,9 @@
 
 #include "engine/core/Result.h"
 #include "engine/json/JsonFields.h"
-#include "game/armory/ArmoryRecords.h"
 #include "game/armory/skins/CardSkinConfig.h"
 #include "game/core/GameTypes.h"
+#include "game/records/ArmoryRecords.h"
 
 // The strategy layer's kinds of building; a card names the one that may unlock it.
 enum class StrategyBuildingType : int;

@@ -26,7 +26,8 @@
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/settings/BaseRemoteSettings.h"
 #include "game/core/settings/CardSystemRemoteSettings.h"
-#include "game/core/ui/SimpleMessagePopup.h"
+#include "game/core/ui/popups/SimpleMessagePopup.h"
+#include "game/records/GameData.h"
 
 namespace {
 

@@ -25,7 +25,6 @@
 #include "game/armory/ArmoryManager.h"
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/armory/cards/CardUpgradeButton.h"
-#include "game/armory/scene/ClickBinding.h"
 #include "game/armory/screens/ArmoryCardPopup.h"
 #include "game/armory/screens/ArmoryCardUnlockedView.h"
 #include "game/armory/screens/ArmoryPageUI.h"
@@ -36,9 +35,10 @@
 #include "game/core/base/GameExceptions.h"
 #include "game/core/localization/ScriptLocalization.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
-#include "game/core/ui/CurrencyAmountBlock.h"
-#include "game/core/ui/UI_footerPageBtn.h"
 #include "game/core/ui/UiBuilder.h"
+#include "game/core/ui/buttons/ButtonBinding.h"
+#include "game/core/ui/currency/CurrencyAmountBlock.h"
+#include "game/core/ui/menu/UI_footerPageBtn.h"
 
 namespace {
 
@@ -56,6 +56,7 @@ engine::Color ColorOf(const std::vector<float>& rgba) {
 // Building steps over the UI kit's builder: labels with authored texts, and buttons with a caption.
 class ArmoryUi : public UiBuilder {
 public:
+    using UiBuilder::Label;
     using UiBuilder::UiBuilder;
 
     engine::Text& Label(const std::string& name, engine::SceneObject& parent, Vector2 center, Vector2 size,
@@ -78,7 +79,7 @@ public:
                                   std::function<void()> action) {
         engine::Button& button = MakeButton(name, parent, center, size, sprite);
         if (!caption.empty()) Label("Caption", button.Owner(), {0, 20}, {size.x - 10, 40}, caption);
-        ClickBinding::Bind(button, std::move(action));
+        ButtonBinding::Bind(button, std::move(action));
         return button;
     }
 };
@@ -198,7 +199,7 @@ void BuildCardTile(engine::SceneObject& root, const ArmorySceneConfig& config) {
     engine::Button& tileButton = root.AddComponent<engine::Button>();
     tileButton.SetTargetGraphic(&background);
     ArmoryCardController& card = root.AddComponent<ArmoryCardController>();
-    ClickBinding::Bind(tileButton, Call(card, &ArmoryCardController::OnCardClick));
+    ButtonBinding::Bind(tileButton, Call(card, &ArmoryCardController::OnCardClick));
     card.weaponSkinHandler = root.AddComponent<WeaponSkinHandler>();
     card.cardBackgroundImage = background;
     card.defaultCardBackground = config.defaultCardBackground;
@@ -326,10 +327,6 @@ engine::Text* CounterText(const Section& section) {
 } // namespace
 
 // Config
-
-std::string ArmoryText::Resolve() const {
-    return term.empty() ? text : ScriptLocalization::Localize(term);
-}
 
 engine::Result<ArmorySceneConfig> ArmorySceneConfig::FromJson(const engine::Json& json) {
     using R = engine::Result<ArmorySceneConfig>;

@@ -6,20 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
 #include "engine/json/JsonFields.h"
-
-// A label's authored text: a localization term (translated when the scene is built) or, without
-// one, a plain text shown as it is.
-struct ArmoryText {
-    std::string term;
-    std::string text;
-
-    std::string Resolve() const;
-
-    static constexpr auto Fields() {
-        return engine::JsonFields<ArmoryText>("ArmoryText", engine::Field("term", &ArmoryText::term),
-                                              engine::Field("text", &ArmoryText::text));
-    }
-};
+#include "game/core/ui/AuthoredText.h"
 
 // The armory's part of the home scene (assets/scenes/Armory.json): the manager's card sets by
 // card id and its missile numbers, the tiles' frames and colours, and the captions of the page,
@@ -59,27 +46,27 @@ struct ArmorySceneConfig {
     std::vector<float> lockedCardIconColor{0.3f, 0.3f, 0.3f, 1.0f};
 
     // Captions
-    ArmoryText systemsTitle{"", "SYSTEMS"};
-    ArmoryText missilesTitle{"", "MISSILES"};
-    ArmoryText bulletsTitle{"", "BULLETS"};
-    ArmoryText dronesTitle{"", "DRONES"};
-    ArmoryText helpersTitle{"", "HELPERS"};
-    ArmoryText equipped{"", "EQUIPPED"};
-    ArmoryText equip{"", "EQUIP"};
-    ArmoryText buy{"", "BUY"};
-    ArmoryText upgrade{"", "UPGRADE"};
-    ArmoryText watchToBuy{"", "WATCH TO BUY"};
-    ArmoryText watchToUpgrade{"", "WATCH TO UPGRADE"};
-    ArmoryText inApp{"", "IN SHOP"};
-    ArmoryText max{"", "MAX"};
-    ArmoryText getCards{"", "GET CARDS"};
-    ArmoryText tryIt{"", "TRY"};
-    ArmoryText close{"", "CLOSE"};
-    ArmoryText unlocked{"", "UNLOCKED!"};
-    ArmoryText great{"", "GREAT!"};
-    ArmoryText continueCaption{"", "CONTINUE"};
-    ArmoryText checkNow{"", "CHECK NOW"};
-    ArmoryText strategyLocked{"", "UPGRADE THE ARMORY"};
+    AuthoredText systemsTitle{"", "SYSTEMS"};
+    AuthoredText missilesTitle{"", "MISSILES"};
+    AuthoredText bulletsTitle{"", "BULLETS"};
+    AuthoredText dronesTitle{"", "DRONES"};
+    AuthoredText helpersTitle{"", "HELPERS"};
+    AuthoredText equipped{"", "EQUIPPED"};
+    AuthoredText equip{"", "EQUIP"};
+    AuthoredText buy{"", "BUY"};
+    AuthoredText upgrade{"", "UPGRADE"};
+    AuthoredText watchToBuy{"", "WATCH TO BUY"};
+    AuthoredText watchToUpgrade{"", "WATCH TO UPGRADE"};
+    AuthoredText inApp{"", "IN SHOP"};
+    AuthoredText max{"", "MAX"};
+    AuthoredText getCards{"", "GET CARDS"};
+    AuthoredText tryIt{"", "TRY"};
+    AuthoredText close{"", "CLOSE"};
+    AuthoredText unlocked{"", "UNLOCKED!"};
+    AuthoredText great{"", "GREAT!"};
+    AuthoredText continueCaption{"", "CONTINUE"};
+    AuthoredText checkNow{"", "CHECK NOW"};
+    AuthoredText strategyLocked{"", "UPGRADE THE ARMORY"};
 
     static engine::Result<ArmorySceneConfig> Load();
     static engine::Result<ArmorySceneConfig> FromJson(const engine::Json& json);

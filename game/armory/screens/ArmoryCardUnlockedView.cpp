@@ -13,8 +13,9 @@
 #include "engine/ui/Text.h"
 #include "game/armory/ArmoryManager.h"
 #include "game/armory/cards/ArmoryCardController.h"
-#include "game/core/flow/GameFlowEvents.h"
 #include "game/core/localization/ScriptLocalization.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IGameFlow.h"
 #include "game/core/utilities/Utilities.h"
 
 namespace {
@@ -208,5 +209,6 @@ void ArmoryCardUnlockedView::OnContinueBtnClick() {
 void ArmoryCardUnlockedView::OnCheckNowButtonClicked() {
     OnContinueBtnClick();
     Utilities::Invoke(
-        *this, [] { GameFlowEvents::Flow().StartBattle(GameplayType::Defence); }, CheckNowBattleDelaySeconds);
+        *this, [] { GameServices::Get<IGameFlow>().StartBattle(GameplayType::Defence); },
+        CheckNowBattleDelaySeconds);
 }

@@ -11,9 +11,9 @@
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/core/localization/ScriptLocalization.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
-#include "game/core/shell/UI_MenuPage.h"
-#include "game/core/ui/CurrencyAmountBlock.h"
-#include "game/core/ui/UI_footerPageBtn.h"
+#include "game/core/ui/currency/CurrencyAmountBlock.h"
+#include "game/core/ui/menu/UI_MenuPage.h"
+#include "game/core/ui/menu/UI_footerPageBtn.h"
 #include "game/core/utilities/Utilities.h"
 
 namespace {

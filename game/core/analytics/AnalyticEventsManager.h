@@ -7,7 +7,7 @@
 #include "engine/sdk/QuenkitTypes.h"
 #include "game/core/base/MonoManager.h"
 
-class Building;
+class IAnalyticsBuilding;
 enum class SpeedupType;
 
 // The one place where the game's analytics events are named and their properties put
@@ -29,10 +29,10 @@ public:
     void BenchmarkResultEvent(const std::string& selectedQualityTier);
 
     // Strategy layer
-    void BuildingBuildEvent(const Building& building);
-    void BuildingUpgradeEvent(const Building& building);
-    void FinishNowUsedEvent(const Building& building);
-    void SpeedupUsedEvent(const Building& building, SpeedupType speedupType, int amount);
+    void BuildingBuildEvent(const IAnalyticsBuilding& building);
+    void BuildingUpgradeEvent(const IAnalyticsBuilding& building);
+    void FinishNowUsedEvent(const IAnalyticsBuilding& building);
+    void SpeedupUsedEvent(const IAnalyticsBuilding& building, SpeedupType speedupType, int amount);
     void TutorialStepCompleteEvent(int index);
     void EnemyAttackStartedEvent(int attackIndex);
     void EnemyAttackClaimedEvent(int attackIndex);

@@ -2,10 +2,11 @@
 
 #include "engine/haptics/Haptics.h"
 #include "game/core/audio/UIToggleButton.h"
-#include "game/core/flow/GameManager.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IGameFlow.h"
 
 void HapticManager::Start() {
-    if (Modules::Home::Scripts::Managers::GameManager::Instance() == nullptr) return;
+    if (!GameServices::Has<IGameFlow>()) return;
     UIToggleButton* toggle = vibrationToggle.Get();
     if (toggle != nullptr)
         vibrationToggleClick = toggle->OnButtonToggled.Subscribe([this](UIToggleButton& t) { HapticToggleClicked(t); });

@@ -8,8 +8,8 @@
 class UIToggleButton;
 
 // Plays the haptics library's presets behind its own switch. The switch is not saved: when
-// the manager first starts in a scene with a game manager it is turned off and shown off, at
-// every launch; without a game manager it keeps its initial value.
+// the manager first starts while a game flow is registered (IGameFlow) it is turned off and
+// shown off, at every launch; without one it keeps its initial value.
 class HapticManager : public MonoManager<HapticManager> {
 public:
     engine::Handle<UIToggleButton> vibrationToggle;

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "game/core/flow/GameManager.h"
+#include "game/home/flow/GameManager.h"
 #include "game/core/save/DataManager.h"
-#include "game/core/save/DataManagerHooks.h"
+#include "game/core/services/GameServices.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/settings/BaseRemoteSettings.h"
 #include "game/core/settings/LevelRemoteSettings.h"
@@ -17,11 +17,6 @@
 #include "game/progression/LeaderboardManager.h"
 
 namespace {
-
-BattleOpponentType RunningBattleOpponentType() {
-    const BattleGameDataManager* manager = BattleGameDataManager::Instance();
-    return manager != nullptr ? manager->currentBattleGameData.opponentType : BattleOpponentType::Bot;
-}
 
 // The stars of a won duel or attack battle; none for anything else.
 std::optional<int> EarnedStars(GameplayType gameplayType) {
@@ -40,12 +35,11 @@ std::optional<int> EarnedStars(GameplayType gameplayType) {
 } // namespace
 
 void BattleGameDataManager::Awake() {
-    DataManagerHooks::runningBattleOpponentType = &RunningBattleOpponentType;
+    GameServices::Register<IBattleRecord>(*this);
 }
 
 void BattleGameDataManager::OnDestroy() {
-    if (DataManagerHooks::runningBattleOpponentType == &RunningBattleOpponentType)
-        DataManagerHooks::runningBattleOpponentType = nullptr;
+    GameServices::Unregister<IBattleRecord>(*this);
 }
 
 void BattleGameDataManager::InitializeUpcomingLevelData(GameplayType gameplayType) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/json/JsonFields.h"
 #include "game/core/GameTypes.h"
 #include "game/core/base/MonoManager.h"
 #include "game/core/flow/BattleGameData.h"
+#include "game/core/services/IBattleRecord.h"
 
 // Owner of the record of the upcoming or running battle in "MainScene": it decides the opponent
 // type from the mission number and, when the battle is over, pays what the battle earned. While
@@ -10,12 +12,16 @@
 //
 // FIXME: the destroyed-unit counters, the loot shares, the kill and base coins and the income
 // skill of the tally come with the battle.
-class BattleGameDataManager : public MonoManager<BattleGameDataManager> {
+class BattleGameDataManager : public MonoManager<BattleGameDataManager>, public IBattleRecord {
 public:
     static constexpr int BossBonusCoins = 1000;
 
     BattleGameData currentBattleGameData;
     int bossLevelInterval = 5; // authored: every bossLevelInterval-th mission is a boss mission
+    static constexpr auto Fields() {
+        return engine::JsonFields<BattleGameDataManager>(
+            "BattleGameDataManager", engine::Field("bossLevelInterval", &BattleGameDataManager::bossLevelInterval));
+    }
 
     // Record
     // A new record of that gameplay type: Bot for an attack battle, else by the saved total level.
@@ -26,6 +32,7 @@ public:
     void SetUpcomingLevelAttackData(bool isRevenge) { currentBattleGameData.isRevenge = isRevenge; }
     void BattleGameStarted() { currentBattleGameData.collectedRewardsAmount = 0; }
     const BattleGameData& CurrentBattleGameData() const { return currentBattleGameData; }
+    BattleOpponentType RunningBattleOpponentType() const override { return currentBattleGameData.opponentType; }
 
     // End of battle
     // Developer values of the end-screen mode; nothing yet (the unit counters come with the battle).

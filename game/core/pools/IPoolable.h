@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/weapons/contracts/IReceiverOnDestroy.h"
+#include "game/core/combat/IReceiverOnDestroy.h"
 
 // A copy kept by Pooler. Key names the template the copy was made from; TimeToDie is the
 // release clock: the largest finite float while handed out, the seconds left while a timed

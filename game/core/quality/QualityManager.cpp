@@ -9,6 +9,7 @@
 #include "game/core/base/GameExceptions.h"
 #include "game/core/quality/IQualitySettingsListener.h"
 #include "game/core/save/DataManager.h"
+#include "game/records/SmallRecords.h"
 
 void QualityManager::Awake() {
     const auto managers =

@@ -11,6 +11,7 @@
 #include "game/core/quality/QualityManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/startup/LoaderScreen.h"
+#include "game/records/SmallRecords.h"
 
 namespace {
 

@@ -7,15 +7,17 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/base/GameExceptions.h"
-#include "game/core/save/DataManagerHooks.h"
+#include "game/core/save/DataManagerRecords.h"
 #include "game/core/save/PrefsKeys.h"
 #include "game/core/save/SavedRecordStore.h"
 #include "game/core/services/GameServices.h"
+#include "game/core/services/IBattleRecord.h"
+#include "game/core/services/IGameFlow.h"
 
 namespace {
 
 BattleOpponentType RunningOpponentType() {
-    if (DataManagerHooks::runningBattleOpponentType) return DataManagerHooks::runningBattleOpponentType();
+    if (GameServices::Has<IBattleRecord>()) return GameServices::Get<IBattleRecord>().RunningBattleOpponentType();
     engine::Log::Warning("No running battle record answers the opponent type; counting a Bot level");
     return BattleOpponentType::Bot;
 }
@@ -25,6 +27,14 @@ int DecrementedToZero(int value) {
 }
 
 } // namespace
+
+DataManager::DataManager()
+    : records(std::make_unique<Records>()), gameData(records->gameData),
+      versionCacheData(records->versionCacheData), qualityData(records->qualityData),
+      debugData(records->debugData), leaderboardCache(records->leaderboardCache),
+      strategyData(records->strategyData) {}
+
+DataManager::~DataManager() = default;
 
 void DataManager::Awake() {
     const auto managers =
@@ -56,6 +66,11 @@ bool DataManager::LoadGameData() {
     return *gameData;
 }
 
+const ::GameData& DataManager::GameData() const {
+    if (!isGameDataLoaded || !gameData) throw GameLogicException(GameDataNotLoadedMessage);
+    return *gameData;
+}
+
 bool DataManager::SaveGameData() {
     return SavedRecordStore::Save(GameServices::Prefs(), PrefsKeys::GAME_DATA, GameData());
 }
@@ -68,7 +83,7 @@ void DataManager::UpdateCoinsAmount(int deltaAmount) {
     OnCoinsUpdate.Emit(GameData().coinsAmount);
 }
 
-int DataManager::GetCoinsAmount() {
+int DataManager::GetCoinsAmount() const {
     return GameData().coinsAmount;
 }
 
@@ -78,7 +93,7 @@ void DataManager::UpdateGoldAmount(int deltaAmount) {
     OnGoldUpdate.Emit(GameData().goldAmount);
 }
 
-int DataManager::GetGoldsAmount() {
+int DataManager::GetGoldsAmount() const {
     return GameData().goldAmount;
 }
 
@@ -88,7 +103,7 @@ void DataManager::UpdateDiamondsAmount(int deltaAmount) {
     OnDiamondsUpdate.Emit(GameData().diamondsAmount);
 }
 
-int DataManager::GetDiamondsAmount() {
+int DataManager::GetDiamondsAmount() const {
     return GameData().diamondsAmount;
 }
 
@@ -98,25 +113,25 @@ void DataManager::UpdateSkipitsAmount(int deltaAmount) {
     OnSkipItsUpdate.Emit(GameData().skipitsAmount);
 }
 
-int DataManager::GetSkipitsAmount() {
+int DataManager::GetSkipitsAmount() const {
     return GameData().skipitsAmount;
 }
 
 // Level counters
 
-int DataManager::GetLevelNumber() {
+int DataManager::GetLevelNumber() const {
     return GameData().levelNumber;
 }
-int DataManager::GetBossLevelNumber() {
+int DataManager::GetBossLevelNumber() const {
     return GameData().bossLevelNumber;
 }
-int DataManager::GetBonusLevelNumber() {
+int DataManager::GetBonusLevelNumber() const {
     return GameData().bonusLevelNumber;
 }
-int DataManager::GetAttackLevelNumber() {
+int DataManager::GetAttackLevelNumber() const {
     return GameData().attackLevelNumber;
 }
-int DataManager::GetTotalLevelNumber() {
+int DataManager::GetTotalLevelNumber() const {
     return GameData().totalLevelNumber;
 }
 
@@ -212,8 +227,8 @@ void DataManager::ForceSetLevelNumber(int levelNum) {
     GameData().levelNumber = levelNum;
     GameData().totalLevelNumber = levelNum;
     OnLevelUpdated.Emit(levelNum);
-    if (DataManagerHooks::openHome)
-        DataManagerHooks::openHome();
+    if (GameServices::Has<IGameFlow>())
+        GameServices::Get<IGameFlow>().OpenHome();
     else
         engine::Log::Warning("ForceSetLevelNumber: no game flow to open the home screen");
 }
@@ -243,7 +258,7 @@ void DataManager::IncreaseBaseLevel() {
     OnBaseLevelUpdated.Emit(GameData().baseLevel);
 }
 
-int DataManager::GetBaseLevel() {
+int DataManager::GetBaseLevel() const {
     return GameData().baseLevel;
 }
 
@@ -267,6 +282,10 @@ int DataManager::GetCurrentBaseFilledLoot() {
 // Shop
 
 ShopData& DataManager::GetShopData() {
+    return GameData().shopData;
+}
+
+const ShopData& DataManager::GetShopData() const {
     return GameData().shopData;
 }
 

@@ -15,22 +15,32 @@
 //
 // Sections: events; saved game; currencies; level counters; rank, league and base; shop;
 // leaderboard; strategy; quality, version and debug records; resets.
+//
+// The records are declared here only: include the record's header (game/records/) to use one,
+// and game/core/save/DataManagerFields.h for GetDataByName and SetDataByName.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/events/Signal.h"
-#include "engine/json/JsonSerializer.h"
 #include "game/core/base/MonoManager.h"
-#include "game/core/save/GameData.h"
-#include "game/core/save/SmallRecords.h"
-#include "game/progression/LeaderboardCache.h"
-#include "game/strategy/StrategyData.h"
+
+struct GameData;
+struct DebugData;
+struct QualityData;
+struct VersionCacheData;
+struct ShopData;
+struct LeaderboardCache;
+struct StrategyData;
+enum class StrategyCurrencyType : int;
 
 class DataManager : public MonoManager<DataManager> {
 public:
+    DataManager();
+    ~DataManager() override;
+
     static constexpr int FirstSaveCoins = 500;
     static constexpr const char* GameDataNotLoadedMessage =
         "GameData is tried to be accessed when it is not manually loaded from GameManager. Potential danger "
@@ -54,41 +64,38 @@ public:
     bool IsGameDataLoaded() const { return isGameDataLoaded; }
     // The loaded record; GameLogicException before LoadGameData has run.
     ::GameData& GameData();
+    const ::GameData& GameData() const;
     // False when the store refused the write (logged).
     bool SaveGameData();
     bool ApplyGameDataChanges() { return SaveGameData(); }
 
     // The nested record held in the field called `name` of `source` (for example an
     // ArmoryData's "ciws_data"), the live object. A name that matches no field of that type is
-    // a programming error (std::logic_error).
-    template <class Nested, engine::JsonRecordType Record>
-    static Nested& GetDataByName(Record& source, std::string_view name) {
-        return engine::FieldByName<Nested>(source, name);
-    }
+    // a programming error (std::logic_error). Both are defined in DataManagerFields.h (their
+    // deduced return types make a use without it a compile error).
+    template <class Nested, class Record>
+    static auto& GetDataByName(Record& source, std::string_view name);
     // Replaces that nested record with `value`; returns `source`.
-    template <class Nested, engine::JsonRecordType Record>
-    static Record& SetDataByName(Record& source, std::string_view name, Nested value) {
-        engine::FieldByName<Nested>(source, name) = std::move(value);
-        return source;
-    }
+    template <class Nested, class Record>
+    static auto& SetDataByName(Record& source, std::string_view name, Nested value);
 
     // Currencies: each update adds a signed delta with no bound (affordability is the caller's
     // check), saves and raises its event.
     void UpdateCoinsAmount(int deltaAmount);
-    int GetCoinsAmount();
+    int GetCoinsAmount() const;
     void UpdateGoldAmount(int deltaAmount);
-    int GetGoldsAmount();
+    int GetGoldsAmount() const;
     void UpdateDiamondsAmount(int deltaAmount);
-    int GetDiamondsAmount();
+    int GetDiamondsAmount() const;
     void UpdateSkipitsAmount(int deltaAmount);
-    int GetSkipitsAmount();
+    int GetSkipitsAmount() const;
 
     // Level counters
-    int GetLevelNumber();
-    int GetBossLevelNumber();
-    int GetBonusLevelNumber();
-    int GetAttackLevelNumber();
-    int GetTotalLevelNumber();
+    int GetLevelNumber() const;
+    int GetBossLevelNumber() const;
+    int GetBonusLevelNumber() const;
+    int GetAttackLevelNumber() const;
+    int GetTotalLevelNumber() const;
     // After a won defence battle: the counter of the running battle's opponent type, then the total.
     void IncreaseLevelNumber();
     void IncreaseTotalLevelNumber();
@@ -114,7 +121,7 @@ public:
     void IncreasePlayerLeague();
     // Also empties the current base's filled loot before the save.
     void IncreaseBaseLevel();
-    int GetBaseLevel();
+    int GetBaseLevel() const;
     // Written at once under "current_base_filled_loot".
     void SetCurrentBaseFilledLoot(int newLoot);
     // 0 (stored at once) when nothing is stored yet.
@@ -122,6 +129,7 @@ public:
 
     // Shop
     ShopData& GetShopData();
+    const ShopData& GetShopData() const;
     bool SaveShopData(ShopData newShopData);
 
     // Leaderboard
@@ -131,6 +139,7 @@ public:
     bool SaveLeaderboardCache(LeaderboardCache newLeaderboardCache);
     // Nullptr before the first load.
     LeaderboardCache* GetLeaderboardCache();
+    const LeaderboardCache* GetLeaderboardCache() const;
 
     // Strategy
     // The loaded record, loading it first when none is.
@@ -170,12 +179,17 @@ protected:
 private:
     void DeleteKey(std::string_view key);
 
-    std::optional<::GameData> gameData;
+    // The records, in a block of their own (DataManagerRecords.h) so that this header needs
+    // none of them whole; the references below name its members.
+    struct Records;
+    std::unique_ptr<Records> records;
+
+    std::optional<::GameData>& gameData;
     bool isGameDataLoaded = false;
-    std::optional<::VersionCacheData> versionCacheData;
+    std::optional<::VersionCacheData>& versionCacheData;
     std::string versionCacheKey; // the key versionCacheData was loaded under
-    std::optional<::QualityData> qualityData;
-    std::optional<::DebugData> debugData;
-    std::optional<LeaderboardCache> leaderboardCache;
-    std::optional<StrategyData> strategyData;
+    std::optional<::QualityData>& qualityData;
+    std::optional<::DebugData>& debugData;
+    std::optional<LeaderboardCache>& leaderboardCache;
+    std::optional<StrategyData>& strategyData;
 };

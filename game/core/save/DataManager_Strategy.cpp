@@ -1,6 +1,7 @@
 // The strategy layer's record and the generated leaderboard.
 #include "game/core/save/DataManager.h"
 
+#include "game/core/save/DataManagerRecords.h"
 #include "game/core/save/PrefsKeys.h"
 #include "game/core/save/SavedRecordStore.h"
 #include "game/core/services/GameServices.h"
@@ -18,6 +19,10 @@ bool DataManager::SaveLeaderboardCache(LeaderboardCache newLeaderboardCache) {
 }
 
 LeaderboardCache* DataManager::GetLeaderboardCache() {
+    return leaderboardCache ? &*leaderboardCache : nullptr;
+}
+
+const LeaderboardCache* DataManager::GetLeaderboardCache() const {
     return leaderboardCache ? &*leaderboardCache : nullptr;
 }
 

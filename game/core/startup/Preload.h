@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/events/Signal.h"
+#include "engine/json/JsonFields.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/Object.h"
 #include "game/core/base/MonoManager.h"
@@ -22,14 +23,26 @@ public:
     static constexpr const char* MainSceneName = "MainScene";
     static constexpr int StartFrameRate = 60;
 
+    static constexpr const char* DefaultBenchmarkSceneName = "Benchmark";
+
     struct Language {
         std::string name; // the localization runtime's language name
         std::string icon; // sprite name
+
+        static constexpr auto Fields() {
+            return engine::JsonFields<Language>("Language", engine::Field("name", &Language::name),
+                                                engine::Field("icon", &Language::icon));
+        }
     };
 
     engine::Handle<engine::Camera> preloadCamera; // switched off once the remote settings are in
-    std::string benchmarkSceneName;
+    // Authored (assets/startup/Preload.json)
+    std::string benchmarkSceneName = DefaultBenchmarkSceneName;
     std::vector<Language> languages; // offered by the settings panel
+    static constexpr auto Fields() {
+        return engine::JsonFields<Preload>("Preload", engine::Field("benchmarkSceneName", &Preload::benchmarkSceneName),
+                                           engine::Field("languages", &Preload::languages));
+    }
 
     void SetUserLanguage(const std::string& language);
     const std::vector<Language>& Languages() const { return languages; }

@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/localization/ScriptLocalization.h"
 
 engine::RectTransform& UiBuilder::Rect(const std::string& name, engine::SceneObject* parent, engine::Vector2 center,
                                        engine::Vector2 size) {
@@ -36,4 +38,12 @@ engine::Button& UiBuilder::MakeButton(const std::string& name, engine::SceneObje
     engine::Button& button = rect.Owner().AddComponent<engine::Button>();
     button.SetTargetGraphic(&image);
     return button;
+}
+
+engine::Text& UiBuilder::Label(const std::string& name, engine::SceneObject& parent, engine::Vector2 center,
+                               engine::Vector2 size, const AuthoredText& value) {
+    engine::Text& text = Rect(name, &parent, center, size).Owner().AddComponent<engine::Text>();
+    text.SetRaycastTarget(false);
+    ScriptLocalization::SetLocalizedText(text, value.Resolve(), ScriptLocalization::fonts());
+    return text;
 }

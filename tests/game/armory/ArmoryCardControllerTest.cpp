@@ -7,9 +7,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/armory/ArmoryData.h"
 #include "game/armory/screens/ArmoryPageUI.h"
 #include "game/core/time/DateTimeManager.h"
+#include "game/records/ArmoryData.h"
 #include "tests/game/armory/ArmoryTest.h"
 
 using namespace armory_test;

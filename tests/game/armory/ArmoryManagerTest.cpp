@@ -6,11 +6,11 @@
 
 #include "engine/json/JsonSerializer.h"
 #include "engine/routine/Task.h"
-#include "game/armory/ArmoryData.h"
 #include "game/armory/screens/ArmoryCardPopup.h"
 #include "game/armory/screens/ArmoryCardUnlockedView.h"
 #include "game/core/save/PrefsKeys.h"
 #include "game/core/time/DateTimeManager.h"
+#include "game/records/ArmoryData.h"
 #include "tests/game/armory/ArmoryTest.h"
 
 using namespace armory_test;
@@ -244,7 +244,7 @@ TEST_F(ArmoryManagerTest, AGunTrialLimitedToBattlesEndsWhenTheBattlesArePlayed) 
     for (int battle = 0; battle < 2; ++battle) {
         // The battle set-up counts a battle for the equipped gun card.
         manager->GetEquippedSystemCard()->cardData().numberOfBattlesPlayed += 1;
-        flow.openHomeAfterBattle.Emit();
+        flow.ComeHome();
     }
     EXPECT_EQ(left, (std::vector<int>{2, 1, 0}));
     EXPECT_TRUE(Trials().empty());
@@ -266,7 +266,7 @@ TEST_F(ArmoryManagerTest, ABattleLimitedDroneHelperOrBulletTrialEndsOnlyThroughA
         ASSERT_TRUE(manager->IsCardTemporaryEquipped(card));
         for (int battle = 0; battle < 6; ++battle) {
             manager->GetEquippedSystemCard()->cardData().numberOfBattlesPlayed += 1;
-            flow.openHomeAfterBattle.Emit();
+            flow.ComeHome();
         }
         EXPECT_TRUE(manager->IsCardTemporaryEquipped(card));
         EXPECT_TRUE(card.cardData().isEquipped);

@@ -3,14 +3,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/armory/ArmoryData.h"
 #include "game/armory/screens/ArmoryCardPopup.h"
 #include "game/armory/screens/ArmoryPageUI.h"
 #include "game/armory/screens/ArmoryPopupUpgradeFeature.h"
 #include "game/armory/screens/TryGunMenuController.h"
 #include "game/armory/skins/WeaponSkinGridView.h"
 #include "game/core/base/GameExceptions.h"
-#include "game/core/ui/CurrencyAmountBlock.h"
+#include "game/core/ui/currency/CurrencyAmountBlock.h"
+#include "game/records/ArmoryData.h"
 #include "tests/game/armory/ArmoryTest.h"
 
 using namespace armory_test;

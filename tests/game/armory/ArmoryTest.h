@@ -24,16 +24,18 @@
 #include "game/armory/scene/ArmoryScene.h"
 #include "game/armory/services/ArmoryServices.h"
 #include "game/core/analytics/AnalyticEventsManager.h"
-#include "game/core/flow/GameFlowEvents.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IGameFlow.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/settings/BaseRemoteSettings.h"
 #include "game/core/settings/CardSystemRemoteSettings.h"
 #include "game/core/settings/LevelRemoteSettings.h"
-#include "game/core/shell/UI_Menu.h"
-#include "game/core/shell/UI_MenuPage.h"
-#include "game/core/ui/SimpleMessagePopup.h"
 #include "game/core/ui/UiBuilder.h"
+#include "game/core/ui/menu/UI_Menu.h"
+#include "game/core/ui/menu/UI_MenuPage.h"
+#include "game/core/ui/popups/SimpleMessagePopup.h"
+#include "game/records/GameData.h"
 #include "tests/game/support/GameTest.h"
 
 namespace armory_test {
@@ -50,15 +52,19 @@ inline void ResetSwitches() {
     LevelRemoteSettings::config = {};
 }
 
-class FakeFlow final : public IGameFlowEvents {
+class FakeFlow final : public IGameFlow {
 public:
-    engine::Signal<>& BattleFinishedEvent() override { return battleFinished; }
-    engine::Signal<>& OpenHomeAfterBattleEvent() override { return openHomeAfterBattle; }
+    GameplayType LastGameplayType() const override { return GameplayType::Defence; }
+    void OpenHome() override {}
+    void OpenHomeAfterBattle() override {}
+    void SetRenderingGameplayMode() override {}
+    void BattleSceneReady() override {}
     bool IsBattling() const override { return battling; }
     void StartBattle(GameplayType gameplayType) override { started.push_back(gameplayType); }
 
-    engine::Signal<> battleFinished;
-    engine::Signal<> openHomeAfterBattle;
+    // Home is back after a battle (OnOpenHomeAfterBattle).
+    void ComeHome() { RaiseOpenHomeAfterBattle(); }
+
     bool battling = false;
     std::vector<GameplayType> started;
 };
@@ -83,14 +89,14 @@ protected:
         ResetSwitches();
         ArmoryServices::Reset();
         (void)engine::Localization::Instance().LoadFolder(engine::Localization::DefaultFolder());
-        GameFlowEvents::Register(&flow);
+        GameServices::Register<IGameFlow>(flow);
         ArmoryServices::SetShop(&shop);
         data = &TestScene().Spawn<DataManager>("DataManager");
         data->LoadGameData();
         TestScene().Spawn<AnalyticEventsManager>("AnalyticEventsManager");
     }
     ~ArmoryTest() override {
-        GameFlowEvents::Unregister(&flow);
+        GameServices::Unregister<IGameFlow>(flow);
         ArmoryServices::Reset();
         ResetSwitches();
         engine::Localization::Instance().Reset();

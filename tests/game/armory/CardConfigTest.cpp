@@ -10,10 +10,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/json/JsonSerializer.h"
-#include "game/armory/ArmoryData.h"
 #include "game/armory/scene/ArmoryScene.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/settings/CardSystemRemoteSettings.h"
+#include "game/records/ArmoryData.h"
 
 using Brevanta::Armory::ArmoryRemoteSettings;
 using Brevanta::CardSystem::CardSystemRemoteSettings;
@@ -210,7 +210,9 @@ TEST_F(CardRulesTest, EveryCardAssetLoadsUnderItsSavedSlotWithTheBundledSets) {
         linear |= card->upgradePriceConfig.progressionType == Progression::linear;
         noLimit |= card->upgradePriceConfig.maxUpgradeLevel == -1;
         // Only the starters are free at level 0.
-        if (card->unlockRequiredLevel == 0) EXPECT_EQ(card->unlockRequiredBase, 0) << card->cardID;
+        if (card->unlockRequiredLevel == 0) {
+            EXPECT_EQ(card->unlockRequiredBase, 0) << card->cardID;
+        }
     }
     EXPECT_EQ(ids.size(), ArmoryCardIds.size());
     for (std::string_view id : ArmoryCardIds)

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/armory/ArmoryData.h"
+#include "game/records/ArmoryData.h"
 #include "tests/game/armory/ArmoryTest.h"
 
 using namespace armory_test;

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/modes/AttackBattleManager.h"
 #include "game/modes/BaseAttackedPopup.h"
+#include "game/records/GameData.h"
 #include "tests/game/modes/ModesServiceTest.h"
 
 using namespace engine;

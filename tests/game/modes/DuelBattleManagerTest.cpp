@@ -4,6 +4,7 @@
 #include "game/modes/DuelBattleManager.h"
 #include "game/modes/DuelBattleOrganizer.h"
 #include "game/progression/ActorManager.h"
+#include "game/records/GameData.h"
 #include "tests/game/modes/ModesServiceTest.h"
 
 using namespace engine;

@@ -9,6 +9,7 @@
 #include "game/modes/HomeBaseController.h"
 #include "game/modes/HomeBaseItemController.h"
 #include "game/modes/HomeBaseManager.h"
+#include "game/records/GameData.h"
 #include "tests/game/modes/ModesServiceTest.h"
 
 using namespace engine;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "game/progression/ActorManager.h"
+#include "game/records/GameData.h"
 #include "tests/game/progression/ProgressionServiceTest.h"
 
 using namespace engine;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/progression/DailyRewardsManager.h"
+#include "game/records/DailyRewardsData.h"
+#include "game/records/GameData.h"
+#include "game/records/SmallRecords.h"
 #include "tests/game/progression/ProgressionServiceTest.h"
 
 using namespace engine;

@@ -8,14 +8,16 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/settings/AdRemoteSettings.h"
 #include "game/core/settings/BaseRemoteSettings.h"
-#include "game/core/shell/ShellHooks.h"
-#include "game/core/shell/UIManager.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IGameFlow.h"
+#include "game/home/shell/UIManager.h"
 #include "game/progression/GunUnlockProgress.h"
 #include "game/progression/MapManager.h"
 #include "game/progression/MapPageUI.h"
 #include "game/progression/NoEnoughResourcesPopup.h"
 #include "game/progression/OldBattleEndView.h"
 #include "game/progression/RankManager.h"
+#include "game/records/GameData.h"
 #include "tests/game/progression/ProgressionServiceTest.h"
 
 using namespace engine;
@@ -23,18 +25,23 @@ using namespace engine;
 namespace {
 
 int homeOpenings = 0;
-void CountHomeOpening() {
-    ++homeOpenings;
-}
+
+class CountingFlow final : public IGameFlow {
+public:
+    GameplayType LastGameplayType() const override { return GameplayType::Defence; }
+    void OpenHome() override {}
+    void OpenHomeAfterBattle() override { ++homeOpenings; }
+    void SetRenderingGameplayMode() override {}
+    void BattleSceneReady() override {}
+};
 
 class EndScreenAndPagesTest : public ProgressionServiceTest {
 protected:
     EndScreenAndPagesTest() {
         homeOpenings = 0;
-        ShellHooks::openHomeAfterBattle = &CountHomeOpening;
+        GameServices::Register<IGameFlow>(countingFlow);
     }
     ~EndScreenAndPagesTest() override {
-        ShellHooks::openHomeAfterBattle = nullptr;
         Brevanta::Monetization::AdRemoteSettings::config = {};
         Brevanta::Base::BaseRemoteSettings::config = {};
     }
@@ -47,6 +54,8 @@ protected:
         view.canvasGroup = Handle<CanvasGroup>(&group);
         return view;
     }
+    CountingFlow countingFlow;
+
     RankManager& AddRanks(std::vector<int> points, int increment) {
         RankManager& ranks = TestScene().Spawn<RankManager>("RankManager");
         for (int p : points) ranks.oldRankConfigs.push_back({"rank", p});

@@ -2,6 +2,7 @@
 
 #include "engine/json/JsonSerializer.h"
 #include "game/progression/LeaderboardManager.h"
+#include "game/records/LeaderboardCache.h"
 #include "tests/game/progression/ProgressionServiceTest.h"
 
 using namespace engine;

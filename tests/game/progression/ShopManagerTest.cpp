@@ -11,6 +11,7 @@
 #include "game/progression/ShopManager.h"
 #include "game/progression/ShopOfferView.h"
 #include "game/progression/ShopPackController.h"
+#include "game/records/GameData.h"
 #include "tests/game/progression/ProgressionServiceTest.h"
 
 using namespace engine;

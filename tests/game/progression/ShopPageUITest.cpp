@@ -2,7 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/shell/UI_Menu.h"
+#include "game/core/ui/menu/UI_Menu.h"
 #include "game/progression/ShopPageUI.h"
 #include "tests/game/support/GameTest.h"
 

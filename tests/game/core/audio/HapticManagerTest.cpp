@@ -9,11 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/audio/HapticManager.h"
 #include "game/core/audio/UIToggleButton.h"
-#include "game/core/flow/GameManager.h"
+#include "game/core/services/GameServices.h"
 #include "tests/game/support/GameTest.h"
+#include "tests/game/support/StubGameFlow.h"
 
 using namespace engine;
-using Modules::Home::Scripts::Managers::GameManager;
 
 namespace {
 
@@ -22,12 +22,8 @@ protected:
     HapticManagerTest() { Haptics::SetDevice(device); }
     ~HapticManagerTest() override { Haptics::Reset(); }
 
-    // A game manager that is present but not started, so it needs no start scene.
-    void AddGameManager() {
-        SceneObject& object = TestScene().CreateObject("GameManager");
-        object.SetActive(false);
-        object.AddComponent<GameManager>();
-    }
+    // A game flow that is there (GameServices), so the manager starts in the home scene.
+    void AddGameFlow() { GameServices::Register<IGameFlow>(gameFlow); }
     HapticManager& AddHapticManager(UIToggleButton* toggle) {
         HapticManager& manager = TestScene().Spawn<HapticManager>("HapticManager");
         if (toggle) manager.vibrationToggle = Handle<UIToggleButton>(toggle);
@@ -51,13 +47,14 @@ protected:
         manager.DoShootSoftHaptic();
     }
 
+    StubGameFlow gameFlow;
     std::shared_ptr<HeadlessHapticsDevice> device = std::make_shared<HeadlessHapticsDevice>();
 };
 
 } // namespace
 
 TEST_F(HapticManagerTest, EveryLaunchStartsWithHapticsOffAndTheToggleShownOff) {
-    AddGameManager();
+    AddGameFlow();
     RectTransform* knob = nullptr;
     UIToggleButton& toggle = AddToggle(&knob);
     HapticManager& manager = AddHapticManager(&toggle);
@@ -71,7 +68,7 @@ TEST_F(HapticManagerTest, EveryLaunchStartsWithHapticsOffAndTheToggleShownOff) {
 }
 
 TEST_F(HapticManagerTest, SwitchedOnEachOperationPlaysItsPreset) {
-    AddGameManager();
+    AddGameFlow();
     RectTransform* knob = nullptr;
     UIToggleButton& toggle = AddToggle(&knob);
     HapticManager& manager = AddHapticManager(&toggle);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/save/DataManagerHooks.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IBattleRecord.h"
 #include "game/core/settings/LevelRemoteSettings.h"
-#include "tests/game/core/flow/FlowFixture.h"
+#include "game/records/GameData.h"
+#include "tests/game/home/flow/FlowFixture.h"
 
 using namespace flow_test;
 
@@ -46,8 +48,8 @@ TEST_F(BattleGameDataManagerTest, TheRecordIsMadeNewWhenHomeOpensAndWhenABattleS
     BootAtLevel(4, BossLevelsOn); // the authored interval is 5: the fifth mission is a boss mission
     EXPECT_EQ(Record().gameplayType, GameplayType::Defence);
     EXPECT_EQ(Record().opponentType, BattleOpponentType::Boss);
-    ASSERT_NE(DataManagerHooks::runningBattleOpponentType, nullptr);
-    EXPECT_EQ(DataManagerHooks::runningBattleOpponentType(), BattleOpponentType::Boss);
+    ASSERT_TRUE(GameServices::Has<IBattleRecord>());
+    EXPECT_EQ(GameServices::Get<IBattleRecord>().RunningBattleOpponentType(), BattleOpponentType::Boss);
 
     Record().collectedRewardsAmount = 3;
     Game().StartAttackBattle(true);
@@ -55,7 +57,7 @@ TEST_F(BattleGameDataManagerTest, TheRecordIsMadeNewWhenHomeOpensAndWhenABattleS
     EXPECT_EQ(Record().opponentType, BattleOpponentType::Bot); // always for an attack battle
     EXPECT_TRUE(Record().isRevenge);
     EXPECT_EQ(Record().collectedRewardsAmount, 0);
-    EXPECT_EQ(DataManagerHooks::runningBattleOpponentType(), BattleOpponentType::Bot);
+    EXPECT_EQ(GameServices::Get<IBattleRecord>().RunningBattleOpponentType(), BattleOpponentType::Bot);
 
     Game().OpenHome();
     EXPECT_EQ(Record().gameplayType, GameplayType::Defence);

@@ -9,6 +9,11 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/save/PrefsKeys.h"
+#include "game/records/GameData.h"
+#include "game/records/LeaderboardCache.h"
+#include "game/records/ShopData.h"
+#include "game/records/SmallRecords.h"
+#include "game/records/StrategyData.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 
 using engine::LogLevel;

@@ -10,7 +10,15 @@
 
 #include "engine/core/Application.h"
 #include "game/core/base/GameExceptions.h"
+#include "game/core/save/DataManagerFields.h"
 #include "game/core/save/PrefsKeys.h"
+#include "game/records/ArmoryData.h"
+#include "game/records/ArmoryRecords.h"
+#include "game/records/GameData.h"
+#include "game/records/LeaderboardCache.h"
+#include "game/records/ShopData.h"
+#include "game/records/SmallRecords.h"
+#include "game/records/StrategyData.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 #include "tests/support/JsonKeys.h"
 
@@ -144,7 +152,7 @@ TEST_F(DataManagerTest, CurrencyUpdatesAddSignedDeltasSaveAndThenRaiseTheirEvent
     struct Currency {
         const char* name;
         void (DataManager::*update)(int);
-        int (DataManager::*get)();
+        int (DataManager::*get)() const;
         engine::Signal<int> DataManager::*event;
         const char* field;
     };
@@ -213,7 +221,7 @@ TEST_F(DataManagerTest, IncreaseLevelNumberCountsTheRunningBattlesOpponentTypeTh
 }
 
 TEST_F(DataManagerTest, WithoutABattleRecordLevelsCountAsBotLevels) {
-    DataManagerHooks::runningBattleOpponentType = nullptr;
+    GameServices::Unregister<IBattleRecord>(battleRecord);
     DataManager& data = LoadedManager();
     data.IncreaseLevelNumber();
     EXPECT_EQ(data.GetLevelNumber(), 1);
@@ -333,7 +341,7 @@ TEST_F(DataManagerTest, ForceSetLevelNumberRaisesTheEventAndOpensHomeWithoutSavi
     data.UpdateCoinsAmount(0);
     EXPECT_EQ(StoredJson(PrefsKeys::GAME_DATA)["totalLevelNumber"], 12);
 
-    DataManagerHooks::openHome = nullptr;
+    GameServices::Unregister<IGameFlow>(gameFlow);
     data.ForceSetLevelNumber(3);
     EXPECT_EQ(data.GetLevelNumber(), 3);
     EXPECT_TRUE(logCapture.Contains(LogLevel::Warning, "ForceSetLevelNumber"));

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "game/core/save/GameData.h"
-#include "game/progression/LeaderboardCache.h"
-#include "game/strategy/StrategyData.h"
+#include "game/records/GameData.h"
+#include "game/records/LeaderboardCache.h"
+#include "game/records/StrategyData.h"
 
 namespace late_game {
 

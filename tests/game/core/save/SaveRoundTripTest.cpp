@@ -7,7 +7,10 @@
 
 #include "engine/core/Application.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/save/DataManagerFields.h"
 #include "game/core/save/PrefsKeys.h"
+#include "game/records/GameData.h"
+#include "game/records/SmallRecords.h"
 #include "tests/game/core/save/LateGameSave.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 

@@ -7,14 +7,16 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/Object.h"
 #include "game/core/save/DataManager.h"
-#include "game/core/save/DataManagerHooks.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IBattleRecord.h"
+#include "game/core/services/IGameFlow.h"
 #include "tests/game/support/GameTest.h"
 
 // A game test with a DataManager over the fixture's store, the term "You" translated, and
 // Restart() to begin a new run on the same store.
 class SaveTest : public GameTest {
 public:
-    // What the hooks answer and saw; set back in every test.
+    // What the registered battle record and game flow answer and saw; set back in every test.
     static inline BattleOpponentType opponentType = BattleOpponentType::Bot;
     static inline int openHomeCalls = 0;
 
@@ -26,14 +28,14 @@ protected:
         terms.Reset();
         (void)terms.LoadLanguageFromText("French", R"({"You":"Vous"})", "save test terms");
         (void)terms.SetCurrentLanguage("French");
-        DataManagerHooks::runningBattleOpponentType = &AnswerOpponentType;
-        DataManagerHooks::openHome = &CountOpenHome;
+        GameServices::Register<IBattleRecord>(battleRecord);
+        GameServices::Register<IGameFlow>(gameFlow);
         opponentType = BattleOpponentType::Bot;
         openHomeCalls = 0;
     }
     ~SaveTest() override {
-        DataManagerHooks::runningBattleOpponentType = nullptr;
-        DataManagerHooks::openHome = nullptr;
+        GameServices::Unregister<IBattleRecord>(battleRecord);
+        GameServices::Unregister<IGameFlow>(gameFlow);
         engine::Localization::Instance().Reset();
     }
 
@@ -63,9 +65,20 @@ protected:
         return text ? engine::Json::parse(*text) : engine::Json();
     }
 
-private:
-    static BattleOpponentType AnswerOpponentType() { return opponentType; }
-    static void CountOpenHome() { ++openHomeCalls; }
+protected:
+    struct AnsweringBattleRecord final : IBattleRecord {
+        BattleOpponentType RunningBattleOpponentType() const override { return opponentType; }
+    };
+    struct CountingGameFlow final : IGameFlow {
+        GameplayType LastGameplayType() const override { return GameplayType::Defence; }
+        void OpenHome() override { ++openHomeCalls; }
+        void OpenHomeAfterBattle() override {}
+        void SetRenderingGameplayMode() override {}
+        void BattleSceneReady() override {}
+    };
+    AnsweringBattleRecord battleRecord;
+    CountingGameFlow gameFlow;
 
+private:
     engine::Handle<DataManager> manager;
 };

@@ -11,11 +11,12 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/ui/CameraLayerFarClipSetter.h"
-#include "game/core/ui/GrayscaleMask.h"
+#include "game/core/ui/effects/CameraLayerFarClipSetter.h"
+#include "game/core/ui/effects/GrayscaleMask.h"
 #include "game/core/ui/InspectorAttributes.h"
-#include "game/core/ui/NoInternetPopup.h"
-#include "game/core/ui/UIKitHooks.h"
+#include "game/core/ui/popups/NoInternetPopup.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IBattleCamera.h"
 #include "game/core/ui/UI_BaseInfo.h"
 #include "tests/game/core/ui/UITestSupport.h"
 
@@ -28,14 +29,12 @@ constexpr const char* SeparatorTemplate = "Separator";
 class PanelWidgetsTest : public ui_test::UITest {
 protected:
     PanelWidgetsTest() {
-        UIKitHooks::Reset();
         sceneManager.RegisterTemplateWith<RectTransform>(SeparatorTemplate, [](SceneObject& root) {
             root.GetTransformAs<RectTransform>().SetSizeDelta({4, 30});
             root.AddComponent<Image>();
         });
     }
     ~PanelWidgetsTest() override {
-        UIKitHooks::Reset();
         Application::Reset();
     }
 
@@ -170,10 +169,14 @@ TEST_F(PanelWidgetsTest, TheFarClipSetterAsksTheBattleCameraWhenThereIsOne) {
     Step(1); // no battle camera: nothing happens
 
     clipCalls.clear();
-    UIKitHooks::overrideBattleCameraClipDistances = [](LayerMask layers, float distance) {
-        clipCalls.push_back({layers, distance});
-        return true;
-    };
+    struct RecordingBattleCamera final : IBattleCamera {
+        Camera* BattleCamera() const override { return nullptr; }
+        bool OverrideClipDistancesByLayers(LayerMask layers, float distance) override {
+            clipCalls.push_back({layers, distance});
+            return true;
+        }
+    } battleCamera;
+    GameServices::Register<IBattleCamera>(battleCamera);
     CameraLayerFarClipSetter& second = MakeInactive<CameraLayerFarClipSetter>("Islands");
     second.layersToOverrideClipDistance = LayerMask(1 << 10);
     second.cullDistance = 1200.0f;

@@ -1,8 +1,0 @@
-#include "game/armory/SkillData.h"
-
-#include <algorithm>
-
-bool SkillData::IsPurchased(int skillIndex) const {
-    return std::find(purchasedSkillIndexes.begin(), purchasedSkillIndexes.end(), skillIndex) !=
-           purchasedSkillIndexes.end();
-}

@@ -1,0 +1,7 @@
+#include "game/core/ui/AuthoredText.h"
+
+#include "game/core/localization/ScriptLocalization.h"
+
+std::string AuthoredText::Resolve() const {
+    return term.empty() ? text : ScriptLocalization::Localize(term);
+}

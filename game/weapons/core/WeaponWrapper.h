@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class Weapon;
+
+// Root of a gun model: where the battle camera attaches and which weapons the model carries.
+class WeaponWrapper : public engine::Component {
+public:
+    engine::Handle<engine::Transform> cameraContainer;
+    // FIXME(stand-in): WeaponSkinHandler, the model's skin material handler, once weapon skins
+    // are built.
+    engine::Handle<engine::Component> skinMaterialHandler;
+
+    engine::Transform* CameraContainer() const { return cameraContainer.Get(); }
+    // The model's weapons, built once on first use and the same list afterwards.
+    virtual const std::vector<engine::Handle<Weapon>>& WrappedWeapons() = 0;
+};

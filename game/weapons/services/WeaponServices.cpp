@@ -1,0 +1,91 @@
+#include "game/weapons/services/WeaponServices.h"
+
+#include <vector>
+
+#include "game/weapons/services/IBattleTargetSource.h"
+#include "game/weapons/services/IEquippedAmmoSource.h"
+#include "game/weapons/services/IPlayerTurretState.h"
+#include "game/weapons/services/IShootingButtonFill.h"
+
+namespace {
+
+class NullTargetSource final : public IBattleTargetSource {
+public:
+    void GetAliveAircrafts(std::vector<Modules::Common::Scripts::ITargetable*>&) override {}
+    void GetTargetables(std::vector<Modules::Common::Scripts::ITargetable*>&) override {}
+};
+
+class NullPlayerTurret final : public IPlayerTurretState {
+public:
+    bool IsPlayerTurretExpected() const override { return false; }
+    bool IsAlive() const override { return false; }
+    engine::Vector3 GetLookDirection() const override { return {}; }
+};
+
+class NullShootingButtonFill final : public IShootingButtonFill {
+public:
+    void StartShootingButtonFill() override {}
+    void StopShootingButtonFill() override {}
+};
+
+class NullEquippedAmmo final : public IEquippedAmmoSource {
+public:
+    const AmmoConfig* GetEquippedAmmoConfig() const override { return nullptr; }
+};
+
+NullTargetSource nullTargets;
+NullPlayerTurret nullTurret;
+NullShootingButtonFill nullFill;
+NullEquippedAmmo nullAmmo;
+
+IBattleTargetSource* targets = nullptr;
+IPlayerTurretState* turret = nullptr;
+IShootingButtonFill* fill = nullptr;
+IEquippedAmmoSource* ammo = nullptr;
+
+engine::Signal<>& BattleFinished() {
+    static engine::Signal<> signal;
+    return signal;
+}
+
+} // namespace
+
+IBattleTargetSource& WeaponServices::TargetSource() {
+    return targets != nullptr ? *targets : nullTargets;
+}
+void WeaponServices::SetTargetSource(IBattleTargetSource* source) {
+    targets = source;
+}
+
+IPlayerTurretState& WeaponServices::PlayerTurret() {
+    return turret != nullptr ? *turret : nullTurret;
+}
+void WeaponServices::SetPlayerTurret(IPlayerTurretState* value) {
+    turret = value;
+}
+
+IShootingButtonFill& WeaponServices::ShootingButtonFill() {
+    return fill != nullptr ? *fill : nullFill;
+}
+void WeaponServices::SetShootingButtonFill(IShootingButtonFill* value) {
+    fill = value;
+}
+
+IEquippedAmmoSource& WeaponServices::EquippedAmmo() {
+    return ammo != nullptr ? *ammo : nullAmmo;
+}
+void WeaponServices::SetEquippedAmmo(IEquippedAmmoSource* value) {
+    ammo = value;
+}
+
+engine::Signal<>& WeaponServices::OnBattleFinished() {
+    return BattleFinished();
+}
+
+void WeaponServices::Reset() {
+    targets = nullptr;
+    turret = nullptr;
+    fill = nullptr;
+    ammo = nullptr;
+    BattleFinished().Clear();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/events/Signal.h"
+
+class IBattleTargetSource;
+class IPlayerTurretState;
+class IShootingButtonFill;
+class IEquippedAmmoSource;
+
+// Where the weapons find what they need of the battle and of later features. The battle (or a
+// test) registers its implementations; with nothing registered a null one answers: no targets,
+// no player's turret expected, no ammunition card, and calls that do nothing. Registered
+// objects are not owned and must stay alive while registered (unregister with nullptr).
+class WeaponServices {
+public:
+    // The current wave's targets and the extra targets (IBattleTargetSource.h).
+    static IBattleTargetSource& TargetSource();
+    static void SetTargetSource(IBattleTargetSource* source);
+
+    // The player's turret (IPlayerTurretState.h).
+    static IPlayerTurretState& PlayerTurret();
+    static void SetPlayerTurret(IPlayerTurretState* turret);
+
+    // FIXME(stand-in): MissileSystemManager registers here.
+    static IShootingButtonFill& ShootingButtonFill();
+    static void SetShootingButtonFill(IShootingButtonFill* fill);
+
+    // FIXME(stand-in): ArmoryManager registers here.
+    static IEquippedAmmoSource& EquippedAmmo();
+    static void SetEquippedAmmo(IEquippedAmmoSource* ammo);
+
+    // Raised once when a battle finishes, won or lost; the weapons hide their reticles and focus
+    // sliders on it. The battle raises it where the game flow raises GameManager.OnBattleFinished.
+    // FIXME(stand-in): the core-level flow event accessor replaces this signal.
+    static engine::Signal<>& OnBattleFinished();
+
+    // Every registration dropped and the battle-finished subscribers cleared (test fixtures).
+    static void Reset();
+};

@@ -1,0 +1,139 @@
+#pragma once
+// The game booted as the runner boots it: "Preload", then the real "MainScene" and "BattleScene"
+// builders, with a saved game written first. The battle scene holds only its controller, so the
+// tests play BattleManager's part by calling GameManager (BattleSceneLoaded, BattleCompleted,
+// BattleFailed). Screen-change lines and the frame each happened in are recorded.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/core/base/ScreenLog.h"
+#include "game/core/flow/BattleGameDataManager.h"
+#include "game/home/flow/GameManager.h"
+#include "game/core/save/DataManager.h"
+#include "game/home/shell/HomeCamera.h"
+#include "game/home/shell/SceneManager.h"
+#include "game/home/shell/UIManager.h"
+#include "game/core/ui/menu/UI_Menu.h"
+#include "game/core/startup/LoaderScreen.h"
+#include "game/home/versus/StartScreenUI.h"
+#include "game/progression/OldBattleEndView.h"
+#include "tests/game/home/scenes/StartupTestSupport.h"
+
+namespace flow_test {
+
+using Modules::Home::Scripts::Managers::GameManager;
+using Modules::Home::StartScreen::StartScreenUI;
+
+inline constexpr const char* BattleSceneName = "BattleScene";
+
+class FlowTest : public StartupTest {
+protected:
+    FlowTest() {
+        BenchmarkDone();
+        screenLines = ScreenLog::Changed().Subscribe([this](const std::string& line) {
+            lines.push_back(line);
+            lineFrames.push_back(frameLoop.FrameCount());
+        });
+    }
+
+    // Boots with a saved game at that mission level (0: a new player, who goes straight into the
+    // onboarding battle) and steps until the home scene has started.
+    void BootAtLevel(int levelNumber, const std::string& extraRemoteConfig = "") {
+        if (!extraRemoteConfig.empty()) {
+            ASSERT_TRUE(sdk.LoadRemoteConfigText(extraRemoteConfig).Ok());
+        }
+        ASSERT_TRUE(prefs
+                        .SetString("game_data", engine::Str(R"({"levelNumber":)", levelNumber,
+                                                            R"(,"totalLevelNumber":)", levelNumber, "}"))
+                        .Ok());
+        Boot();
+        ASSERT_GT(StepUntilMainScene(), 0);
+        Step(2);
+        ASSERT_NE(GameManager::Instance(), nullptr);
+        ASSERT_TRUE(Game().IsStarted());
+    }
+
+    // Steps one frame at a time until the condition holds; false after `limit` frames.
+    bool StepUntil(const std::function<bool()>& condition, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            Step(1);
+        }
+        return condition();
+    }
+
+    // Starts a battle and steps until its scene is loaded; then the battle "starts" as
+    // BattleManager would start it.
+    void PlayIntoBattle(GameplayType type) {
+        Game().StartBattle(type);
+        ASSERT_TRUE(StepUntil([this] { return IsBattleLoaded(); })) << "the battle scene never loaded";
+        Game().BattleSceneLoaded();
+    }
+
+    // Taps the end screen's continue button as a player would.
+    void TapContinue() {
+        engine::SceneObject* button = sceneManager.FindObjectByName("ContinueButton");
+        ASSERT_NE(button, nullptr) << "the end screen is not open";
+        ASSERT_TRUE(input.ClickWidget(*button->GetComponent<engine::Button>()));
+    }
+
+    // Taps the continue button of the armory's unlock reveal when it is on screen and takes taps,
+    // as a player does to see every newly unlocked card before home is back.
+    void TapUnlockRevealContinue() {
+        engine::SceneObject* button = sceneManager.FindObjectByName("RevealContinueButton");
+        if (button == nullptr || !button->ActiveInHierarchy()) return;
+        if (engine::Button* b = button->GetComponent<engine::Button>(); b != nullptr && b->IsInteractable())
+            (void)input.ClickWidget(*b);
+    }
+
+    // Queries
+
+    GameManager& Game() { return *GameManager::Instance(); }
+    DataManager& Data() { return *DataManager::Instance(); }
+    BattleGameData& Record() { return BattleGameDataManager::Instance()->currentBattleGameData; }
+    bool IsBattleLoaded() const {
+        return sceneManager.GetSceneByName(BattleSceneName) != nullptr &&
+               !::SceneManager::Instance()->IsLoaderRunning();
+    }
+    bool IsBattleSceneThere() const { return sceneManager.GetSceneByName(BattleSceneName) != nullptr; }
+    bool IsLoaderOpen() const {
+        const UIManager* ui = UIManager::Instance();
+        return ui->loaderScreen.Get() != nullptr && ui->loaderScreen->Owner().ActiveSelf();
+    }
+    float LoaderSliderValue() const { return UIManager::Instance()->loaderScreen->loadingSlider->Value(); }
+    bool IsMenuShown() const { return UIManager::Instance()->menuCanvas->ActiveSelf(); }
+    bool IsEndScreenOpen() const {
+        const OldBattleEndView* view = OldBattleEndView::Instance();
+        return view != nullptr && view->Owner().ActiveSelf();
+    }
+    bool IsVersusOpen() const { return StartScreenUI::Instance()->Owner().ActiveSelf(); }
+    std::size_t InterstitialRequests() const {
+        std::size_t n = 0;
+        for (const engine::AdRecord& ad : sdk.AdRequests())
+            if (ad.kind == engine::AdKind::Interstitial) ++n;
+        return n;
+    }
+    std::vector<std::string> TakeLines() {
+        lineFrames.clear();
+        return std::exchange(lines, {});
+    }
+    bool HasLine(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    engine::Input input;
+    std::vector<std::string> lines;
+    std::vector<int> lineFrames;
+    engine::Subscription screenLines;
+};
+
+} // namespace flow_test
