@@ -206,3 +206,7 @@ void ArmoryCardPopup::ClosePopup() {
         deactivate();
     }
 }
+
+ArmoryCardController* ArmoryCardPopup::ShownCard() const {
+    return _armoryCardController.Get();
+}

@@ -55,7 +55,7 @@ public:
     bool IsShown = false;
     const CardConfig* GetCardConfig() const;
     const CardData* GetCardData() const;
-    ArmoryCardController* ShownCard() const { return _armoryCardController.Get(); }
+    ArmoryCardController* ShownCard() const;
     const std::vector<engine::Handle<ArmoryPopupUpgradeFeature>>& FeatureRows() const { return _featureRows; }
 
     void OpenPopup(ArmoryCardController& card);

@@ -212,3 +212,7 @@ void ArmoryCardUnlockedView::OnCheckNowButtonClicked() {
         *this, [] { GameServices::Get<IGameFlow>().StartBattle(GameplayType::Defence); },
         CheckNowBattleDelaySeconds);
 }
+
+ArmoryCardController* ArmoryCardUnlockedView::ShownCopy() const {
+    return _duplicateGo.Get();
+}

@@ -40,7 +40,7 @@ public:
     engine::Handle<engine::SceneObject> skinIMGContainer;
 
     // The copy on show; nullptr before the first reveal.
-    ArmoryCardController* ShownCopy() const { return _duplicateGo.Get(); }
+    ArmoryCardController* ShownCopy() const;
     bool IsSkinUnlockedView() const { return _isSkinUnlockedView; }
 
     ArmoryCardController* ShowCardUnlock(ArmoryCardController& card);

@@ -116,3 +116,11 @@ void TryGunMenuController::PreviewRandomTryAccessibleCard() {
 void TryGunMenuController::OnTryGunWithRVButtonClicked() {
     if (ArmoryCardController* card = _refRvTryController.Get()) card->TryCardWithRV();
 }
+
+ArmoryCardController* TryGunMenuController::OfferedCard() const {
+    return _refRvTryController.Get();
+}
+
+ArmoryCardController* TryGunMenuController::PreviewCopy() const {
+    return _rvTryPreviewCardInstance.Get();
+}

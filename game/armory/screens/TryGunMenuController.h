@@ -23,8 +23,8 @@ public:
     engine::Handle<engine::RectTransform> previewCardContainer;
     engine::Handle<engine::RectTransform> viewContainer;
 
-    ArmoryCardController* OfferedCard() const { return _refRvTryController.Get(); }
-    ArmoryCardController* PreviewCopy() const { return _rvTryPreviewCardInstance.Get(); }
+    ArmoryCardController* OfferedCard() const;
+    ArmoryCardController* PreviewCopy() const;
 
     // Re-reads the try switch; visible = no trial runs, try mode on and some armory card is
     // try-accessible and locked. Shows or hides the widget and answers visible.

@@ -20,7 +20,8 @@ public:
     int bossLevelInterval = 5; // authored: every bossLevelInterval-th mission is a boss mission
     static constexpr auto Fields() {
         return engine::JsonFields<BattleGameDataManager>(
-            "BattleGameDataManager", engine::Field("bossLevelInterval", &BattleGameDataManager::bossLevelInterval));
+            "BattleGameDataManager",
+            engine::Field("bossLevelInterval", &BattleGameDataManager::bossLevelInterval));
     }
 
     // Record
@@ -28,11 +29,14 @@ public:
     void InitializeUpcomingLevelData(GameplayType gameplayType);
     // Bot without remote boss levels; else Boss when levelNum + 1 is a whole multiple of the
     // interval (an interval of 0 gives no boss mission).
-    BattleOpponentType GetOpponentTypeFromLevelNum(int levelNum) const;
+    BattleOpponentType GetOpponentTypeFromLevelNum(int levelNum) const override;
     void SetUpcomingLevelAttackData(bool isRevenge) { currentBattleGameData.isRevenge = isRevenge; }
     void BattleGameStarted() { currentBattleGameData.collectedRewardsAmount = 0; }
     const BattleGameData& CurrentBattleGameData() const { return currentBattleGameData; }
-    BattleOpponentType RunningBattleOpponentType() const override { return currentBattleGameData.opponentType; }
+    BattleGameData* EditableCurrentBattleGameData() override { return &currentBattleGameData; }
+    BattleOpponentType RunningBattleOpponentType() const override {
+        return currentBattleGameData.opponentType;
+    }
 
     // End of battle
     // Developer values of the end-screen mode; nothing yet (the unit counters come with the battle).

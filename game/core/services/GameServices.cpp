@@ -1,10 +1,11 @@
 #include "game/core/services/GameServices.h"
 
 #include <memory>
-#include <tuple>
+#include <vector>
 
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/sdk/HeadlessQuenkit.h"
+#include "game/core/services/GameServiceSlots.h"
 #include "game/core/services/IBattleCamera.h"
 #include "game/core/services/IBattleRecord.h"
 #include "game/core/services/IGameFlow.h"
@@ -51,23 +52,17 @@ public:
 class NullBattleRecord final : public IBattleRecord {
 public:
     BattleOpponentType RunningBattleOpponentType() const override { return BattleOpponentType::Bot; }
+    BattleOpponentType GetOpponentTypeFromLevelNum(int /*levelNum*/) const override {
+        return BattleOpponentType::Bot;
+    }
+    BattleGameData* EditableCurrentBattleGameData() override { return nullptr; }
 };
-
-// Each upward service with its null implementation.
-template <class Service> struct NullOf;
-template <> struct NullOf<IGameFlow> { using Type = NullGameFlow; };
-template <> struct NullOf<IHomeScreen> { using Type = NullHomeScreen; };
-template <> struct NullOf<IShop> { using Type = NullShop; };
-template <> struct NullOf<IShopPage> { using Type = NullShopPage; };
-template <> struct NullOf<IBattleCamera> { using Type = NullBattleCamera; };
-template <> struct NullOf<IBattleRecord> { using Type = NullBattleRecord; };
 
 struct Registry {
     engine::Quenkit* sdk = nullptr;
     engine::PrefsStore* prefs = nullptr;
     std::unique_ptr<engine::HeadlessQuenkit> fallbackSdk;
     std::unique_ptr<engine::MemoryPrefsStore> fallbackPrefs;
-    std::tuple<IGameFlow*, IHomeScreen*, IShop*, IShopPage*, IBattleCamera*, IBattleRecord*> upward{};
 };
 
 Registry& State() {
@@ -75,8 +70,10 @@ Registry& State() {
     return registry;
 }
 
-template <class Service> Service*& Slot() {
-    return std::get<Service*>(State().upward);
+// Every upward service's slot used so far, of core and of the features.
+std::vector<game_services_detail::Slot*>& Slots() {
+    static std::vector<game_services_detail::Slot*> slots;
+    return slots;
 }
 
 } // namespace
@@ -103,39 +100,26 @@ void GameServices::SetPrefs(engine::PrefsStore* prefs) {
     State().prefs = prefs;
 }
 
-template <class Service> Service& GameServices::Get() {
-    if (Service* registered = Slot<Service>()) return *registered;
-    static typename NullOf<Service>::Type null;
-    return null;
-}
-
-template <class Service> bool GameServices::Has() {
-    return Slot<Service>() != nullptr;
-}
-
-template <class Service> void GameServices::Register(Service& service) {
-    Slot<Service>() = &service;
-}
-
-template <class Service> void GameServices::Unregister(const Service& service) {
-    if (Slot<Service>() == &service) Slot<Service>() = nullptr;
-}
-
 void GameServices::Reset() {
     State() = Registry{};
+    for (game_services_detail::Slot* slot : Slots())
+        slot->service = nullptr;
 }
 
-#define FLAK_UPWARD_SERVICE(Service)                                                                         \
-    template Service& GameServices::Get<Service>();                                                          \
-    template bool GameServices::Has<Service>();                                                              \
-    template void GameServices::Register<Service>(Service&);                                                 \
-    template void GameServices::Unregister<Service>(const Service&);
+void game_services_detail::Track(Slot& slot) {
+    Slots().push_back(&slot);
+}
 
-FLAK_UPWARD_SERVICE(IGameFlow)
-FLAK_UPWARD_SERVICE(IHomeScreen)
-FLAK_UPWARD_SERVICE(IShop)
-FLAK_UPWARD_SERVICE(IShopPage)
-FLAK_UPWARD_SERVICE(IBattleCamera)
-FLAK_UPWARD_SERVICE(IBattleRecord)
+template <> struct GameServiceNull<IGameFlow> { using Type = NullGameFlow; };
+template <> struct GameServiceNull<IHomeScreen> { using Type = NullHomeScreen; };
+template <> struct GameServiceNull<IShop> { using Type = NullShop; };
+template <> struct GameServiceNull<IShopPage> { using Type = NullShopPage; };
+template <> struct GameServiceNull<IBattleCamera> { using Type = NullBattleCamera; };
+template <> struct GameServiceNull<IBattleRecord> { using Type = NullBattleRecord; };
 
-#undef FLAK_UPWARD_SERVICE
+FLAK_GAME_SERVICE(IGameFlow)
+FLAK_GAME_SERVICE(IHomeScreen)
+FLAK_GAME_SERVICE(IShop)
+FLAK_GAME_SERVICE(IShopPage)
+FLAK_GAME_SERVICE(IBattleCamera)
+FLAK_GAME_SERVICE(IBattleRecord)

@@ -9,10 +9,12 @@ class PrefsStore;
 //   platform  Sdk(), Prefs(): registered by the runner (or a test); with nothing registered, a
 //             headless SDK and an in-memory store keep the game running.
 //   upward    Get<Service>(): what a higher layer serves to the lower ones (README, "Layers"):
-//             IGameFlow, IHomeScreen, IShop, IShopPage, IBattleCamera, IBattleRecord. Its
-//             implementer registers itself when it comes up and unregisters when it goes; while
-//             none is registered, Get answers the service's null implementation (does nothing,
-//             answers its default) and Has answers false.
+//             core's IGameFlow, IHomeScreen, IShop, IShopPage, IBattleCamera, IBattleRecord, and
+//             the services a feature owns for itself (game/progression/services/), each declared
+//             with its null implementation through GameServiceSlots.h. Its implementer registers
+//             itself when it comes up and unregisters when it goes; while none is registered, Get
+//             answers the service's null implementation (does nothing, answers its default) and
+//             Has answers false.
 // Registered services are not owned and must outlive their registration. Reset drops every
 // registration and the fallbacks' state: test fixtures reset the game's global state there.
 class GameServices {

@@ -1,12 +1,19 @@
 #pragma once
 
 #include "game/core/GameTypes.h"
+#include "game/core/flow/BattleGameData.h"
 
-// The record of the upcoming or running battle as the layers below the battle reach it
-// (BattleGameDataManager, registered while it lives). The null record answers Bot.
+// The record of the upcoming or running battle as the layers below home reach it
+// (BattleGameDataManager, built by home until it moves to the battle; registered while it lives).
+// The null record answers Bot and holds no record.
 class IBattleRecord {
 public:
     virtual ~IBattleRecord() = default;
 
     virtual BattleOpponentType RunningBattleOpponentType() const = 0;
+    // The opponent type a mission number gets (Bot or Boss).
+    virtual BattleOpponentType GetOpponentTypeFromLevelNum(int levelNum) const = 0;
+    // The record itself, for the results screen that shows and multiplies it; none in the null
+    // record.
+    virtual BattleGameData* EditableCurrentBattleGameData() = 0;
 };

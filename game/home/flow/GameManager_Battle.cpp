@@ -23,9 +23,9 @@
 #include "game/home/versus/StartScreenUI.h"
 #include "game/modes/AttackBattleManager.h"
 #include "game/modes/DuelBattleManager.h"
-#include "game/progression/GunUnlockProgress.h"
-#include "game/progression/RankManager.h"
 #include "game/progression/RewardManager.h"
+#include "game/progression/endscreen/GunUnlockProgress.h"
+#include "game/progression/ranks/RankManager.h"
 
 namespace Modules::Home::Scripts::Managers {
 

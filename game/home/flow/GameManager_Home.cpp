@@ -8,17 +8,17 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/flow/BattleGameDataManager.h"
+#include "game/core/quality/QualityManager.h"
 #include "game/home/flow/MenuOpenTasks.h"
 #include "game/home/flow/SceneController.h"
-#include "game/core/quality/QualityManager.h"
 #include "game/home/shell/HomeCamera.h"
 #include "game/home/shell/SceneManager.h"
 #include "game/home/shell/UIManager.h"
 #include "game/home/versus/StartScreenUI.h"
 #include "game/modes/HomeBaseManager.h"
-#include "game/progression/MapManager.h"
-#include "game/progression/MapPageUI.h"
-#include "game/progression/RankManager.h"
+#include "game/progression/map/MapManager.h"
+#include "game/progression/map/MapPageUI.h"
+#include "game/progression/ranks/RankManager.h"
 
 namespace Modules::Home::Scripts::Managers {
 

@@ -30,6 +30,7 @@
 #include "game/core/ui/popups/SimpleMessagePopup.h"
 #include "game/home/armory/ArmoryBridges.h"
 #include "game/home/flow/GameManager.h"
+#include "game/home/flow/ProgressionHostBridge.h"
 #include "game/home/flow/SceneController.h"
 #include "game/home/shell/HomeCamera.h"
 #include "game/home/shell/SceneManager.h"
@@ -38,6 +39,7 @@
 #include "game/modes/ModesMainScene.h"
 #include "game/modes/ProfileDataUIVisualiser.h"
 #include "game/progression/ProgressionMainScene.h"
+#include "game/progression/endscreen/OldBattleEndView.h"
 
 using Modules::Home::Scripts::Managers::GameManager;
 using Modules::Home::StartScreen::StartScreenUI;
@@ -81,6 +83,7 @@ void BuildManagers(engine::Scene& scene, MainSceneAssets& assets) {
     assets.scene.Apply(scene.Spawn<BattleGameDataManager>("BattleGameDataManager"));
     scene.Spawn<::SceneManager>("SceneManager");
     ProgressionMainScene::BuildManagers(scene, assets.scene);
+    scene.Spawn<ProgressionHostBridge>("ProgressionHostBridge");
     ModesMainScene::BuildManagers(scene, assets.scene);
 
     // The audio manager takes its sounds before it wakes.
@@ -248,6 +251,18 @@ void BuildStartScreen(UiBuilder& ui, engine::SceneObject& canvas,
     screen.RaycastBlocker = blocker;
 }
 
+void BuildEndScreen(UiBuilder& ui, engine::SceneObject& canvas, MainSceneAssets& assets) {
+    ProgressionMainScene::EndScreenParts parts =
+        ProgressionMainScene::BuildEndScreen(ui, canvas, assets.scene);
+    // The profile cards belong to the modes; the end screen fills them through the bridge.
+    parts.view.playerProfileDataUIVisualisers.emplace_back(
+        &BuildProfileCard(ui, parts.duelPlayerPanels, "PlayerProfile", 0, false).Owner());
+    parts.view.opponentProfileDataUIVisualisers.emplace_back(
+        &BuildProfileCard(ui, parts.duelOpponentPanels, "OpponentProfile", 0, false).Owner());
+    parts.view.playerAttackModeDataUIVisualiser =
+        BuildProfileCard(ui, parts.attackPlayerPanel, "PlayerProfile", 0, false).Owner();
+}
+
 void BuildMessagePopup(UiBuilder& ui, engine::Scene& scene, MainSceneAssets& assets) {
     // On a canvas of its own over the main one; it never takes a tap.
     engine::SceneObject& canvasObject = scene.CreateObjectWith<engine::RectTransform>("PopupCanvas", nullptr);
@@ -316,6 +331,7 @@ engine::Result<MainSceneAssets> MainSceneAssets::FromJson(engine::Json sceneJson
 }
 
 void StartupScenes::RegisterTemplates(engine::SceneManager& scenes, const MainSceneAssets& assets) {
+    ProgressionMainScene::RegisterTemplates(scenes);
     for (const auto& [name, sprite] : assets.layout.templates) {
         if (scenes.HasTemplate(name)) continue;
         scenes.RegisterTemplateWith<engine::RectTransform>(name, [sprite](engine::SceneObject& root) {
@@ -351,7 +367,7 @@ void StartupScenes::BuildMainScene(engine::Scene& scene, MainSceneAssets assets)
     BuildFooter(ui, menuObject, assets);
     LoaderScreen& loader = BuildLoaderScreen(ui, canvasObject, assets.layout);
     BuildStartScreen(ui, canvasObject, assets.layout.versusScreen);
-    ProgressionMainScene::BuildEndScreen(ui, canvasObject, assets.scene);
+    BuildEndScreen(ui, canvasObject, assets);
     ModesMainScene::BuildBaseAttackedPopup(ui, canvasObject, assets.scene);
     BuildArmory(scene, canvasObject, menuObject);
 

@@ -12,15 +12,15 @@
 #include "game/core/base/ScreenLog.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/quality/QualityTier.h"
-#include "game/home/shell/HomeCamera.h"
-#include "game/core/ui/popups/IUnstablePopup.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IBattleCamera.h"
 #include "game/core/services/IGameFlow.h"
-#include "game/core/ui/menu/UI_Menu.h"
 #include "game/core/startup/LoaderScreen.h"
+#include "game/core/ui/menu/UI_Menu.h"
+#include "game/core/ui/popups/IUnstablePopup.h"
+#include "game/home/shell/HomeCamera.h"
 #include "game/modes/BaseManager.h"
-#include "game/progression/OldBattleEndView.h"
+#include "game/progression/endscreen/OldBattleEndView.h"
 
 using Modules::Common::Scripts::IUnstablePopup;
 
@@ -75,8 +75,9 @@ void UIManager::ShowMenuScreen() {
     }
     if (BaseManager* base = BaseManager::Instance()) base->ShowBase();
     if (OldBattleEndView* endView = OldBattleEndView::Instance()) endView->Hide(0.0f);
-    const MenuPage page =
-        GameServices::Get<IGameFlow>().LastGameplayType() == GameplayType::Attack ? MenuPage::BattlePage : MenuPage::MapPage;
+    const MenuPage page = GameServices::Get<IGameFlow>().LastGameplayType() == GameplayType::Attack
+                              ? MenuPage::BattlePage
+                              : MenuPage::MapPage;
     if (UI_Menu* menu = UI_Menu::Instance()) menu->OpenPage(page, false);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/combat/IWarriorItem.h"
 #include "game/weapons/core/ShootPermissionConfig.h"
-#include "game/weapons/core/ShootingType.h"
+#include "game/weapons/core/WeaponSystemSettings.h"
 #include "game/weapons/core/WarriorRef.h"
 
 class WeaponSystemMuzzleFlash;

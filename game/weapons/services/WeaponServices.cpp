@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/weapons/services/IBattleHaptics.h"
 #include "game/weapons/services/IBattleTargetSource.h"
 #include "game/weapons/services/IEquippedAmmoSource.h"
 #include "game/weapons/services/IPlayerTurretState.h"
@@ -22,6 +23,12 @@ public:
     engine::Vector3 GetLookDirection() const override { return {}; }
 };
 
+class NullBattleHaptics final : public IBattleHaptics {
+public:
+    bool IsBattling() const override { return false; }
+    bool AreHapticsAvailable() const override { return false; }
+};
+
 class NullShootingButtonFill final : public IShootingButtonFill {
 public:
     void StartShootingButtonFill() override {}
@@ -35,11 +42,13 @@ public:
 
 NullTargetSource nullTargets;
 NullPlayerTurret nullTurret;
+NullBattleHaptics nullHaptics;
 NullShootingButtonFill nullFill;
 NullEquippedAmmo nullAmmo;
 
 IBattleTargetSource* targets = nullptr;
 IPlayerTurretState* turret = nullptr;
+IBattleHaptics* haptics = nullptr;
 IShootingButtonFill* fill = nullptr;
 IEquippedAmmoSource* ammo = nullptr;
 
@@ -64,6 +73,13 @@ void WeaponServices::SetPlayerTurret(IPlayerTurretState* value) {
     turret = value;
 }
 
+IBattleHaptics& WeaponServices::BattleHaptics() {
+    return haptics != nullptr ? *haptics : nullHaptics;
+}
+void WeaponServices::SetBattleHaptics(IBattleHaptics* value) {
+    haptics = value;
+}
+
 IShootingButtonFill& WeaponServices::ShootingButtonFill() {
     return fill != nullptr ? *fill : nullFill;
 }
@@ -85,6 +101,7 @@ engine::Signal<>& WeaponServices::OnBattleFinished() {
 void WeaponServices::Reset() {
     targets = nullptr;
     turret = nullptr;
+    haptics = nullptr;
     fill = nullptr;
     ammo = nullptr;
     BattleFinished().Clear();

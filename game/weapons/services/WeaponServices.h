@@ -2,6 +2,7 @@
 
 #include "engine/events/Signal.h"
 
+class IBattleHaptics;
 class IBattleTargetSource;
 class IPlayerTurretState;
 class IShootingButtonFill;
@@ -9,8 +10,8 @@ class IEquippedAmmoSource;
 
 // Where the weapons find what they need of the battle and of later features. The battle (or a
 // test) registers its implementations; with nothing registered a null one answers: no targets,
-// no player's turret expected, no ammunition card, and calls that do nothing. Registered
-// objects are not owned and must stay alive while registered (unregister with nullptr).
+// no player's turret expected, no battle (so no haptics), no ammunition card, and calls that do nothing.
+// Registered objects are not owned and must stay alive while registered (unregister with nullptr).
 class WeaponServices {
 public:
     // The current wave's targets and the extra targets (IBattleTargetSource.h).
@@ -20,6 +21,10 @@ public:
     // The player's turret (IPlayerTurretState.h).
     static IPlayerTurretState& PlayerTurret();
     static void SetPlayerTurret(IPlayerTurretState* turret);
+
+    // Whether a battle runs and has haptics (IBattleHaptics.h); the battle registers it.
+    static IBattleHaptics& BattleHaptics();
+    static void SetBattleHaptics(IBattleHaptics* haptics);
 
     // FIXME(stand-in): MissileSystemManager registers here.
     static IShootingButtonFill& ShootingButtonFill();

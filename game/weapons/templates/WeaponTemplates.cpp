@@ -21,6 +21,8 @@
 #include "game/weapons/projectiles/ProjectileHomingTrajectory.h"
 #include "game/weapons/projectiles/ProjectileStraightTrajectory.h"
 #include "game/weapons/templates/AuthoredValues.h"
+#include "game/weapons/templates/LegacyGunTemplates.h"
+#include "game/weapons/templates/WeaponFeedbackTemplate.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ void BuildCannonTurret(engine::SceneObject& root, const Json& values) {
         cannon.bulletSpawnPositions.emplace_back(&muzzle);
         cannon.MuzzleFlashPositions.emplace_back(&muzzle);
     }
+    WeaponFeedbackTemplate::Build(gun, values, DefaultCannonAsset);
     wrapper.cameraContainer = engine::Handle<engine::Transform>(&camera);
     wrapper.rotationBodyWeapons.push_back(RotationBodyWeapon{
         engine::Handle<Weapon>(&cannon), true, engine::Handle<engine::Transform>(&base),
@@ -147,12 +150,16 @@ void BuildMuzzleFlash(engine::SceneObject& root) {
 engine::Status WeaponTemplates::Register(engine::SceneManager& scenes) {
     auto cannon = AuthoredValues::Load(DefaultCannonAsset);
     if (!cannon) return engine::Status::Fail(cannon.ErrorMessage());
+    if (auto checked = WeaponFeedbackTemplate::Check(cannon.Value(), DefaultCannonAsset); !checked)
+        return checked;
     auto bullet = AuthoredValues::Load(DefaultCannonBulletAsset);
     if (!bullet) return engine::Status::Fail(bullet.ErrorMessage());
     if (auto checked = CheckTrajectory(bullet.Value(), DefaultCannonBulletAsset); !checked) return checked;
     auto hitEffects = AuthoredValues::Load(HitEffectsAsset);
     if (!hitEffects) return engine::Status::Fail(hitEffects.ErrorMessage());
     if (auto checked = CheckHitEffects(hitEffects.Value()); !checked) return checked;
+    auto legacy = LegacyGunTemplates::Load();
+    if (!legacy) return engine::Status::Fail(legacy.ErrorMessage());
 
     scenes.RegisterTemplate(DefaultGunModel, [values = std::move(cannon).Value()](engine::SceneObject& root) {
         BuildCannonTurret(root, values);
@@ -165,5 +172,6 @@ engine::Status WeaponTemplates::Register(engine::SceneManager& scenes) {
         scenes.RegisterTemplate(
             name, [values = entry](engine::SceneObject& root) { BuildHitEffect(root, values); });
     scenes.RegisterTemplate(MuzzleFlash, [](engine::SceneObject& root) { BuildMuzzleFlash(root); });
+    legacy.Value().Register(scenes);
     return engine::Status::Success();
 }

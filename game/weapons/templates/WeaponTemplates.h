@@ -8,8 +8,8 @@ class SceneManager;
 
 // The weapons' scene templates: gun models, projectiles, hit effects and muzzle flashes, each
 // registered by name and built in C++ with its authored values read from assets/weapons/ (one
-// JSON per weapon or projectile kind, the hit effects in one table). Register them before a
-// battle scene is built.
+// JSON per weapon or projectile kind, the hit effects in one table), and the legacy gun's
+// (LegacyGunTemplates.h). Register them before a battle scene is built.
 struct WeaponTemplates {
     // The default player's gun model: a cannon turret with two barrels, its root a
     // WeaponXYRotationWrapper with one rotation body (Base / Yaw / Pitch). The default gun card

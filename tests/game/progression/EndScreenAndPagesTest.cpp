@@ -8,57 +8,39 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/settings/AdRemoteSettings.h"
 #include "game/core/settings/BaseRemoteSettings.h"
-#include "game/core/services/GameServices.h"
-#include "game/core/services/IGameFlow.h"
-#include "game/home/shell/UIManager.h"
-#include "game/progression/GunUnlockProgress.h"
-#include "game/progression/MapManager.h"
-#include "game/progression/MapPageUI.h"
+#include "game/core/ui/currency/CurrencyAmountBlock.h"
 #include "game/progression/NoEnoughResourcesPopup.h"
-#include "game/progression/OldBattleEndView.h"
-#include "game/progression/RankManager.h"
+#include "game/progression/endscreen/GunUnlockProgress.h"
+#include "game/progression/endscreen/OldBattleEndView.h"
+#include "game/progression/map/MapManager.h"
+#include "game/progression/map/MapPageUI.h"
+#include "game/progression/ranks/RankManager.h"
 #include "game/records/GameData.h"
+#include "tests/game/progression/ProgressionFakes.h"
 #include "tests/game/progression/ProgressionServiceTest.h"
 
 using namespace engine;
 
 namespace {
 
-int homeOpenings = 0;
-
-class CountingFlow final : public IGameFlow {
-public:
-    GameplayType LastGameplayType() const override { return GameplayType::Defence; }
-    void OpenHome() override {}
-    void OpenHomeAfterBattle() override { ++homeOpenings; }
-    void SetRenderingGameplayMode() override {}
-    void BattleSceneReady() override {}
-};
-
 class EndScreenAndPagesTest : public ProgressionServiceTest {
 protected:
-    EndScreenAndPagesTest() {
-        homeOpenings = 0;
-        GameServices::Register<IGameFlow>(countingFlow);
-    }
     ~EndScreenAndPagesTest() override {
         Brevanta::Monetization::AdRemoteSettings::config = {};
         Brevanta::Base::BaseRemoteSettings::config = {};
     }
 
-    template <class View>
-    View& AddView(const char* name) {
+    template <class View> View& AddView(const char* name) {
         SceneObject& object = TestScene().CreateObjectWith<RectTransform>(name, nullptr);
         CanvasGroup& group = object.AddComponent<CanvasGroup>();
         View& view = object.AddComponent<View>();
         view.canvasGroup = Handle<CanvasGroup>(&group);
         return view;
     }
-    CountingFlow countingFlow;
-
     RankManager& AddRanks(std::vector<int> points, int increment) {
         RankManager& ranks = TestScene().Spawn<RankManager>("RankManager");
-        for (int p : points) ranks.oldRankConfigs.push_back({"rank", p});
+        for (int p : points)
+            ranks.oldRankConfigs.push_back({"rank", p});
         ranks.rankPointsIncrementPerLevel = increment;
         return ranks;
     }
@@ -66,6 +48,9 @@ protected:
         data->GameData().oldRankIndex = index;
         data->GameData().rankPoints = points;
     }
+
+    ProgressionFakes fakes;
+    int& homeOpenings = fakes.flow.homeOpenings;
 };
 
 } // namespace
@@ -86,7 +71,7 @@ TEST_F(EndScreenAndPagesTest, RankPointsClimbOneRankAtATimeAndTheEndScreenGetsTh
     EXPECT_EQ(endView.DiamondsCollected(), 0);
     EXPECT_EQ(rankUps, std::vector<int>{1});
 
-    ranks.DoRankPointUpdate();  // 10 + 60 < 150
+    ranks.DoRankPointUpdate(); // 10 + 60 < 150
     EXPECT_EQ(data->GameData().oldRankIndex, 1);
     EXPECT_EQ(data->GameData().rankPoints, 70);
     EXPECT_NE(prefs.GetString("game_data")->find("\"rankPoints\":70"), std::string::npos);
@@ -94,7 +79,7 @@ TEST_F(EndScreenAndPagesTest, RankPointsClimbOneRankAtATimeAndTheEndScreenGetsTh
 
 TEST_F(EndScreenAndPagesTest, OnTheLastTwoRanksEarlierPointsAreNotCarried) {
     RankManager& ranks = AddRanks({0, 100, 150, 400, 1000}, 60);
-    SetSavedRank(3, 300);  // n - 2: starts again from 0
+    SetSavedRank(3, 300); // n - 2: starts again from 0
     ranks.DoRankPointUpdate();
     EXPECT_EQ(data->GameData().oldRankIndex, 3);
     EXPECT_EQ(data->GameData().rankPoints, 60);
@@ -118,13 +103,15 @@ TEST_F(EndScreenAndPagesTest, ContinueShowsAnInterstitialFirstOnlyWhenTheLeaving
     };
     using Brevanta::Monetization::FSOrder;
     const Case cases[] = {
-        {FSOrder::WinscreenContinuegameFS, 5, false, true}, {FSOrder::WinscreenContinuegameFS, 4, false, false},
-        {FSOrder::WinscreenContinuegameFS, 9, true, false}, {FSOrder::FsWinscreen, 9, false, false},
+        {FSOrder::WinscreenContinuegameFS, 5, false, true},
+        {FSOrder::WinscreenContinuegameFS, 4, false, false},
+        {FSOrder::WinscreenContinuegameFS, 9, true, false},
+        {FSOrder::FsWinscreen, 9, false, false},
     };
     OldBattleEndView& endView = AddView<OldBattleEndView>("OldBattleEndView");
-    TestScene().Spawn<UIManager>("UIManager");
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "total " << c.totalLevel << (c.videoWatched ? " after a video" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << "total " << c.totalLevel << (c.videoWatched ? " after a video" : ""));
         Brevanta::Monetization::AdRemoteSettings::config.fSOrder = c.order;
         data->GameData().totalLevelNumber = c.totalLevel;
         endView.WinScreen(GameplayType::Defence);
@@ -147,7 +134,7 @@ TEST_F(EndScreenAndPagesTest, NotEnoughPopupShowsThePanelOfItsCurrencyAndRefuses
     popup.coinResourceContainer = Handle<SceneObject>(&coins);
     popup.goldResourceContainer = Handle<SceneObject>(&golds);
     Step(1);
-    EXPECT_FALSE(popup.Owner().ActiveSelf());  // deactivates itself when it starts
+    EXPECT_FALSE(popup.Owner().ActiveSelf()); // deactivates itself when it starts
 
     popup.SetResourceType(CurrencyType::GoldBar);
     EXPECT_FALSE(coins.ActiveSelf());
@@ -171,12 +158,17 @@ TEST_F(EndScreenAndPagesTest, NotEnoughPopupShowsThePanelOfItsCurrencyAndRefuses
 
 TEST_F(EndScreenAndPagesTest, MapPageAnswersTheCounterIconPositionsAndRefusesOtherCurrencies) {
     MapPageUI& page = TestScene().Spawn<MapPageUI>("MapPageUI");
+    CurrencyAmountBlock& coins = TestScene().Spawn<CurrencyAmountBlock>("CoinsBlock");
+    CurrencyAmountBlock& golds = TestScene().Spawn<CurrencyAmountBlock>("GoldsBlock");
+    golds.currencyType = CurrencyType::GoldBar;
     SceneObject& coinIcon = TestScene().CreateObject("CoinIcon");
     SceneObject& goldIcon = TestScene().CreateObject("GoldIcon");
     coinIcon.GetTransform().SetPosition(Vector3(1, 2, 3));
     goldIcon.GetTransform().SetPosition(Vector3(4, 5, 6));
-    page.coinsBlockIcon = Handle<Transform>(&coinIcon.GetTransform());
-    page.goldsBlockIcon = Handle<Transform>(&goldIcon.GetTransform());
+    coins.currencyIcon = Handle<Transform>(&coinIcon.GetTransform());
+    golds.currencyIcon = Handle<Transform>(&goldIcon.GetTransform());
+    page.coinsBlock = Handle<CurrencyAmountBlock>(&coins);
+    page.goldsBlock = Handle<CurrencyAmountBlock>(&golds);
     EXPECT_EQ(page.GetCurrencyContainerPosition(CurrencyType::Coin), Vector3(1, 2, 3));
     EXPECT_EQ(page.GetCurrencyContainerPosition(CurrencyType::GoldBar), Vector3(4, 5, 6));
     try {
@@ -194,7 +186,7 @@ TEST_F(EndScreenAndPagesTest, GunProgressHidesWhileTheBaseChainIsActiveAndTheMap
     Brevanta::Base::BaseRemoteSettings::config.baseSystemAvailable = true;
     progress.Initialize();
     EXPECT_FALSE(progress.Owner().ActiveSelf());
-    EXPECT_EQ(GunUnlockProgress::Instance(), &progress);  // still found while hidden
+    EXPECT_EQ(GunUnlockProgress::Instance(), &progress); // still found while hidden
 
     MapManager& map = TestScene().Spawn<MapManager>("MapManager");
     data->GameData().totalLevelNumber = 17;

@@ -68,6 +68,10 @@ protected:
 protected:
     struct AnsweringBattleRecord final : IBattleRecord {
         BattleOpponentType RunningBattleOpponentType() const override { return opponentType; }
+        BattleOpponentType GetOpponentTypeFromLevelNum(int /*levelNum*/) const override {
+            return opponentType;
+        }
+        BattleGameData* EditableCurrentBattleGameData() override { return nullptr; }
     };
     struct CountingGameFlow final : IGameFlow {
         GameplayType LastGameplayType() const override { return GameplayType::Defence; }

@@ -15,17 +15,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/armory/ArmoryManager.h"
+#include "game/armory/screens/ArmoryCardUnlockedView.h"
 #include "game/core/base/ScreenLog.h"
 #include "game/core/flow/BattleGameDataManager.h"
-#include "game/home/flow/GameManager.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/startup/LoaderScreen.h"
+#include "game/core/ui/menu/UI_Menu.h"
+#include "game/core/ui/menu/UI_footerPageBtn.h"
+#include "game/home/flow/GameManager.h"
 #include "game/home/shell/HomeCamera.h"
 #include "game/home/shell/SceneManager.h"
 #include "game/home/shell/UIManager.h"
-#include "game/core/ui/menu/UI_Menu.h"
-#include "game/core/startup/LoaderScreen.h"
 #include "game/home/versus/StartScreenUI.h"
-#include "game/progression/OldBattleEndView.h"
+#include "game/progression/endscreen/OldBattleEndView.h"
 #include "tests/game/home/scenes/StartupTestSupport.h"
 
 namespace flow_test {
@@ -79,11 +82,21 @@ protected:
         Game().BattleSceneLoaded();
     }
 
-    // Taps the end screen's continue button as a player would.
+    // Taps the end screen's continue button as a player would, once the screen offers one (after
+    // its count-up): the plain one, the one beside the multiply offer or the lose screen's.
     void TapContinue() {
-        engine::SceneObject* button = sceneManager.FindObjectByName("ContinueButton");
-        ASSERT_NE(button, nullptr) << "the end screen is not open";
-        ASSERT_TRUE(input.ClickWidget(*button->GetComponent<engine::Button>()));
+        engine::Button* button = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (button = ShownContinueButton()) != nullptr; }))
+            << "the end screen offers no continue button";
+        ASSERT_TRUE(input.ClickWidget(*button));
+    }
+    engine::Button* ShownContinueButton() const {
+        const OldBattleEndView* view = OldBattleEndView::Instance();
+        if (view == nullptr || !view->Owner().ActiveInHierarchy()) return nullptr;
+        for (const char* name : {"ContinueButton", "NoThanksButton", "LoseContinueButton"})
+            for (engine::Button* button : view->Owner().GetComponentsInChildren<engine::Button>())
+                if (button->Owner().Name() == name) return button;
+        return nullptr;
     }
 
     // Taps the continue button of the armory's unlock reveal when it is on screen and takes taps,
@@ -93,6 +106,32 @@ protected:
         if (button == nullptr || !button->ActiveInHierarchy()) return;
         if (engine::Button* b = button->GetComponent<engine::Button>(); b != nullptr && b->IsInteractable())
             (void)input.ClickWidget(*b);
+    }
+
+    // Plays the player's part in the unlock reveal: taps its continue button while the reveal
+    // runs, then goes back from the armory page it ends on to the map page by its footer tab.
+    // True while the reveal or the way back takes the player's attention.
+    bool PlayThroughUnlockReveal() {
+        const ArmoryManager* armory = ArmoryManager::Instance();
+        const ArmoryCardUnlockedView* view = ArmoryCardUnlockedView::Instance();
+        const bool revealUp = (armory != nullptr && armory->cardUnlockAnimationInProcess) ||
+                              (view != nullptr && view->Owner().ActiveSelf());
+        if (revealUp) {
+            TapUnlockRevealContinue();
+            revealSeen = true;
+            return true;
+        }
+        if (revealSettle > 0) return --revealSettle > 0;
+        if (!revealSeen) return false;
+        revealSeen = false;
+        const UI_Menu* menu = UI_Menu::Instance();
+        if (menu == nullptr || menu->currentActivePage == MenuPage::MapPage) return false;
+        for (UI_footerPageBtn* tab :
+             menu->footerContainer->GetComponentsInChildren<UI_footerPageBtn>(engine::IncludeInactive::No))
+            if (tab->parentPage == MenuPage::MapPage)
+                (void)input.ClickWidget(*tab->GetComponent<engine::Button>());
+        revealSettle = 30; // the map page settles
+        return true;
     }
 
     // Queries
@@ -131,6 +170,8 @@ protected:
     }
 
     engine::Input input;
+    bool revealSeen = false; // PlayThroughUnlockReveal saw a reveal that has not been left yet
+    int revealSettle = 0;    // frames it still waits after going back to the map page
     std::vector<std::string> lines;
     std::vector<int> lineFrames;
     engine::Subscription screenLines;

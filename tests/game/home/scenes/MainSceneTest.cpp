@@ -8,9 +8,9 @@
 #include "game/core/flow/BattleGameDataManager.h"
 #include "game/core/localization/ScriptLocalization.h"
 #include "game/core/ui/menu/UI_MenuPage.h"
-#include "game/core/ui/popups/SimpleMessagePopup.h"
 #include "game/core/ui/menu/UI_footerPageBtn.h"
-#include "game/progression/RankManager.h"
+#include "game/core/ui/popups/SimpleMessagePopup.h"
+#include "game/progression/ranks/RankManager.h"
 #include "tests/game/home/flow/FlowFixture.h"
 
 using namespace flow_test;
@@ -119,6 +119,10 @@ TEST_F(MainScene, TheBundledValuesLoadAndBrokenOnesAreRefusedWithTheKeyNamed) {
         {R"({"RankManager": {"oldRankConfigs": [{"points": "many"}]}})", "points"},
         {R"({"LoaderScreen": {"title": "LOADING"}})", "title"},
         {R"({"BattleScene": {"asyncLoadFrames": 0}})", "asyncLoadFrames"},
+        {R"({"MissionMap": {"pages": 0}})", "MissionMap.pages"},
+        {R"({"MissionMap": {"buttonPositions": []}})", "no button position"},
+        {R"({"MultiplierUI": {"arrowSpeedCurve": [[1, 1], [0, 1]]}})", "backwards"},
+        {R"({"SplineCreator": {"spline": {"points": [[0, 0], [1, 1]]}}})", "chain of segments"},
         {R"([1, 2])", "not an object"},
     };
     for (const Case& c : cases) {

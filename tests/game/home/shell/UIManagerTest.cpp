@@ -13,10 +13,10 @@
 #include "engine/ui/LayoutElement.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/services/IBattleCamera.h"
 #include "game/modes/BaseManager.h"
 #include "game/modes/BaseView.h"
-#include "game/progression/OldBattleEndView.h"
-#include "game/core/services/IBattleCamera.h"
+#include "game/progression/endscreen/OldBattleEndView.h"
 #include "tests/game/home/shell/ShellFixture.h"
 
 using namespace shell_test;
@@ -41,7 +41,9 @@ public:
 class RecordingBattleCamera final : public IBattleCamera {
 public:
     engine::Camera* BattleCamera() const override { return battleCameraHandle.Get(); }
-    bool OverrideClipDistancesByLayers(engine::LayerMask /*layers*/, float /*distance*/) override { return false; }
+    bool OverrideClipDistancesByLayers(engine::LayerMask /*layers*/, float /*distance*/) override {
+        return false;
+    }
 };
 
 RecordingFlow recordingFlow;

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/GameTypes.h"
+
+namespace engine {
+class Button;
+class Input;
+} // namespace engine
+
+class OldBattleEndView;
+
+// The mission map's and the results screen's part of the runner's battle rounds (`flak --autoplay
+// --battles N`). From the home screen it taps the current mission's play button; the battle in
+// between is the battle's own; on the results screen it waits for the buttons, takes the
+// multiply when a rewarded video is offered and the round asks for it, or continues, and back
+// home it checks on the map that the current mission moved on after a win (and stayed after a
+// loss). Every tap is a real one (engine::Input::ClickWidget). Step() after every frame.
+//
+// Each battle gives one BattleLine with what the screen counted up and the rank bar showed (read
+// off its texts as they last showed) and the saved rank afterwards. SavedGameMatches compares the
+// saved game with those lines: the coins with the start plus the counted coins, the completed
+// missions with the start plus the defence wins, and the rank with the last rank bar shown.
+class ResultsAutopilot {
+public:
+    static constexpr int SettleFrames = 20;  // before each tap, for the screen to settle
+    static constexpr int WaitFrames = 36000; // longest wait for a battle, a button or home
+
+    struct BattleLine {
+        int mission = 0; // the mission played, counted from 1
+        GameplayType gameplayType = GameplayType::Defence;
+        bool won = false;
+        bool multiplied = false;
+        int coins = 0;
+        int gold = 0;
+        int loot = 0;
+        int diamonds = 0;
+        int stars = 0;
+        int shownRank = 0;       // the rank bar's rank number (from 1) as it last showed; 0: none
+        int shownRankPoints = 0; // and its points
+        int rankIndex = 0;       // saved after the battle
+        int rankPoints = 0;      // saved after the battle
+        bool missionMovedOn = false;
+    };
+    struct SavedTotals {
+        int coins = 0;
+        int totalLevelNumber = 0;
+        int rankIndex = 0;
+        int rankPoints = 0;
+    };
+
+    using Print = std::function<void(const std::string&)>;
+
+    ResultsAutopilot(engine::Input& input, int battles, bool takeMultiply, Print print);
+
+    void Step();
+    bool IsDone() const { return state == State::Done; }
+    // A tap that could not be made, a screen that never came, a mission that did not move on.
+    const std::vector<std::string>& Failures() const { return failures; }
+    const std::vector<BattleLine>& Lines() const { return lines; }
+    bool AllWon() const;
+    // The saved game now, read from the data manager and the rank ladder.
+    static SavedTotals ReadSaved();
+    // Whether the saved game holds the totals at the start plus what the screens showed.
+    bool SavedGameMatches() const;
+
+    static std::string Describe(const BattleLine& line);
+
+private:
+    enum class State { WaitingForHome, WaitingForResults, OnResults, WaitingForHomeAgain, Done };
+
+    void TapMission();
+    void FollowResults(OldBattleEndView& view);
+    void ReadShown(const OldBattleEndView& view);
+    void FinishBattle();
+    void Fail(const std::string& what);
+    bool Tap(engine::Button* button, const char* what);
+    static bool IsHome();
+    static int CurrentMission();
+    static OldBattleEndView* OpenEndScreen();
+
+    engine::Input& input;
+    int battlesLeft = 0;
+    bool takeMultiply = false;
+    Print print;
+    State state = State::WaitingForHome;
+    int elapsed = 0;
+    bool tapped = false; // a tap of this screen was made
+    SavedTotals start;
+    bool started = false;
+    BattleLine current;
+    std::vector<BattleLine> lines;
+    std::vector<std::string> failures;
+};

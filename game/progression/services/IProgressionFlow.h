@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/core/GameTypes.h"
+
+// The game flow as progression reaches it beyond IGameFlow: the map's battle start and the boss
+// gold of the map's badges. The home layer registers its implementation in GameServices; the null
+// flow does nothing and answers 0. (The end screen's way home is IHomeScreen's.)
+class IProgressionFlow {
+public:
+    virtual ~IProgressionFlow() = default;
+
+    // Starts a battle of that mode.
+    virtual void StartBattle(GameplayType gameplayType) = 0;
+    // Gold bars of a boss level; the same boss level number always gives the same amount.
+    virtual int GetGoldAmountWithBossNumber(int bossLevelNumber) = 0;
+};
