@@ -9,6 +9,7 @@
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/armory/cards/CardUpgradeButton.h"
 #include "game/armory/screens/ArmoryCardPopup.h"
+#include "game/armory/screens/ArmoryCardUnlockedView.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/ui/menu/UI_Menu.h"
@@ -288,4 +289,19 @@ void ArmoryAutoplay::Try() {
         }
     state = State::Done;
     print("autoplay: armory: done");
+}
+
+void ArmoryAutoplay::ContinueReveal() {
+    ArmoryCardUnlockedView* view = ArmoryCardUnlockedView::Instance();
+    if (view == nullptr || !view->Owner().ActiveInHierarchy()) return;
+    const engine::Button* button = ButtonOf(view->closeButton);
+    if (!TakesTap(button)) return;
+    ArmoryCardController* copy = view->ShownCopy();
+    // Once per card: the button stays on screen while the view fades out after the last one.
+    if (copy == nullptr || revealContinued.Get() == copy) return;
+    const std::string revealed = copy->CardId();
+    revealContinued = engine::Handle<ArmoryCardController>(copy);
+    if (input.ClickWidget(*button))
+        print(engine::Str("autoplay: armory: ", revealed, view->IsSkinUnlockedView() ? "'s skin" : "",
+                          " revealed"));
 }

@@ -30,6 +30,9 @@ public:
 
     void Step();
     bool IsDone() const { return state == State::Done; }
+    // While the unlock reveal waits on the way home, taps its continue button as each card shows
+    // it, with one line per card revealed.
+    void ContinueReveal();
     const std::vector<std::string>& Failures() const { return failures; }
 
 private:
@@ -53,5 +56,6 @@ private:
     int wait = 0;
     bool acted = false; // the current step has tapped and waits for the result
     engine::Handle<ArmoryCardController> target;
+    engine::Handle<ArmoryCardController> revealContinued; // the reveal's copy last continued
     std::vector<std::string> failures;
 };

@@ -1,21 +1,32 @@
 #include "app/Autoplay.h"
 
+#include "app/BattleAutopilot.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/home/flow/GameManager.h"
+#include "game/progression/autopilot/ResultsAutopilot.h"
+#include "game/battle/BattleManager.h"
 #include "game/core/save/DataManager.h"
-#include "game/home/shell/SceneManager.h"
 #include "game/core/ui/menu/UI_Menu.h"
-#include "game/home/scenes/StartupScenes.h"
 #include "game/core/ui/menu/UI_footerPageBtn.h"
+#include "game/home/flow/GameManager.h"
+#include "game/home/scenes/StartupScenes.h"
+#include "game/home/shell/SceneManager.h"
 
 using Modules::Home::Scripts::Managers::GameManager;
 
+namespace {
+
+constexpr const char* ContinueButtonName = "ContinueButton";
+
+} // namespace
+
 Autoplay::Autoplay(engine::Input& playerInput, engine::SceneManager& sceneManager, Print printer)
     : input(playerInput), scenes(sceneManager), print(std::move(printer)), armory(playerInput, print) {}
+
+Autoplay::~Autoplay() = default;
 
 void Autoplay::Step() {
     ++elapsed;
@@ -30,14 +41,31 @@ void Autoplay::Step() {
         if (elapsed >= SettleFrames) Decide();
         return;
     }
-    case State::FollowingOnboarding:
-        FollowOnboarding();
-        return;
     case State::TappingFooter:
         TapNextTab();
         return;
     case State::ArmoryRound:
         PlayArmoryRound();
+        return;
+    case State::WaitingForBattle:
+        WaitForBattle();
+        return;
+    case State::PlayingBattle:
+        PlayBattle();
+        return;
+    case State::LeavingBattle:
+        LeaveBattle();
+        return;
+    case State::WaitingForHomeAfterBattle:
+        armory.ContinueReveal(); // the cards the win unlocked are revealed on the way home
+        if (homeReached) {
+            if (!battleWon) failures.push_back("the battle was lost");
+            Finish(battleWon ? "autoplay: back home after a won battle; done"
+                             : "autoplay: back home after a lost battle; done, 1 failed");
+        } else if (elapsed > EndScreenWaitFrames) {
+            failures.push_back("home after the battle");
+            Finish("autoplay: the game did not come back home after the battle");
+        }
         return;
     case State::Done:
         return;
@@ -46,10 +74,13 @@ void Autoplay::Step() {
 
 void Autoplay::Decide() {
     elapsed = 0;
+    if (GameManager* game = GameManager::Instance()) {
+        homeAfterBattle = game->OnOpenHomeAfterBattle.Subscribe([this] { homeReached = true; });
+    }
     DataManager* data = DataManager::Instance();
     if (data != nullptr && data->GetLevelNumber() == 0) {
         print("autoplay: a new player; following the game into the onboarding battle");
-        state = State::FollowingOnboarding;
+        state = State::WaitingForBattle;
         return;
     }
     const UI_Menu* menu = UI_Menu::Instance();
@@ -60,18 +91,6 @@ void Autoplay::Decide() {
             tabs.emplace_back(tab);
     print(engine::Str("autoplay: a player past the onboarding; opening the ", tabs.size(), " footer pages"));
     state = State::TappingFooter;
-}
-
-void Autoplay::FollowOnboarding() {
-    const ::SceneManager* loader = ::SceneManager::Instance();
-    const bool loaded = scenes.GetSceneByName(StartupScenes::BattleSceneName) != nullptr &&
-                        (loader == nullptr || !loader->IsLoaderRunning());
-    if (loaded) {
-        Finish("autoplay: BattleScene is loaded");
-    } else if (elapsed > BattleWaitFrames) {
-        failures.push_back(StartupScenes::BattleSceneName);
-        Finish("autoplay: BattleScene did not load");
-    }
 }
 
 void Autoplay::TapNextTab() {
@@ -93,6 +112,8 @@ void Autoplay::TapNextTab() {
         ++nextTab;
     }
     if (nextTab >= tabs.size()) {
+        print(failures.empty() ? "autoplay: every footer page opened"
+                               : engine::Str("autoplay: footer pages done, ", failures.size(), " failed"));
         state = State::ArmoryRound;
         return;
     }
@@ -119,10 +140,90 @@ void Autoplay::PlayArmoryRound() {
     armory.Step();
     if (!armory.IsDone()) return;
     failures.insert(failures.end(), armory.Failures().begin(), armory.Failures().end());
-    Finish(failures.empty() ? "autoplay: done" : engine::Str("autoplay: done, ", failures.size(), " failed"));
+    // The next battle fires what the round equipped.
+    StartMission();
+}
+
+void Autoplay::StartMission() {
+    elapsed = 0;
+    GameManager* game = GameManager::Instance();
+    if (game == nullptr) {
+        failures.push_back("mission start");
+        Finish("autoplay: no game flow to start the mission with");
+        return;
+    }
+    DataManager* data = DataManager::Instance();
+    print(engine::Str("autoplay: starting defence mission ",
+                      data != nullptr ? data->GetTotalLevelNumber() + 1 : 0));
+    // FIXME: tap the mission map's start button once the mission map has one.
+    game->StartBattle(GameplayType::Defence);
+    state = State::WaitingForBattle;
+}
+
+void Autoplay::WaitForBattle() {
+    const BattleManager* battle = BattleManager::Instance();
+    if (battle != nullptr && battle->StartFailed()) {
+        failures.push_back(StartupScenes::BattleSceneName);
+        print("autoplay: the battle did not start: " + battle->StartError());
+        // The game sends the player back home; the round ends there.
+        battleWon = false;
+        elapsed = 0;
+        state = State::WaitingForHomeAfterBattle;
+        return;
+    }
+    const ::SceneManager* loader = ::SceneManager::Instance();
+    if (battle != nullptr && battle->IsGameStarted() && (loader == nullptr || !loader->IsLoaderRunning())) {
+        print("autoplay: the battle has started; playing it");
+        autopilot = std::make_unique<BattleAutopilot>(input, print);
+        elapsed = 0;
+        state = State::PlayingBattle;
+    } else if (elapsed > BattleWaitFrames) {
+        failures.push_back(StartupScenes::BattleSceneName);
+        Finish("autoplay: the battle did not start");
+    }
+}
+
+void Autoplay::PlayBattle() {
+    if (autopilot->Step()) return;
+    if (!autopilot->Won()) {
+        failures.push_back("the battle ended without a result");
+        Finish("autoplay: the battle scene went away before the battle ended");
+        return;
+    }
+    battleWon = *autopilot->Won();
+    elapsed = 0;
+    wait = SettleFrames;
+    state = State::LeavingBattle;
+}
+
+void Autoplay::LeaveBattle() {
+    if (homeReached) {
+        elapsed = 0;
+        state = State::WaitingForHomeAfterBattle;
+        return;
+    }
+    if (wait > 0) {
+        --wait;
+        return;
+    }
+    // The results screen offers its way on once it has counted up.
+    const engine::Button* button = ResultsAutopilot::ContinueButton();
+    if (button != nullptr) print("autoplay: tap ContinueButton");
+    if (button != nullptr && input.ClickWidget(*button)) {
+        autopilot.reset();
+        elapsed = 0;
+        state = State::WaitingForHomeAfterBattle;
+        return;
+    }
+    wait = SettleFrames;
+    if (elapsed > EndScreenWaitFrames) {
+        failures.push_back(ContinueButtonName);
+        Finish("autoplay: the end screen's continue button cannot be tapped");
+    }
 }
 
 void Autoplay::Finish(const std::string& line) {
     print(line);
+    homeAfterBattle.Reset();
     state = State::Done;
 }

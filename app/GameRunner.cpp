@@ -1,5 +1,6 @@
 #include "app/GameRunner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -172,7 +173,10 @@ int GameRunner::Run() {
         run.afterFrame = [autoplay] { autoplay->Step(); };
         run.stopWhen = [autoplay] { return autoplay->IsDone(); };
     }
+    const auto wallStart = std::chrono::steady_clock::now();
     int frames = engine::RunFrames(engine->loop, run);
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (engine::Application::IsQuitRequested()) PrintLine("flak: the game asked to quit");
 
     if (options.dumpUi) {
@@ -181,8 +185,12 @@ int GameRunner::Run() {
             PrintLine("flak: ui   " + line);
     }
 
-    std::printf("flak: ran %d frames, %.2f s of game time; save in %s\n", frames,
-                static_cast<double>(engine->loop.TimeSinceStart()), saveDir.c_str());
+    const double gameSeconds = static_cast<double>(engine->loop.TimeSinceStart());
+    std::printf("flak: ran %d frames, %.2f s of game time; save in %s\n", frames, gameSeconds,
+                saveDir.c_str());
+    if (options.fast && wallSeconds > 0.0)
+        std::printf("flak: game time / wall time: %.1fx (%.2f s of game time in %.3f s)\n",
+                    gameSeconds / wallSeconds, gameSeconds, wallSeconds);
     if (int errors = engine::ReportedExceptionCount(); errors > 0)
         std::printf("flak: %d exceptions were reported (see the log)\n", errors);
     return frames;

@@ -13,6 +13,7 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "game/core/save/PrefsKeys.h"
 #include "game/records/ArmoryData.h"
+#include "game/records/ArmoryRecords.h"
 #include "game/records/GameData.h"
 #include "tests/support/TempDir.h"
 
@@ -43,7 +44,7 @@ FlakOutput RunFlak(const std::string& arguments) {
 }
 
 std::string AutoplayArguments(const TempDir& save) {
-    return "--fast --autoplay --frames 3000 --save-dir '" + save.Path().string() + "'";
+    return "--fast --autoplay --frames 12000 --save-dir '" + save.Path().string() + "'";
 }
 
 // The lines of `expected` appear in `lines` in this order (others may lie between them).
@@ -59,30 +60,77 @@ std::string AutoplayArguments(const TempDir& save) {
     return ::testing::AssertionFailure() << "missing \"" << expected[next] << "\" (in order) in:" << all;
 }
 
+// The saved game of a finished run.
+GameData SavedGame(const TempDir& save) {
+    auto store = engine::SqlitePrefsStore::Open(save / "prefs.sqlite");
+    EXPECT_TRUE(store.Ok());
+    GameData data;
+    if (!store.Ok()) return data;
+    const std::optional<std::string> text = store.Value()->GetString(PrefsKeys::GAME_DATA);
+    EXPECT_TRUE(text.has_value());
+    if (text) {
+        auto read = engine::FromJsonText<GameData>(*text);
+        EXPECT_TRUE(read.Ok());
+        if (read.Ok()) data = std::move(read).Value();
+    }
+    return data;
+}
+
+std::size_t CountStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
+    std::size_t n = 0;
+    for (const std::string& line : lines)
+        if (line.rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+
+bool HasLineStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
+    return CountStartingWith(lines, prefix) > 0;
+}
+
 } // namespace
 
-TEST(FlakRun, AFreshSaveIsFollowedIntoTheOnboardingBattle) {
+TEST(FlakRun, AFreshSavePlaysAndWinsTheOnboardingBattleAndComesHome) {
     TempDir save;
     const FlakOutput run = RunFlak(AutoplayArguments(save));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(
-        InOrder(run.lines, {"flak: scene MainScene loaded (additive)", "flak: page MapPage opened",
-                            "flak: view LoaderScreen shown",
-                            "flak: autoplay: a new player; following the game into the onboarding battle",
-                            "flak: scene BattleScene loaded", "flak: view LoaderScreen hidden",
-                            "flak: autoplay: BattleScene is loaded"}));
+        InOrder(run.lines,
+                {"flak: scene MainScene loaded (additive)", "flak: page MapPage opened",
+                 "flak: view LoaderScreen shown",
+                 "flak: autoplay: a new player; following the game into the onboarding battle",
+                 "flak: scene BattleScene loaded (additive)", "flak: view BattleGameView shown",
+                 "BattleLevelManager - level Onboarding_1 has 2 waves",
+                 "flak: autoplay: the battle has started; playing it", "flak: autoplay: wave 1/2 started",
+                 "flak: autoplay: wave 1/2 cleared", "flak: autoplay: wave 2/2 started",
+                 "flak: autoplay: wave 2/2 cleared", "flak: view BattleGameView hidden",
+                 "flak: view OldBattleEndView shown", "flak: autoplay: tap ContinueButton",
+                 "flak: scene BattleScene unloaded", "flak: autoplay: back home after a won battle; done"}));
+    // The onboarding level's five units, each a kill of the player's.
+    EXPECT_EQ(CountStartingWith(run.lines, "flak: autoplay: kill "), 5u);
+    EXPECT_EQ(CountStartingWith(run.lines, "flak: autoplay: kill Helicopter by player"), 4u);
+    EXPECT_EQ(CountStartingWith(run.lines, "flak: autoplay: kill Balloon by player"), 1u);
+    // 4 helicopters at 12 coins and a balloon at 6.
+    EXPECT_TRUE(
+        InOrder(run.lines, {"flak: autoplay: Defence battle won: coins 54, loot 0, stars 0, gold 0"}));
+    EXPECT_TRUE(HasLineStartingWith(run.lines, "flak: game time / wall time: "));
+    const GameData data = SavedGame(save);
+    EXPECT_EQ(data.levelNumber, 1);
+    EXPECT_EQ(data.totalLevelNumber, 1);
+    EXPECT_EQ(data.coinsAmount, 500 + 54);
+    EXPECT_EQ(data.totalNumberOfDefenceGameModeSessions, 1);
+    EXPECT_EQ(data.armoryData.ciws_data.numberOfBattlesPlayed, 1);
 }
 
 namespace {
 
-// A saved game past the onboarding, with its armory block changed by `armory`.
-void WritePastOnboardingSave(const TempDir& save, int coins,
+// A saved game past the onboarding at `level`, with its armory block changed by `armory`.
+void WritePastOnboardingSave(const TempDir& save, int level, int coins,
                              const std::function<void(ArmoryData&)>& armory = {}) {
     auto store = engine::SqlitePrefsStore::Open(save / "prefs.sqlite");
     ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
     GameData data;
-    data.levelNumber = 1;
-    data.totalLevelNumber = 1;
+    data.levelNumber = level;
+    data.totalLevelNumber = level;
     data.coinsAmount = coins;
     if (armory) armory(data.armoryData);
     ASSERT_TRUE(store.Value()->SetString(std::string(PrefsKeys::GAME_DATA), engine::ToJsonText(data)).Ok());
@@ -90,9 +138,9 @@ void WritePastOnboardingSave(const TempDir& save, int coins,
 
 } // namespace
 
-TEST(FlakRun, ASavePastTheOnboardingOpensEveryFooterPageWithRealTapsThenPlaysItsArmoryRound) {
+TEST(FlakRun, ASavePastTheOnboardingOpensEveryFooterPagePlaysItsArmoryRoundThenTheNextMission) {
     TempDir save;
-    WritePastOnboardingSave(save, 0);
+    WritePastOnboardingSave(save, 3, 0);
     const FlakOutput run = RunFlak(AutoplayArguments(save) + " --dump-ui");
     EXPECT_EQ(run.exitCode, 0);
     std::vector<std::string> expected = {
@@ -104,15 +152,21 @@ TEST(FlakRun, ASavePastTheOnboardingOpensEveryFooterPageWithRealTapsThenPlaysIts
         expected.push_back(std::string("flak: page ") + page + " opened");
         expected.push_back(std::string("flak: autoplay: ") + page + " is open");
     }
-    // Without coins or another unlocked card the armory round only looks.
+    // Without coins or another unlocked card the armory round only looks; the won mission 4
+    // unlocks the cards up to it, which the way home reveals on the armory page.
     for (const char* line :
-         {"flak: page ArmoryPage opened", "flak: autoplay: armory: ArmoryPage is open",
-          "flak: popup ArmoryCardPopup shown: ciws", "flak: autoplay: armory: opened the popup of ciws",
+         {"flak: autoplay: every footer page opened", "flak: page ArmoryPage opened",
+          "flak: autoplay: armory: ArmoryPage is open", "flak: popup ArmoryCardPopup shown: ciws",
+          "flak: autoplay: armory: opened the popup of ciws",
           "flak: autoplay: armory: no upgrade of ciws level 1 (upgrade, price 100, coins 0)",
           "flak: popup ArmoryCardPopup hidden", "flak: autoplay: armory: no other unlocked card to equip",
-          "flak: autoplay: armory: done", "flak: autoplay: done"})
+          "flak: autoplay: armory: done", "flak: autoplay: starting defence mission 4",
+          "BattleLevelManager - level Level_1 has 3 waves", "flak: autoplay: wave 1/3 started",
+          "flak: autoplay: wave 3/3 cleared", "flak: autoplay: tap ContinueButton",
+          "flak: view ArmoryCardUnlockedView shown", "flak: autoplay: armory: doublegun revealed",
+          "flak: autoplay: armory: spreadgun revealed", "flak: autoplay: back home after a won battle; done"})
         expected.push_back(line);
-    // The dump ends the run: the armory page is the one on screen, with its tiles, and the
+    // The dump ends the run on the armory page the reveal left open, with its tiles, and the
     // footer's tabs take taps.
     expected.push_back("flak: visible UI:");
     const std::string depth3 = "flak: ui   " + std::string(6, ' '); // MainCanvas/MenuScreen/Pages or Footer
@@ -120,27 +174,37 @@ TEST(FlakRun, ASavePastTheOnboardingOpensEveryFooterPageWithRealTapsThenPlaysIts
     expected.push_back(
         "flak: ui " + std::string(20, ' ') +
         "Card_ciws [card ciws: purchased, equipped, level 1, copies 0/3, price 100 coins] [button]");
-    expected.push_back("flak: ui " + std::string(20, ' ') +
-                       "Card_doublegun [card doublegun: locked, level 1, copies 0/3, no price] [button]");
+    expected.push_back(
+        "flak: ui " + std::string(20, ' ') +
+        "Card_doublegun [card doublegun: unlocked, level 1, copies 0/3, price 400 coins] [button]");
+    expected.push_back(
+        "flak: ui " + std::string(20, ' ') +
+        "Card_spreadgun [card spreadgun: unlocked, level 1, copies 0/3, price 900 coins] [button]");
     expected.push_back(depth3 + "BasePageTab [button]");
     EXPECT_TRUE(InOrder(run.lines, expected));
-    for (const std::string& line : run.lines) {
-        EXPECT_EQ(line.find("BattleScene"), std::string::npos) << line; // no battle was started
+    EXPECT_TRUE(HasLineStartingWith(run.lines, "flak: autoplay: Defence battle won: coins "));
+    for (const std::string& line : run.lines)
         EXPECT_EQ(line.find("did not"), std::string::npos) << line;
-    }
+    const GameData data = SavedGame(save);
+    EXPECT_EQ(data.levelNumber, 4);
+    EXPECT_EQ(data.totalLevelNumber, 4);
 }
 
 TEST(FlakRun, TheArmoryRoundUpgradesTheGunWhenTheCoinsAllowAndBuysAndEquipsAnotherUnlockedCard) {
     TempDir save;
-    WritePastOnboardingSave(save, 1000, [](ArmoryData& armory) { armory.doublegun_data.isUnlocked = true; });
+    WritePastOnboardingSave(save, 1, 1000,
+                            [](ArmoryData& armory) { armory.doublegun_data.isUnlocked = true; });
     const FlakOutput run = RunFlak(AutoplayArguments(save));
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(InOrder(run.lines, {"flak: autoplay: armory: opened the popup of ciws",
-                                    "flak: autoplay: armory: upgraded ciws level 2, coins left 900",
-                                    "flak: autoplay: armory: purchased doublegun level 1, coins left 500",
-                                    "flak: autoplay: armory: equipped doublegun level 1, coins left 500",
-                                    "flak: autoplay: armory: done", "flak: autoplay: done"}));
-    // The next start finds the upgrade, the purchase and the equipped card saved.
+    EXPECT_TRUE(
+        InOrder(run.lines, {"flak: autoplay: armory: opened the popup of ciws",
+                            "flak: autoplay: armory: upgraded ciws level 2, coins left 900",
+                            "flak: autoplay: armory: purchased doublegun level 1, coins left 500",
+                            "flak: autoplay: armory: equipped doublegun level 1, coins left 500",
+                            "flak: autoplay: armory: done", "flak: autoplay: starting defence mission 2",
+                            "flak: autoplay: back home after a won battle; done"}));
+    // The next start finds the upgrade, the purchase and the equipped card saved, and the battle
+    // was fought with the newly equipped gun.
     auto store = engine::SqlitePrefsStore::Open(save / "prefs.sqlite");
     ASSERT_TRUE(store.Ok());
     auto text = store.Value()->GetString(std::string(PrefsKeys::GAME_DATA));
@@ -151,12 +215,14 @@ TEST(FlakRun, TheArmoryRoundUpgradesTheGunWhenTheCoinsAllowAndBuysAndEquipsAnoth
     EXPECT_FALSE(data.Value().armoryData.ciws_data.isEquipped);
     EXPECT_TRUE(data.Value().armoryData.doublegun_data.isPurchased &&
                 data.Value().armoryData.doublegun_data.isEquipped);
-    EXPECT_EQ(data.Value().coinsAmount, 500);
+    EXPECT_EQ(data.Value().armoryData.doublegun_data.numberOfBattlesPlayed, 1);
+    EXPECT_EQ(data.Value().armoryData.ciws_data.numberOfBattlesPlayed, 0);
+    EXPECT_GT(data.Value().coinsAmount, 500); // what the round left, and the battle's pay
 }
 
 TEST(FlakRun, WithTryModeOnTheArmoryRoundTriesALockedCardForFree) {
     TempDir save;
-    WritePastOnboardingSave(save, 0);
+    WritePastOnboardingSave(save, 1, 0);
     const auto config = save / "remote-config.json";
     {
         std::ofstream file(config);
@@ -164,13 +230,24 @@ TEST(FlakRun, WithTryModeOnTheArmoryRoundTriesALockedCardForFree) {
     }
     const FlakOutput run = RunFlak(AutoplayArguments(save) + " --remote-config '" + config.string() + "'");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(InOrder(run.lines, {"flak: autoplay: armory: no other unlocked card to equip",
-                                    "flak: autoplay: armory: trial of spreadgun level 1, coins left 0",
-                                    "flak: autoplay: armory: done", "flak: autoplay: done"}));
+    EXPECT_TRUE(
+        InOrder(run.lines, {"flak: autoplay: armory: no other unlocked card to equip",
+                            "flak: autoplay: armory: trial of spreadgun level 1, coins left 0",
+                            "flak: autoplay: armory: done", "flak: autoplay: starting defence mission 2",
+                            "flak: autoplay: back home after a won battle; done"}));
+    // The battle-limited trial counted the battle and goes on.
+    const GameData data = SavedGame(save);
+    EXPECT_EQ(data.armoryData.spreadgun_data.numberOfBattlesPlayed, 1);
+    ASSERT_EQ(data.armoryData.TemporaryEquippedArmoryCardInfos.size(), 1u);
+    EXPECT_EQ(data.armoryData.TemporaryEquippedArmoryCardInfos[0].TemporaryEquippedCardId(), "spreadgun");
 }
 
 TEST(FlakRun, AnAutoplayRoundCutShortByTheFrameLimitFails) {
-    TempDir save;
-    const FlakOutput run = RunFlak("--fast --autoplay --frames 5 --save-dir '" + save.Path().string() + "'");
-    EXPECT_EQ(run.exitCode, 3);
+    for (const char* limit : {"--frames 5", "--frames 600", "--seconds 12"}) {
+        SCOPED_TRACE(limit);
+        TempDir save;
+        const FlakOutput run =
+            RunFlak(std::string("--fast --autoplay ") + limit + " --save-dir '" + save.Path().string() + "'");
+        EXPECT_EQ(run.exitCode, 3);
+    }
 }

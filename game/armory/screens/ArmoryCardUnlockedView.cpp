@@ -47,6 +47,11 @@ void ArmoryCardUnlockedView::Start() {
     Hide(0.0f);
 }
 
+void ArmoryCardUnlockedView::OnDisable() {
+    if (ArmoryCardController* copy = _duplicateGo.Get()) copy->Owner().Destroy();
+    _duplicateGo = {};
+}
+
 ArmoryCardController* ArmoryCardUnlockedView::ShowCardUnlock(ArmoryCardController& card) {
     if (ArmoryCardController* previous = _duplicateGo.Get()) previous->Owner().Destroy();
     _duplicateGo = {};

@@ -51,6 +51,8 @@ public:
 
 protected:
     void Start() override;
+    // A hidden reveal keeps no copy of the card it showed.
+    void OnDisable() override;
 
 private:
     engine::Color _bgColor;

@@ -2,7 +2,7 @@
 
 // JSON forms of the engine's value types in authored assets, and the conversions that authored
 // fields share:
-//   Vector2 [x, y]   Vector3 [x, y, z]   Color [r, g, b, a]
+//   Vector2 [x, y]   Vector3 [x, y, z]   Color [r, g, b, a], or [r, g, b] with an alpha of 1
 //   CurveKeys        a curve of [time, value] keys, key times never going backwards
 // A value of another shape keeps the current one and is reported through the reader.
 
@@ -54,9 +54,10 @@ template <> struct engine::JsonConverter<engine::Vector3> {
 template <> struct engine::JsonConverter<engine::Color> {
     static Json Write(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
     static void Read(const Json& json, Color& c, JsonReader& reader) {
-        float n[4];
-        if (!json.is_null() && authored_json::Numbers(json, 4, n, "[r, g, b, a]", reader))
-            c = {n[0], n[1], n[2], n[3]};
+        if (json.is_null()) return;
+        float n[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        const std::size_t count = json.is_array() && json.size() == 3 ? 3 : 4;
+        if (authored_json::Numbers(json, count, n, "[r, g, b, a]", reader)) c = {n[0], n[1], n[2], n[3]};
     }
 };
 

@@ -7,6 +7,8 @@
 #include "engine/sdk/HeadlessQuenkit.h"
 #include "game/core/services/GameServiceSlots.h"
 #include "game/core/services/IBattleCamera.h"
+#include "game/core/services/IBattleModes.h"
+#include "game/core/services/IBattleProgression.h"
 #include "game/core/services/IBattleRecord.h"
 #include "game/core/services/IGameFlow.h"
 #include "game/core/services/IHomeScreen.h"
@@ -22,6 +24,8 @@ public:
     void OpenHomeAfterBattle() override {}
     void SetRenderingGameplayMode() override {}
     void BattleSceneReady() override {}
+    bool IsOnboardingLevel() const override { return false; }
+    int GetGoldAmountWithBossNumber(int /*bossLevelNumber*/) const override { return 0; }
 };
 
 class NullHomeScreen final : public IHomeScreen {
@@ -57,6 +61,10 @@ public:
     }
     BattleGameData* EditableCurrentBattleGameData() override { return nullptr; }
 };
+
+// The battle's plug-ins answer their interfaces' defaults.
+class NullBattleModes final : public IBattleModes {};
+class NullBattleProgression final : public IBattleProgression {};
 
 struct Registry {
     engine::Quenkit* sdk = nullptr;
@@ -116,6 +124,8 @@ template <> struct GameServiceNull<IShop> { using Type = NullShop; };
 template <> struct GameServiceNull<IShopPage> { using Type = NullShopPage; };
 template <> struct GameServiceNull<IBattleCamera> { using Type = NullBattleCamera; };
 template <> struct GameServiceNull<IBattleRecord> { using Type = NullBattleRecord; };
+template <> struct GameServiceNull<IBattleModes> { using Type = NullBattleModes; };
+template <> struct GameServiceNull<IBattleProgression> { using Type = NullBattleProgression; };
 
 FLAK_GAME_SERVICE(IGameFlow)
 FLAK_GAME_SERVICE(IHomeScreen)
@@ -123,3 +133,5 @@ FLAK_GAME_SERVICE(IShop)
 FLAK_GAME_SERVICE(IShopPage)
 FLAK_GAME_SERVICE(IBattleCamera)
 FLAK_GAME_SERVICE(IBattleRecord)
+FLAK_GAME_SERVICE(IBattleModes)
+FLAK_GAME_SERVICE(IBattleProgression)

@@ -9,7 +9,8 @@ class PrefsStore;
 //   platform  Sdk(), Prefs(): registered by the runner (or a test); with nothing registered, a
 //             headless SDK and an in-memory store keep the game running.
 //   upward    Get<Service>(): what a higher layer serves to the lower ones (README, "Layers"):
-//             core's IGameFlow, IHomeScreen, IShop, IShopPage, IBattleCamera, IBattleRecord, and
+//             core's IGameFlow, IHomeScreen, IShop, IShopPage, IBattleCamera, IBattleRecord,
+//             IBattleModes, IBattleProgression, and
 //             the services a feature owns for itself (game/progression/services/), each declared
 //             with its null implementation through GameServiceSlots.h. Its implementer registers
 //             itself when it comes up and unregisters when it goes; while none is registered, Get

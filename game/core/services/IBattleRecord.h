@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game/core/GameTypes.h"
-#include "game/core/flow/BattleGameData.h"
+
+struct BattleGameData;
 
 // The record of the upcoming or running battle as the layers below home reach it
-// (BattleGameDataManager, built by home until it moves to the battle; registered while it lives).
+// (the battle's BattleGameDataManager, registered while it lives).
 // The null record answers Bot and holds no record.
 class IBattleRecord {
 public:

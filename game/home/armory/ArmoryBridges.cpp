@@ -5,7 +5,9 @@
 #include "engine/routine/Task.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/armory/ArmoryManager.h"
 #include "game/armory/cards/ArmoryCardController.h"
+#include "game/core/services/GameServices.h"
 #include "game/core/ui/menu/UI_Menu.h"
 #include "game/home/shell/UIManager.h"
 #include "game/progression/NoEnoughResourcesPopup.h"
@@ -77,4 +79,24 @@ void ArmoryHomeScreenBridge::FlyCurrencyIcons(CurrencyFlight flight) {
                                          copy.Owner().Destroy();
                                      }),
         "ArmoryCurrencyFlight");
+}
+
+void ArmorySecondGunBridge::Awake() {
+    GameServices::Register<ISecondGunSource>(*this);
+}
+
+void ArmorySecondGunBridge::OnDestroy() {
+    GameServices::Unregister<ISecondGunSource>(*this);
+}
+
+std::optional<SecondGunInfo> ArmorySecondGunBridge::SecondGun() const {
+    const ArmoryManager* armory = ArmoryManager::Instance();
+    if (armory == nullptr || !armory->IsInitialized() || armory->GunCards().size() < 2) return std::nullopt;
+    const CardConfig& config = armory->GetSecondGunConfig();
+    SecondGunInfo gun;
+    gun.icon = config.icon;
+    gun.name = config.Name();
+    gun.isUnlocked = armory->IsSecondGunUnlocked();
+    gun.unlockLevel = armory->GetSecondGunUnlockLevel();
+    return gun;
 }

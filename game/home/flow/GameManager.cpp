@@ -4,21 +4,34 @@
 #include "engine/routine/Task.h"
 #include "engine/scene/SceneManager.h"
 #include "game/armory/ArmoryManager.h"
+#include "game/battle/BattleEvents.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IBattleModes.h"
+#include "game/core/services/IBattleProgression.h"
 #include "game/core/settings/LevelRemoteSettings.h"
 #include "game/core/settings/ShopRemoteSettings.h"
-#include "game/core/services/GameServices.h"
 #include "game/core/startup/Preload.h"
 #include "game/modes/AttackBattleManager.h"
 #include "game/modes/DuelBattleManager.h"
 #include "game/modes/HomeBaseManager.h"
+#include "game/modes/ModesBattleRules.h"
 #include "game/progression/DailyRewardsManager.h"
+#include "game/progression/ProgressionBattleRules.h"
 #include "game/progression/ShopManager.h"
 #include "game/records/SmallRecords.h"
 
 namespace Modules::Home::Scripts::Managers {
+
+namespace {
+
+// What home plugs into the battle besides the flow: the modes' rules and the reward services.
+ModesBattleRules modesBattleRules;
+ProgressionBattleRules progressionBattleRules;
+
+} // namespace
 
 void GameManager::Awake() {
     if (Preload::Instance() == nullptr) {
@@ -37,8 +50,30 @@ void GameManager::Awake() {
     waitForFixedUpdate = engine::NextFixedStep();
     debugMode = data->DebugData().DebugMode;
     GameServices::Register<IGameFlow>(*this);
+    GameServices::Register<IBattleModes>(modesBattleRules);
+    GameServices::Register<IBattleProgression>(progressionBattleRules);
+    SubscribeToBattle();
     InitFeatures();
     started = true;
+}
+
+void GameManager::SubscribeToBattle() {
+    // The battle reports its start and its end; the flow takes it from there.
+    const Self self(this);
+    battleEvents += BattleEvents::SceneStarted().Subscribe([self] {
+        if (GameManager* game = self.Get()) game->BattleSceneLoaded();
+    });
+    battleEvents += BattleEvents::BattleEnded().Subscribe([self](GameplayType type, BattleResult result) {
+        GameManager* game = self.Get();
+        if (game == nullptr) return;
+        if (result == BattleResult::Won)
+            game->BattleCompleted(type);
+        else
+            game->BattleFailed(type);
+    });
+    battleEvents += BattleEvents::HomeRequested().Subscribe([self] {
+        if (GameManager* game = self.Get()) game->OpenHomeAfterBattle();
+    });
 }
 
 void GameManager::InitFeatures() {
@@ -90,6 +125,9 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
     GameServices::Unregister<IGameFlow>(*this);
+    GameServices::Unregister<IBattleModes>(modesBattleRules);
+    GameServices::Unregister<IBattleProgression>(progressionBattleRules);
+    battleEvents.Clear();
 }
 
 void GameManager::BuildProcessFinished() {

@@ -28,7 +28,9 @@ namespace Modules::Home::Scripts::Managers {
 // tasks -> OnOpenHomeAfterBattle.
 //
 // Once started it is the game's IGameFlow (GameServices), through which the layers below reach
-// the flow and its two events.
+// the flow and its two events, and it registers the modes' and the progression's rules for the
+// battle (IBattleModes, IBattleProgression); it follows the battle's start, end and way home
+// through the battle's events (BattleEvents).
 //
 //   Start of the scene   Awake, Start (GameManager.cpp)
 //   Battle               StartBattle, StartAttackBattle, BattleSceneLoaded, BattleCompleted,
@@ -46,8 +48,8 @@ public:
     // Authored: lower and upper bound of a boss level's gold.
     engine::Vector2 bossGoldEarnInterval{40.0f, 80.0f};
     static constexpr auto Fields() {
-        return engine::JsonFields<GameManager>("GameManager",
-                                               engine::Field("bossGoldEarnInterval", &GameManager::bossGoldEarnInterval));
+        return engine::JsonFields<GameManager>(
+            "GameManager", engine::Field("bossGoldEarnInterval", &GameManager::bossGoldEarnInterval));
     }
 
     bool isOnboardingLevel = false; // no ordinary defence level completed yet
@@ -64,7 +66,8 @@ public:
     // Developer mode: the defence battle it starts completes on its own once loaded.
     void DebugLevelEndScreen();
     // Gold of a boss level: the same boss level number always gives the same amount.
-    int GetGoldAmountWithBossNumber(int bossLevelNumber) const;
+    int GetGoldAmountWithBossNumber(int bossLevelNumber) const override;
+    bool IsOnboardingLevel() const override { return isOnboardingLevel; }
 
     // Home
     void OpenHome() override;
@@ -112,6 +115,7 @@ private:
     };
 
     void InitFeatures();
+    void SubscribeToBattle();
     void LoadBattleScene(bool showLoadingScreen, float delayBeforeLoad);
     // The gameplay type of the battle being ended: the running battle record's, else the argument.
     GameplayType EndingGameplayType(GameplayType fallback) const;
@@ -132,6 +136,7 @@ private:
     bool debugMode = false; // the saved developer switch, copied at start
     engine::EndOfFrameAwaiter waitForEndOfFrame;
     engine::FixedStepAwaiter waitForFixedUpdate;
+    engine::SubscriptionSet battleEvents; // the battle's start and end, its way home
 };
 
 } // namespace Modules::Home::Scripts::Managers

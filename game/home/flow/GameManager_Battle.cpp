@@ -11,8 +11,9 @@
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/RectTransform.h"
 #include "game/armory/ArmoryManager.h"
+#include "game/battle/BattleGameDataManager.h"
+#include "game/battle/BattleManager.h"
 #include "game/core/audio/AudioManager.h"
-#include "game/core/flow/BattleGameDataManager.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
@@ -137,8 +138,12 @@ void GameManager::BattleSceneLoaded() {
 
 engine::Routine GameManager::DebugCompleteBattle() {
     co_await engine::WaitSeconds(DebugEndScreenSeconds);
-    // The developer mode only starts defence battles.
-    BattleCompleted(GameplayType::Defence);
+    // The developer mode only starts defence battles. A running battle is ended through itself,
+    // so that it reports its end once and stops; the flow completes a scene without a battle.
+    if (BattleManager* battle = BattleManager::Instance(); battle != nullptr && battle->IsGameStarted())
+        battle->LevelCompleted(GameplayType::Defence);
+    else
+        BattleCompleted(GameplayType::Defence);
 }
 
 void GameManager::DebugLevelEndScreen() {

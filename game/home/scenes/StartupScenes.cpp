@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleSceneBuilder.h"
 #include "game/core/analytics/AnalyticEventsManager.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/quality/BenchmarkFPSCounter.h"
@@ -48,7 +49,11 @@ void StartupScenes::Register(engine::SceneManager& scenes) {
     scenes.RegisterScene(benchmark, &BuildBenchmark);
     scenes.RegisterScene(Preload::MainSceneName,
                          [home](engine::Scene& scene) { BuildMainScene(scene, home); });
-    scenes.RegisterScene(BattleSceneName, &BuildBattleScene, home.layout.battleScene.asyncLoadFrames);
+    // The battle builds its own scene part; the scene's controller comes first.
+    const SceneAsset battle = Required(BattleSceneBuilder::LoadValues());
+    scenes.RegisterScene(
+        BattleSceneName, [battle](engine::Scene& scene) { BuildBattleScene(scene, battle); },
+        home.layout.battleScene.asyncLoadFrames);
     RegisterTemplates(scenes, home);
 }
 

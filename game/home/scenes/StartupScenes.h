@@ -30,7 +30,8 @@ struct MainSceneAssets {
 // Builders of the game's scenes: "Preload" with the managers that live for the whole run, the
 // benchmark scene, "MainScene" (the home scene: its managers, the UI shell with the pages and
 // footer, the loading screen, the message popup, the versus and end screens; the features build
-// their own parts of it) and "BattleScene" (its SceneController; the battle itself comes later).
+// their own parts of it) and "BattleScene" (its SceneController, then the battle's own part,
+// built by the battle from assets/battle/BattleScene.json).
 class StartupScenes {
 public:
     static constexpr const char* PreloadSceneName = "Preload";
@@ -47,5 +48,7 @@ public:
     // With the bundled values.
     static void BuildMainScene(engine::Scene& scene);
     static void BuildMainScene(engine::Scene& scene, MainSceneAssets assets);
+    // With the bundled values.
     static void BuildBattleScene(engine::Scene& scene);
+    static void BuildBattleScene(engine::Scene& scene, SceneAsset battleValues);
 };

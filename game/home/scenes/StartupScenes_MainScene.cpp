@@ -17,11 +17,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/armory/scene/ArmoryScene.h"
+#include "game/battle/BattleGameDataManager.h"
+#include "game/battle/BattleSceneBuilder.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/GameAudioAssets.h"
 #include "game/core/audio/HapticManager.h"
 #include "game/core/base/GameExceptions.h"
-#include "game/core/flow/BattleGameDataManager.h"
 #include "game/core/startup/LoaderScreen.h"
 #include "game/core/ui/UiBuilder.h"
 #include "game/core/ui/menu/UI_Menu.h"
@@ -297,6 +298,7 @@ void BuildArmory(engine::Scene& scene, engine::SceneObject& canvas, engine::Scen
     if (parents.armoryPage == nullptr) return;
     scene.Spawn<ArmoryShopBridge>("ArmoryShopBridge");
     scene.Spawn<ArmoryHomeScreenBridge>("ArmoryHomeScreenBridge");
+    scene.Spawn<ArmorySecondGunBridge>("ArmorySecondGunBridge");
     ArmoryScene::Build(scene, parents);
 }
 
@@ -383,5 +385,13 @@ void StartupScenes::BuildMainScene(engine::Scene& scene, MainSceneAssets assets)
 }
 
 void StartupScenes::BuildBattleScene(engine::Scene& scene) {
+    auto values = BattleSceneBuilder::LoadValues();
+    if (!values) throw InspectorInitializationException(values.ErrorMessage());
+    BuildBattleScene(scene, std::move(values).Value());
+}
+
+void StartupScenes::BuildBattleScene(engine::Scene& scene, SceneAsset battleValues) {
+    // The controller comes first: it hands the scene to the game flow before the battle starts.
     scene.Spawn<SceneController>("SceneController");
+    BattleSceneBuilder::Build(scene, std::move(battleValues));
 }

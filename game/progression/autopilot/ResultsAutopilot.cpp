@@ -160,6 +160,19 @@ void ResultsAutopilot::TapMission() {
     elapsed = 0;
 }
 
+engine::Button* ResultsAutopilot::ContinueButtonOf(OldBattleEndView& view) {
+    const engine::SceneObject* offer = view.multiplyContainer.Get();
+    const bool offered = offer != nullptr && offer->ActiveInHierarchy();
+    if (view.IsWinScreen())
+        return offered ? DirectButtonOf(view.multiplyContainer) : ShownButtonUnder(view.noRvContainer.Get());
+    return ShownButtonUnder(view.loseButtons.Get());
+}
+
+engine::Button* ResultsAutopilot::ContinueButton() {
+    OldBattleEndView* view = OpenEndScreen();
+    return view != nullptr ? ContinueButtonOf(*view) : nullptr;
+}
+
 void ResultsAutopilot::FollowResults(OldBattleEndView& view) {
     ReadShown(view);
     if (tapped || elapsed < SettleFrames) return;
@@ -180,11 +193,7 @@ void ResultsAutopilot::FollowResults(OldBattleEndView& view) {
             return;
         }
     }
-    engine::Button* next = nullptr;
-    if (view.IsWinScreen())
-        next = offered ? DirectButtonOf(view.multiplyContainer) : ShownButtonUnder(view.noRvContainer.Get());
-    else
-        next = ShownButtonUnder(view.loseButtons.Get());
+    engine::Button* next = ContinueButtonOf(view);
     // Not offered yet: the screen is still counting.
     if (next == nullptr) return;
     if (!Tap(next, "continue button")) return;

@@ -58,6 +58,9 @@ public:
 
     void Step();
     bool IsDone() const { return state == State::Done; }
+    // The open results screen's way on without the multiply (continue, no thanks or the loss's
+    // button); none while the screen is still counting or no results screen is open.
+    static engine::Button* ContinueButton();
     // A tap that could not be made, a screen that never came, a mission that did not move on.
     const std::vector<std::string>& Failures() const { return failures; }
     const std::vector<BattleLine>& Lines() const { return lines; }
@@ -81,6 +84,8 @@ private:
     static bool IsHome();
     static int CurrentMission();
     static OldBattleEndView* OpenEndScreen();
+    static engine::Button* ContinueButtonOf(OldBattleEndView& view);
+
 
     engine::Input& input;
     int battlesLeft = 0;

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleGameData.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IBattleRecord.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleGameData.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/ScriptLocalization.h"
 #include "game/core/save/DataManager.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/GameTypes.h"
 #include "game/core/base/GameUIView.h"
-#include "game/core/flow/BattleGameData.h"
+#include "game/battle/BattleGameData.h"
 
 namespace engine {
 class RectTransform;

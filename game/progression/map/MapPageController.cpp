@@ -1,6 +1,7 @@
 #include "game/progression/map/MapPageController.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/battle/BattleGameData.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IBattleRecord.h"
 #include "game/core/ui/menu/UI_Menu.h"

@@ -59,6 +59,8 @@ public:
     void OpenHomeAfterBattle() override {}
     void SetRenderingGameplayMode() override {}
     void BattleSceneReady() override {}
+    bool IsOnboardingLevel() const override { return false; }
+    int GetGoldAmountWithBossNumber(int /*bossLevelNumber*/) const override { return 0; }
     bool IsBattling() const override { return battling; }
     void StartBattle(GameplayType gameplayType) override { started.push_back(gameplayType); }
 

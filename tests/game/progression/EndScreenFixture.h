@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/base/SceneAsset.h"
-#include "game/core/flow/BattleGameDataManager.h"
+#include "game/battle/BattleGameDataManager.h"
 #include "game/core/settings/AdRemoteSettings.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/settings/BaseRemoteSettings.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/flow/BattleGameDataManager.h"
+#include "game/battle/BattleGameDataManager.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/settings/LevelRemoteSettings.h"
 #include "game/core/ui/currency/CurrencyAmountBlock.h"

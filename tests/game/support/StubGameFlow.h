@@ -11,4 +11,6 @@ public:
     void OpenHomeAfterBattle() override {}
     void SetRenderingGameplayMode() override {}
     void BattleSceneReady() override {}
+    bool IsOnboardingLevel() const override { return false; }
+    int GetGoldAmountWithBossNumber(int /*bossLevelNumber*/) const override { return 0; }
 };

@@ -79,6 +79,8 @@ protected:
         void OpenHomeAfterBattle() override {}
         void SetRenderingGameplayMode() override {}
         void BattleSceneReady() override {}
+        bool IsOnboardingLevel() const override { return false; }
+        int GetGoldAmountWithBossNumber(int /*bossLevelNumber*/) const override { return 0; }
     };
     AnsweringBattleRecord battleRecord;
     CountingGameFlow gameFlow;

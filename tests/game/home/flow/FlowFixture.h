@@ -1,8 +1,8 @@
 #pragma once
-// The game booted as the runner boots it: "Preload", then the real "MainScene" and "BattleScene"
-// builders, with a saved game written first. The battle scene holds only its controller, so the
-// tests play BattleManager's part by calling GameManager (BattleSceneLoaded, BattleCompleted,
-// BattleFailed). Screen-change lines and the frame each happened in are recorded.
+// The game booted as the runner boots it: "Preload", then the real "MainScene" builder, with a
+// saved game written first. "BattleScene" is built with its controller alone (no battle runs
+// in it), so the tests play BattleManager's part by calling GameManager (BattleSceneLoaded,
+// BattleCompleted, BattleFailed). Screen-change lines and the frame each happened in are recorded.
 
 #include <functional>
 #include <string>
@@ -17,13 +17,14 @@
 #include "engine/ui/Slider.h"
 #include "game/armory/ArmoryManager.h"
 #include "game/armory/screens/ArmoryCardUnlockedView.h"
+#include "game/battle/BattleGameDataManager.h"
 #include "game/core/base/ScreenLog.h"
-#include "game/core/flow/BattleGameDataManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/startup/LoaderScreen.h"
 #include "game/core/ui/menu/UI_Menu.h"
 #include "game/core/ui/menu/UI_footerPageBtn.h"
 #include "game/home/flow/GameManager.h"
+#include "game/home/flow/SceneController.h"
 #include "game/home/shell/HomeCamera.h"
 #include "game/home/shell/SceneManager.h"
 #include "game/home/shell/UIManager.h"
@@ -42,6 +43,10 @@ class FlowTest : public StartupTest {
 protected:
     FlowTest() {
         BenchmarkDone();
+        const auto home = MainSceneAssets::Load();
+        sceneManager.RegisterScene(
+            BattleSceneName, [](engine::Scene& scene) { scene.Spawn<SceneController>("SceneController"); },
+            home ? home.Value().layout.battleScene.asyncLoadFrames : 3);
         screenLines = ScreenLog::Changed().Subscribe([this](const std::string& line) {
             lines.push_back(line);
             lineFrames.push_back(frameLoop.FrameCount());

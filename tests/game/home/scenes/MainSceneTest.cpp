@@ -5,7 +5,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "game/core/flow/BattleGameDataManager.h"
+#include "game/battle/BattleGameDataManager.h"
 #include "game/core/localization/ScriptLocalization.h"
 #include "game/core/ui/menu/UI_MenuPage.h"
 #include "game/core/ui/menu/UI_footerPageBtn.h"

@@ -193,6 +193,8 @@ TEST_F(SceneManagerTest, ActivateSceneLetsAHeldOperationThroughAndSceneReadyTell
         void OpenHomeAfterBattle() override {}
         void SetRenderingGameplayMode() override {}
         void BattleSceneReady() override { ++*readyCount; }
+        bool IsOnboardingLevel() const override { return false; }
+        int GetGoldAmountWithBossNumber(int /*bossLevelNumber*/) const override { return 0; }
     } countingFlow;
     GameServices::Register<IGameFlow>(countingFlow);
     ::SceneManager::SceneReady();

@@ -36,6 +36,8 @@ public:
     void OpenHomeAfterBattle() override { hookCalls.push_back("OpenHomeAfterBattle"); }
     void SetRenderingGameplayMode() override {}
     void BattleSceneReady() override {}
+    bool IsOnboardingLevel() const override { return false; }
+    int GetGoldAmountWithBossNumber(int /*bossLevelNumber*/) const override { return 0; }
 };
 
 class RecordingBattleCamera final : public IBattleCamera {

@@ -207,6 +207,8 @@ TEST_F(StartScreenUITest, HideSwitchesToBattleRenderingAndFadesOut) {
         void OpenHomeAfterBattle() override {}
         void SetRenderingGameplayMode() override { ++renderingSwitches; }
         void BattleSceneReady() override {}
+        bool IsOnboardingLevel() const override { return false; }
+        int GetGoldAmountWithBossNumber(int /*bossLevelNumber*/) const override { return 0; }
     } countingFlow;
     GameServices::Register<IGameFlow>(countingFlow);
     screen->Show(0);

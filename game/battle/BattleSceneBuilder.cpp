@@ -1,0 +1,183 @@
+#include "game/battle/BattleSceneBuilder.h"
+
+#include <utility>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/environment/BattleEnvironmentManager.h"
+#include "game/battle/levels/BattleLevelController.h"
+#include "game/battle/levels/BattleLevelManager.h"
+#include "game/battle/levels/BattleTargets.h"
+#include "game/battle/levels/WaveBuilder.h"
+#include "game/battle/player/BattleButtonLink.h"
+#include "game/battle/player/BattleCameraController.h"
+#include "game/battle/player/BattleFireButton.h"
+#include "game/battle/player/BattleGunSystemManager.h"
+#include "game/battle/player/BattleGunSystemMovement.h"
+#include "game/battle/player/BattleTouchArea.h"
+#include "game/battle/standins/BattleGameView.h"
+#include "game/battle/standins/RadarController.h"
+#include "game/core/base/GameExceptions.h"
+#include "game/core/pools/ObjectPooler.h"
+#include "game/core/pools/Pooler.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IGameFlow.h"
+#include "game/core/ui/UiBuilder.h"
+#include "game/weapons/templates/WeaponTemplates.h"
+
+namespace {
+
+void RegisterTemplates(engine::SceneManager& scenes) {
+    if (!scenes.HasTemplate(BattleLevelController::TemplateName))
+        scenes.RegisterTemplate(BattleLevelController::TemplateName, &BattleLevelController::BuildTemplate);
+    if (!scenes.HasTemplate(BattleSceneBuilder::ExplosionTemplate))
+        scenes.RegisterTemplate(BattleSceneBuilder::ExplosionTemplate, [](engine::SceneObject&) {});
+    if (!scenes.HasTemplate(WeaponTemplates::DefaultGunModel))
+        if (engine::Status registered = WeaponTemplates::Register(scenes); !registered)
+            throw InspectorInitializationException(registered.ErrorMessage());
+}
+
+BattleGunSystemManager& BuildTurret(engine::Scene& scene, engine::SceneObject& root, SceneAsset& values) {
+    BattleGunSystemManager& turret =
+        scene.CreateObject("PlayerTurret", &root).AddComponent<BattleGunSystemManager>();
+    values.Apply(turret);
+    engine::SceneObject& turretObject = turret.Owner();
+
+    engine::SceneObject& movementObject = scene.CreateObject("Movement", &turretObject);
+    BattleGunSystemMovement& movement = movementObject.AddComponent<BattleGunSystemMovement>();
+    values.Apply(movement);
+    turret.battleGunSystemMovement = movement;
+
+    engine::SceneObject& destroyed = scene.CreateObject("DestroyedEffects", &turretObject);
+    destroyed.SetActive(false);
+    turret.destroyedEffects = destroyed;
+    engine::AudioSource& passBy =
+        scene.CreateObject("PassBySound", &turretObject).AddComponent<engine::AudioSource>();
+    if (engine::AudioSystem* audio = engine::AudioSystem::TryCurrent())
+        if (engine::Result<engine::AudioClip> clip = audio->Clips().Find("bullet_pass_by"))
+            passBy.SetClip(clip.Value());
+    turret.bulletPassBySound = passBy;
+    turret.selfGuidedLaunchPos = scene.CreateObject("SelfGuidedLaunchPos", &turretObject).GetTransform();
+    turret.cameraContainer = scene.CreateObject("CameraContainer", &turretObject);
+    return turret;
+}
+
+void BuildCamera(engine::Scene& scene, engine::SceneObject& root, SceneAsset& values,
+                 BattleGunSystemManager& turret) {
+    engine::SceneObject& cameraObject = scene.CreateObject("BattleCamera", &root);
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetFarClipPlane(1200.0f);
+    cameraObject.AddComponent<engine::CameraBrain>();
+    BattleCameraController& controller = cameraObject.AddComponent<BattleCameraController>();
+    values.Apply(controller);
+    controller.cam = camera;
+
+    engine::SceneObject& attackCamera = scene.CreateObject("AttackCamera", &root);
+    controller.attackCam = attackCamera.AddComponent<engine::Camera>();
+    attackCamera.SetActive(false);
+
+    // The turret's view follows the gun model's camera container.
+    engine::SceneObject& rig = scene.CreateObject("NormalCam", turret.cameraContainer.Get());
+    engine::VirtualCamera& normal = rig.AddComponent<engine::VirtualCamera>();
+    normal.SetFieldOfView(BattleCameraController::NormalFieldOfView);
+    normal.SetFarClipPlane(1200.0f);
+    controller.normalCam = normal;
+}
+
+void BuildHud(engine::Scene& scene, engine::SceneObject& root, BattleGunSystemManager& turret) {
+    UiBuilder ui(scene);
+    engine::SceneObject& canvasObject = scene.CreateObjectWith<engine::RectTransform>("BattleCanvas", &root);
+    engine::Canvas& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    canvas.SetSortingOrder(10);
+    canvas.UpdateRootPlacement();
+
+    engine::SceneObject& viewObject = ui.FullScreen("BattleGameView", &canvasObject).Owner();
+    BattleGameView& view = viewObject.AddComponent<BattleGameView>();
+    view.canvasGroup = viewObject.AddComponent<engine::CanvasGroup>();
+    viewObject.SetActive(false);
+
+    // The touch area lies under the buttons: a drag anywhere else aims the turret.
+    engine::RectTransform& touchRect = ui.FullScreen("TouchArea", &viewObject);
+    ui.Picture(touchRect, "", true);
+    BattleTouchArea& touch = touchRect.Owner().AddComponent<BattleTouchArea>();
+    touch.movement = turret.battleGunSystemMovement;
+
+    engine::RectTransform& fireRect = ui.Rect("FireButton", &viewObject, {380.0f, -700.0f}, {220.0f, 220.0f});
+    ui.Picture(fireRect, "battle_fire_button", true);
+    fireRect.Owner().AddComponent<BattleFireButton>();
+
+    engine::Button& zoom =
+        ui.MakeButton("ZoomButton", viewObject, {380.0f, -420.0f}, {140.0f, 140.0f}, "battle_zoom");
+    zoom.Owner().AddComponent<BattleButtonLink>().Link(zoom, [] {
+        if (BattleCameraController* camera = BattleCameraController::Instance()) camera->OnZoomBtnClick();
+    });
+    engine::Button& home =
+        ui.MakeButton("HomeButton", viewObject, {-440.0f, 860.0f}, {120.0f, 120.0f}, "battle_home");
+    home.Owner().AddComponent<BattleButtonLink>().Link(home, [] {
+        if (BattleManager* battle = BattleManager::Instance()) battle->HomeBtnClick();
+    });
+    // The onboarding battle has no way home.
+    // FIXME(stand-in): the battle HUD issue shows and hides the home button with the view.
+    home.Owner().SetActive(!GameServices::Get<IGameFlow>().IsOnboardingLevel());
+}
+
+} // namespace
+
+engine::Result<SceneAsset> BattleSceneBuilder::LoadValues() {
+    engine::Result<SceneAsset> loaded = SceneAsset::Load(AssetName, "Battle scene values");
+    if (!loaded) return engine::Result<SceneAsset>::Fail(loaded.ErrorMessage());
+    SceneAsset values = std::move(loaded).Value();
+    Check(values);
+    if (!values.Ok()) return engine::Result<SceneAsset>::Fail(values.ErrorMessage());
+    return values;
+}
+
+void BattleSceneBuilder::Check(SceneAsset& values) {
+    values.Check<BattleLevelManager>();
+    values.Check<BattleEnvironmentManager>();
+    values.Check<BattleGunSystemManager>();
+    values.Check<BattleGunSystemMovement>();
+    values.Check<BattleCameraController>();
+}
+
+void BattleSceneBuilder::Build(engine::Scene& scene, SceneAsset values) {
+    RegisterTemplates(engine::SceneManager::Current());
+    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::TryCurrent())
+        physics->IgnoreLayerCollision(WaveBuilder::EnemyUnitLayer, WaveBuilder::EnemyUnitLayer);
+    engine::SceneObject& root = scene.CreateObject(RootName);
+
+    scene.CreateObject("Pooler", &root).AddComponent<Pooler>();
+    scene.CreateObject("ObjectPooler", &root).AddComponent<ObjectPooler>();
+    scene.CreateObject("Radar", &root).AddComponent<RadarController>();
+
+    BattleLevelManager& level =
+        scene.CreateObject("BattleLevelManager", &root).AddComponent<BattleLevelManager>();
+    values.Apply(level);
+    level.Owner().AddComponent<BattleTargets>();
+    BattleEnvironmentManager& environment =
+        scene.CreateObject("BattleEnvironmentManager", &root).AddComponent<BattleEnvironmentManager>();
+    values.Apply(environment);
+
+    BattleGunSystemManager& turret = BuildTurret(scene, root, values);
+    BuildCamera(scene, root, values, turret);
+    BuildHud(scene, root, turret);
+    if (!values.Ok()) throw InspectorInitializationException(values.ErrorMessage());
+    // Last: it starts the battle once everything above has started.
+    scene.CreateObject("BattleManager", &root).AddComponent<BattleManager>();
+}
