@@ -1,13 +1,22 @@
 // The armory in the real home scene, booted as the runner boots the game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/armory/ArmoryManager.h"
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/armory/screens/ArmoryCardUnlockedView.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/player/BattleGunSystemManager.h"
 #include "game/core/ui/menu/UI_footerPageBtn.h"
+#include "game/home/scenes/StartupScenes.h"
 #include "game/records/GameData.h"
+#include "game/weapons/core/Weapon.h"
+#include "game/weapons/core/WeaponXYRotationWrapper.h"
 #include "tests/game/home/flow/FlowFixture.h"
+#include "tests/support/TempDir.h"
 
 using namespace flow_test;
 
@@ -30,6 +39,22 @@ protected:
         return button != nullptr && input.ClickWidget(*button);
     }
     CardData& Record(const std::string& id) { return *Data().GameData().armoryData.FindCardData(id); }
+};
+
+// The home scene with the real battle scene, as the game registers it.
+class ArmoryInBattle : public ArmoryHomeScene {
+protected:
+    ArmoryInBattle() {
+        std::filesystem::copy(FLAK_ASSETS_DIR, assets.Path(), std::filesystem::copy_options::recursive);
+        engine::Resources::SetRoot(assets.Path());
+        const auto home = MainSceneAssets::Load();
+        sceneManager.RegisterScene(
+            BattleSceneName, [](engine::Scene& scene) { StartupScenes::BuildBattleScene(scene); },
+            home ? home.Value().layout.battleScene.asyncLoadFrames : 3);
+    }
+    ~ArmoryInBattle() override { engine::Resources::Reset(); }
+
+    TempDir assets;
 };
 
 } // namespace
@@ -75,4 +100,26 @@ TEST_F(ArmoryHomeScene, AWinThatReachesACardsLevelRevealsItOnTheWayHomeAndTheNex
 
     Game().StartBattle(GameplayType::Defence);
     EXPECT_FALSE(Armory().wasCardUnlocked());
+}
+
+TEST_F(ArmoryInBattle, TheTurretMountsTheEquippedGunCardAndPassesItsFirstUpgradeValueToEveryWeapon) {
+    BootAtLevel(3);
+    ArmoryCardController& gun = *Armory().GetCardByCacheId("doublegun");
+    Record("doublegun").isUnlocked = Record("doublegun").isPurchased = true;
+    Armory().EquipNewCard(gun);
+    gun.UpgradeLevel();
+    gun.UpgradeLevel();
+    const float fireRate = gun.GetCurrentFeatureUpgrades().front().originalValue; // shots per second
+    EXPECT_FLOAT_EQ(fireRate, 7.0f + 0.35f * 2.0f);
+
+    Game().StartBattle(GameplayType::Defence);
+    ASSERT_TRUE(StepUntil(
+        [&] { return BattleManager::Instance() != nullptr && BattleManager::Instance()->IsGameStarted(); }));
+    WeaponXYRotationWrapper* model = BattleGunSystemManager::Instance()->SystemWeaponWrapper();
+    ASSERT_NE(model, nullptr);
+    ASSERT_FALSE(model->WrappedWeapons().empty());
+    for (const auto& weapon : model->WrappedWeapons())
+        EXPECT_FLOAT_EQ(weapon->ShootingInterval, 1.0f / fireRate);
+    EXPECT_EQ(Record("doublegun").numberOfBattlesPlayed, 1);
+    EXPECT_EQ(Record("ciws").numberOfBattlesPlayed, 0);
 }
