@@ -1,10 +1,12 @@
 #include "app/GameRunner.h"
 
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <filesystem>
 
 #include "app/Autoplay.h"
+#include "app/RemoteConfigFile.h"
 #include "app/UiDump.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
@@ -90,8 +92,13 @@ engine::Status GameRunner::Boot() {
     std::error_code ec;
     fs::create_directories(saveDir, ec);
     if (ec) return engine::Status::Fail(Str("cannot create the save folder ", saveDir, ": ", ec.message()));
+    // Before anything in the folder is read or written: a second flak on it stops here.
+    engine::Result<SaveFolderLock> locked = SaveFolderLock::Acquire(saveDir);
+    if (!locked) return engine::Status::Fail(locked.ErrorMessage());
+    saveLock.emplace(std::move(locked).Value());
 
     engine = std::make_unique<Engine>();
+    InstallNotices();
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     if (options.seed) engine::Random::InitState(*options.seed);
 
@@ -103,7 +110,14 @@ engine::Status GameRunner::Boot() {
                                    ? std::string(FLAK_ASSETS_DIR) + "/remote-config.json"
                                    : options.remoteConfigFile;
     if (!options.remoteConfigFile.empty() || fs::exists(remoteConfig)) {
-        if (auto s = engine->sdk.LoadRemoteConfigFile(remoteConfig); !s.Ok()) return s;
+        // A configuration that cannot be used must not keep the game from starting.
+        engine::Result<std::string> text = ReadRemoteConfigFile(remoteConfig);
+        engine::Status loaded =
+            text ? engine->sdk.LoadRemoteConfigText(text.Value()) : engine::Status::Fail(text.ErrorMessage());
+        if (!loaded && text)
+            loaded = engine::Status::Fail(
+                Str("Remote configuration \"", remoteConfig, "\": ", loaded.ErrorMessage()));
+        if (!loaded) engine::Log::Warning(Str(loaded.ErrorMessage(), "; using the built-in defaults"));
     }
     if (auto s = engine->sdk.SetEventLogFile(fs::path(saveDir) / "events.jsonl"); !s.Ok()) return s;
     engine->sdkTick = engine->loop.AddStep(engine::FramePhase::Update, engine::StepOrder::Components - 10,
@@ -135,7 +149,6 @@ engine::Status GameRunner::Boot() {
     } catch (const std::exception& error) {
         return engine::Status::Fail(Str("the start-up scenes cannot be set up: ", error.what()));
     }
-    InstallNotices();
     if (options.autoplay)
         engine->autoplay = std::make_unique<Autoplay>(
             engine->input, engine->scenes, [](const std::string& line) { PrintLine("flak: " + line); });
@@ -162,19 +175,19 @@ void GameRunner::InstallNotices() {
         ScreenLog::Changed().Subscribe([](const std::string& line) { PrintLine("flak: " + line); });
 }
 
-int GameRunner::Run() {
+std::int64_t GameRunner::Run() {
     engine->scenes.LoadScene(StartupScenes::PreloadSceneName, engine::LoadSceneMode::Single);
 
     engine::RunOptions run;
     run.fast = options.fast;
-    if (options.frames) run.maxFrames = static_cast<int>(*options.frames);
+    if (options.frames) run.maxFrames = *options.frames;
     if (options.seconds) run.maxLoopSeconds = *options.seconds;
     if (Autoplay* autoplay = engine->autoplay.get()) {
         run.afterFrame = [autoplay] { autoplay->Step(); };
         run.stopWhen = [autoplay] { return autoplay->IsDone(); };
     }
     const auto wallStart = std::chrono::steady_clock::now();
-    int frames = engine::RunFrames(engine->loop, run);
+    const std::int64_t frames = engine::RunFrames(engine->loop, run);
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (engine::Application::IsQuitRequested()) PrintLine("flak: the game asked to quit");
@@ -186,7 +199,7 @@ int GameRunner::Run() {
     }
 
     const double gameSeconds = static_cast<double>(engine->loop.TimeSinceStart());
-    std::printf("flak: ran %d frames, %.2f s of game time; save in %s\n", frames, gameSeconds,
+    std::printf("flak: ran %" PRId64 " frames, %.2f s of game time; save in %s\n", frames, gameSeconds,
                 saveDir.c_str());
     if (options.fast && wallSeconds > 0.0)
         std::printf("flak: game time / wall time: %.1fx (%.2f s of game time in %.3f s)\n",

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/RunnerOptions.h"
+#include "app/SaveFolderLock.h"
 #include "engine/core/Result.h"
 
 // Boots the engine for the game: frame loop, scenes, tweens, physics, audio, input, preferences
@@ -18,11 +21,13 @@ public:
     GameRunner(const GameRunner&) = delete;
     GameRunner& operator=(const GameRunner&) = delete;
 
-    // Opens the save and the services; a failure (unusable save folder, broken remote
-    // configuration, broken start-up assets) is an error for the caller to print.
+    // Locks the save folder, opens the save and the services; a failure (a save folder in use
+    // by another flak or unusable, broken start-up assets) is an error for the caller to print,
+    // and a folder in use is left untouched. A remote configuration that cannot be used is
+    // replaced by the built-in defaults with a warning.
     engine::Status Boot();
     // Loads the start scene and runs frames; returns the number of frames run.
-    int Run();
+    std::int64_t Run();
     // With --autoplay: whether its round was cut short by the frame limit or a step failed.
     bool AutoplayFailed() const;
     const std::string& SaveDir() const { return saveDir; }
@@ -33,5 +38,6 @@ private:
 
     RunnerOptions options;
     std::string saveDir;
+    std::optional<SaveFolderLock> saveLock; // released after the engine has closed the save
     std::unique_ptr<Engine> engine;
 };

@@ -12,11 +12,11 @@ namespace {
 
 using engine::Str;
 
-bool ParseLong(const std::string& text, long& out) {
+bool ParseLong(const std::string& text, long long& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     errno = 0;
-    long v = std::strtol(text.c_str(), &end, 10);
+    long long v = std::strtoll(text.c_str(), &end, 10);
     if (errno != 0 || end == text.c_str() || *end != '\0') return false;
     out = v;
     return true;
@@ -50,7 +50,7 @@ std::string RunnerUsage() {
 }
 
 std::string DefaultSaveDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] != '\0')
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/')
         return std::string(xdg) + "/flak";
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0')
         return std::string(home) + "/.local/share/flak";
@@ -63,9 +63,10 @@ engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>&
     const std::map<std::string, Setter> valued = {
         {"--frames",
          [&](const std::string& v) -> std::optional<std::string> {
-             long n = 0;
-             if (!ParseLong(v, n) || n <= 0) return "--frames needs a positive whole number, got '" + v + "'";
-             options.frames = n;
+             long long n = 0;
+             if (!ParseLong(v, n) || n <= 0)
+                 return "--frames needs a positive whole number up to 9223372036854775807, got '" + v + "'";
+             options.frames = static_cast<std::int64_t>(n);
              return std::nullopt;
          }},
         {"--seconds",
@@ -77,8 +78,8 @@ engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>&
          }},
         {"--seed",
          [&](const std::string& v) -> std::optional<std::string> {
-             long n = 0;
-             if (!ParseLong(v, n) || n < 0 || n > 4294967295L)
+             long long n = 0;
+             if (!ParseLong(v, n) || n < 0 || n > 4294967295LL)
                  return "--seed needs a whole number from 0 to 4294967295, got '" + v + "'";
              options.seed = static_cast<std::uint32_t>(n);
              return std::nullopt;
@@ -122,6 +123,10 @@ engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>&
                 value = *inlineValue;
             } else if (i + 1 < args.size()) {
                 value = args[++i];
+                if (value.rfind("--", 0) == 0)
+                    return engine::Result<RunnerOptions>::Fail(Str(arg, " needs a value, got the option '",
+                                                                   value, "'; write ", arg, "=", value,
+                                                                   " if that is the value"));
             } else {
                 return engine::Result<RunnerOptions>::Fail(arg + " needs a value");
             }

@@ -1,9 +1,11 @@
 #include "engine/audio/AudioClipLibrary.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 
@@ -20,7 +22,8 @@ Status AudioClipLibrary::LoadFromJson(const nlohmann::ordered_json& table) {
         if (!value.is_number())
             return Status::Fail(Str("Audio clip \"", clipName, "\" needs a length in seconds"));
         const double seconds = value.get<double>();
-        if (!std::isfinite(seconds) || seconds < 0.0)
+        // A length past the largest float would become infinite once stored.
+        if (!std::isfinite(seconds) || seconds < 0.0 || seconds > std::numeric_limits<float>::max())
             return Status::Fail(Str("Audio clip \"", clipName, "\" has an invalid length ", seconds));
         loaded.emplace_back(clipName, static_cast<float>(seconds));
     }
@@ -30,9 +33,9 @@ Status AudioClipLibrary::LoadFromJson(const nlohmann::ordered_json& table) {
 }
 
 Status AudioClipLibrary::LoadFromJsonText(std::string_view text) {
-    nlohmann::ordered_json table = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (table.is_discarded()) return Status::Fail("Audio clip table is not valid JSON");
-    return LoadFromJson(table);
+    Result<Json> table = ParseJson(text);
+    if (!table) return Status::Fail(Str("Audio clip table is not valid JSON: ", table.ErrorMessage()));
+    return LoadFromJson(table.Value());
 }
 
 Result<AudioClip> AudioClipLibrary::Find(std::string_view clipName) const {

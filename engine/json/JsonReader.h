@@ -86,10 +86,13 @@ void JsonReader::Read(const Json& value, T& out) {
         } else if constexpr (std::is_integral_v<T>) {
             ReadInteger(value, out);
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (value.is_number())
-                out = static_cast<T>(value.get<double>());
-            else
+            if (!value.is_number()) {
                 Mismatch("number", value);
+            } else if (const double v = value.get<double>(); std::fabs(v) > std::numeric_limits<T>::max()) {
+                Problem("number out of range: " + value.dump()); // a float cannot hold it
+            } else {
+                out = static_cast<T>(v);
+            }
         } else if constexpr (std::is_enum_v<T>) {
             auto raw = static_cast<std::underlying_type_t<T>>(out);
             if (ReadInteger(value, raw)) out = static_cast<T>(raw);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/localization/RightToLeft.h"
 
 #ifndef FLAK_ASSETS_DIR
@@ -96,12 +97,10 @@ Status Localization::LoadLanguageFile(const fs::path& file) {
 Status Localization::LoadLanguageFromText(std::string_view language, std::string_view jsonText,
                                           std::string_view source) {
     if (language.empty()) return Status::Fail(Str("Localization: '", source, "' has no language name"));
-    Json json;
-    try {
-        json = Json::parse(jsonText);
-    } catch (const Json::exception& e) {
-        return Status::Fail(Str("Localization: '", source, "' is not valid JSON: ", e.what()));
-    }
+    Result<Json> parsed = ParseJson(jsonText);
+    if (!parsed)
+        return Status::Fail(Str("Localization: '", source, "' is not valid JSON: ", parsed.ErrorMessage()));
+    Json json = std::move(parsed).Value();
     if (!json.is_object())
         return Status::Fail(
             Str("Localization: '", source, "' must hold an object of terms, not ", json.type_name()));

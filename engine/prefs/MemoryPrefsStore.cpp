@@ -2,8 +2,7 @@
 
 namespace engine {
 
-template <class T>
-std::optional<T> MemoryPrefsStore::Find(std::string_view key) const {
+template <class T> std::optional<T> MemoryPrefsStore::Find(std::string_view key) const {
     auto it = values.find(key);
     if (it == values.end()) return std::nullopt;
     if (const T* value = std::get_if<T>(&it->second)) return *value;
@@ -21,9 +20,15 @@ void MemoryPrefsStore::Put(std::string_view key, Value value) {
 std::optional<std::string> MemoryPrefsStore::GetString(std::string_view key) const {
     return Find<std::string>(key);
 }
-std::optional<int> MemoryPrefsStore::GetInt(std::string_view key) const { return Find<int>(key); }
-std::optional<float> MemoryPrefsStore::GetFloat(std::string_view key) const { return Find<float>(key); }
-bool MemoryPrefsStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+std::optional<int> MemoryPrefsStore::GetInt(std::string_view key) const {
+    return Find<int>(key);
+}
+std::optional<float> MemoryPrefsStore::GetFloat(std::string_view key) const {
+    return Find<float>(key);
+}
+bool MemoryPrefsStore::HasKey(std::string_view key) const {
+    return values.find(key) != values.end();
+}
 
 Status MemoryPrefsStore::SetString(std::string_view key, std::string_view value) {
     Put(key, std::string(value));

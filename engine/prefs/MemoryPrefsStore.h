@@ -27,8 +27,7 @@ public:
 
 private:
     using Value = std::variant<std::string, int, float>;
-    template <class T>
-    std::optional<T> Find(std::string_view key) const;
+    template <class T> std::optional<T> Find(std::string_view key) const;
     void Put(std::string_view key, Value value);
 
     std::map<std::string, Value, std::less<>> values;

@@ -14,6 +14,13 @@ namespace engine {
 // once a write has succeeded its value survives closing the store.
 class PrefsStore {
 public:
+    enum class StoredKind { String, Int, Float, Other };
+    // A stored value as it is kept, whatever its kind: a string's exact bytes, a number in decimal.
+    struct StoredValue {
+        std::string bytes;
+        StoredKind kind = StoredKind::String;
+    };
+
     virtual ~PrefsStore() = default;
 
     // Reading
@@ -21,6 +28,10 @@ public:
     virtual std::optional<int> GetInt(std::string_view key) const = 0;
     virtual std::optional<float> GetFloat(std::string_view key) const = 0;
     virtual bool HasKey(std::string_view key) const = 0;
+    // The value under `key` whatever its kind; no value when the key is missing, an error when
+    // the store could not read it (never taken for a missing key). This default reads through
+    // the typed getters, for stores that cannot fail to read.
+    virtual Result<std::optional<StoredValue>> ReadStoredValue(std::string_view key) const;
 
     std::string GetStringOr(std::string_view key, std::string_view fallback) const;
     int GetIntOr(std::string_view key, int fallback) const;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 
 #ifndef FLAK_ASSETS_DIR
 #define FLAK_ASSETS_DIR "assets"
@@ -140,12 +141,11 @@ Result<Resources::Json> Resources::LoadJson(std::string_view name) {
     if (!path) return Error{path.ErrorMessage()};
     Result<std::string> text = ReadFile(name, path.Value());
     if (!text) return Error{text.ErrorMessage()};
-    try {
-        return Json::parse(text.Value());
-    } catch (const Json::exception& e) {
-        return Result<Json>::Fail(
-            Str("Resources: '", name, "' (", path.Value().string(), ") is not valid JSON: ", e.what()));
-    }
+    Result<Json> parsed = ParseJson(text.Value());
+    if (!parsed)
+        return Result<Json>::Fail(Str("Resources: '", name, "' (", path.Value().string(),
+                                      ") is not valid JSON: ", parsed.ErrorMessage()));
+    return parsed;
 }
 
 Result<std::vector<std::string>> Resources::ListNames(std::string_view folder) {

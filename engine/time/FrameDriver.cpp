@@ -24,11 +24,11 @@ void SleepSeconds(double seconds) {
 constexpr double MaxPacedFrame = 0.25;
 } // namespace
 
-int RunFrames(FrameLoop& loop, const RunOptions& options) {
+std::int64_t RunFrames(FrameLoop& loop, const RunOptions& options) {
     const auto now = options.now ? options.now : std::function<double()>(SteadySeconds);
     const auto sleep = options.sleep ? options.sleep : std::function<void(double)>(SleepSeconds);
-    double loopSeconds = 0.0;  // unscaled time fed to the loop by this call
-    int frames = 0;
+    double loopSeconds = 0.0; // unscaled time fed to the loop by this call
+    std::int64_t frames = 0;
     double last = options.fast ? 0.0 : now();
 
     auto shouldStop = [&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -12,7 +13,7 @@ struct RunOptions {
     // Fast: no sleeping, every frame lasts 1 / target frame rate of loop time. Otherwise frames
     // are paced to the loop's target frame rate and last the real time measured between them.
     bool fast = false;
-    int maxFrames = -1;               // stop after this many frames
+    std::int64_t maxFrames = -1;      // stop after this many frames
     double maxLoopSeconds = -1.0;     // stop once this call has run this much unscaled loop time
     bool stopOnQuit = true;           // stop when Application::Quit was called
     std::function<bool()> stopWhen;   // checked before every frame
@@ -25,6 +26,6 @@ struct RunOptions {
 
 // Runs frames of loop until a stop condition holds; returns the number of frames run.
 // The stop conditions are checked before each frame, so a limit of 0 frames runs none.
-int RunFrames(FrameLoop& loop, const RunOptions& options);
+std::int64_t RunFrames(FrameLoop& loop, const RunOptions& options);
 
 } // namespace engine

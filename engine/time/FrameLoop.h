@@ -57,7 +57,7 @@ public:
     float TimeScale() const { return timeScale; }
     void SetTimeScale(float scale);  // negative is a contract error
     // Frames started so far: 0 before the first Step, 1 during and after the first.
-    int FrameCount() const { return frameCount; }
+    std::int64_t FrameCount() const { return frameCount; }
     // Fixed steps started so far.
     std::int64_t FixedStepCount() const { return fixedStepCount; }
     bool InFixedStep() const { return inFixedStep; }
@@ -85,7 +85,7 @@ private:
     float fixedAccumulator = 0.0f;
     float fixedDeltaTime = DefaultFixedDeltaTime;
     float timeScale = 1.0f;
-    int frameCount = 0;
+    std::int64_t frameCount = 0;
     std::int64_t fixedStepCount = 0;
     int targetFrameRate = -1;
     bool inFixedStep = false;
@@ -106,7 +106,7 @@ public:
     static bool InFixedTimeStep() { return FrameLoop::Current().InFixedStep(); }
     static float TimeScale() { return FrameLoop::Current().TimeScale(); }
     static void SetTimeScale(float scale) { FrameLoop::Current().SetTimeScale(scale); }
-    static int FrameCount() { return FrameLoop::Current().FrameCount(); }
+    static std::int64_t FrameCount() { return FrameLoop::Current().FrameCount(); }
     static int TargetFrameRate() { return FrameLoop::Current().TargetFrameRate(); }
 };
 

@@ -7,9 +7,14 @@
 
 std::string ProfileDataUIVisualiser::FormatPower(int power) {
     const long long value = power;
-    std::string digits = std::to_string(std::llabs(value));
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-    return value < 0 ? "-" + digits : digits;
+    const std::string digits = std::to_string(std::llabs(value));
+    std::string grouped;
+    if (value < 0) grouped.push_back('-');
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(digits[i]);
+    }
+    return grouped;
 }
 
 void ProfileDataUIVisualiser::Init(const ActorManager::ProfileData& profileData) {

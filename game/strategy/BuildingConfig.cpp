@@ -43,13 +43,13 @@ std::string BuildingTypeDisplayName(StrategyBuildingType type) {
 
 std::string BuildingConfig::GetBuildingID() const {
     std::string id = BuildingTypeId(buildingType);
-    if (numeratedBuilding) id += "_" + std::to_string(Number);
+    if (numeratedBuilding) id.append("_").append(std::to_string(Number));
     return id;
 }
 
 std::string BuildingConfig::GetBuildingName() const {
     std::string name = BuildingTypeDisplayName(buildingType);
-    if (numeratedBuilding) name += " " + std::to_string(Number);
+    if (numeratedBuilding) name.append(" ").append(std::to_string(Number));
     return name;
 }
 

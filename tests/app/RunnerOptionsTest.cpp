@@ -67,3 +67,55 @@ TEST(RunnerOptions, AutoplayAndDumpUiAreSwitchesWithoutValues) {
     EXPECT_NE(RunnerUsage().find("--autoplay"), std::string::npos);
     EXPECT_NE(RunnerUsage().find("--dump-ui"), std::string::npos);
 }
+
+TEST(RunnerOptions, AValueThatLooksLikeAnOptionIsRefusedUnlessWrittenWithEquals) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--save-dir", "--fast"},
+                                                                  {"--remote-config", "--autoplay"},
+                                                                  {"--language", "--dump-ui"},
+                                                                  {"--frames", "--seconds", "2"}}) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        auto r = ParseRunnerOptions(args);
+        ASSERT_FALSE(r.Ok());
+        EXPECT_NE(r.ErrorMessage().find(args[0] + "=" + args[1]), std::string::npos) << r.ErrorMessage();
+    }
+    auto r = ParseRunnerOptions({"--save-dir=--fast", "--fast"});
+    ASSERT_TRUE(r.Ok()) << r.ErrorMessage();
+    EXPECT_EQ(r.Value().saveDir, "--fast");
+    EXPECT_TRUE(r.Value().fast);
+}
+
+TEST(RunnerOptions, FrameCountsKeepAllSixtyFourBits) {
+    struct Case {
+        const char* text;
+        std::int64_t frames;
+    };
+    constexpr Case cases[] = {{"2147483648", 2147483648LL},
+                              {"4294967297", 4294967297LL},
+                              {"9223372036854775807", 9223372036854775807LL}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto r = ParseRunnerOptions({"--frames", c.text});
+        ASSERT_TRUE(r.Ok()) << r.ErrorMessage();
+        EXPECT_EQ(r.Value().frames, c.frames);
+    }
+    EXPECT_FALSE(ParseRunnerOptions({"--frames", "9223372036854775808"}).Ok());
+}
+
+TEST(RunnerOptions, ARelativeXdgDataHomeIsIgnored) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    std::string keepXdg = oldXdg ? oldXdg : "", keepHome = oldHome ? oldHome : "";
+    setenv("HOME", "/home/p", 1);
+    for (const char* relative : {"data", "./data", "../shared/data", "~/data"}) {
+        SCOPED_TRACE(relative);
+        setenv("XDG_DATA_HOME", relative, 1);
+        EXPECT_EQ(DefaultSaveDir(), "/home/p/.local/share/flak");
+    }
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(DefaultSaveDir(), "/data/flak");
+    if (oldXdg)
+        setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    if (oldHome) setenv("HOME", keepHome.c_str(), 1);
+}

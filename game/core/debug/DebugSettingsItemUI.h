@@ -63,8 +63,8 @@ public:
     bool currentValueBool = false;
     engine::Handle<engine::RectTransform> toggleKnob;
     engine::Handle<engine::Image> toggleBackground;
-    engine::Color toggleOnBg = engine::Color(0.3f, 0.8f, 0.3f, 1.0f);
-    engine::Color toggleoffBg = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
+    engine::Color toggleOnBg = engine::Color{0.3f, 0.8f, 0.3f, 1.0f};
+    engine::Color toggleoffBg = engine::Color{0.5f, 0.5f, 0.5f, 1.0f};
     engine::Handle<engine::Slider> slider;
     engine::Handle<engine::Text> sliderMinValueText;
     engine::Handle<engine::Text> sliderMaxValueText;

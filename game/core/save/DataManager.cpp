@@ -51,13 +51,14 @@ void DataManager::Awake() {
 bool DataManager::LoadGameData() {
     isGameDataLoaded = true;
     if (!gameData) gameData.emplace();
-    if (SavedRecordStore::Load(GameServices::Prefs(), PrefsKeys::GAME_DATA, *gameData) ==
-        SavedRecordStore::LoadResult::Loaded)
-        return false;
+    const SavedRecordStore::LoadResult loaded =
+        SavedRecordStore::Load(GameServices::Prefs(), PrefsKeys::GAME_DATA, *gameData);
+    if (loaded == SavedRecordStore::LoadResult::Loaded) return false;
     *gameData = ::GameData{};
     gameData->coinsAmount = FirstSaveCoins;
     gameData->username = engine::Localization::Instance().Translate("You");
-    SaveGameData();
+    // A save the store could not read stays as it is; this run plays a new record beside it.
+    if (loaded != SavedRecordStore::LoadResult::Unreadable) SaveGameData();
     return true;
 }
 

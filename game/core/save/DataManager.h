@@ -9,9 +9,11 @@
 // here saves at once and raises its event after the save. The first DataManager survives scene
 // loads; a later one destroys its own object.
 //
-// A stored text that cannot be read is never dropped: it is kept under "<key>_corrupt", an
-// error naming the key is logged and the game goes on as if nothing had been stored. A write
-// the store refuses is logged with its key and the save answers false.
+// A stored text that cannot be read is never dropped: its exact bytes are kept under a backup
+// key of their own ("<key>_corrupt", then "<key>_corrupt_2", ...), an error naming the key is
+// logged and the game goes on as if nothing had been stored. A key the store fails to read is
+// logged and left as it is: this run plays a new record and writes nothing over it at load. A
+// write the store refuses is logged with its key and the save answers false.
 //
 // Sections: events; saved game; currencies; level counters; rank, league and base; shop;
 // leaderboard; strategy; quality, version and debug records; resets.

@@ -9,3 +9,9 @@ std::string PrefsKeys::VersionCacheKey() {
 std::string PrefsKeys::CorruptKey(std::string_view key) {
     return std::string(key) + std::string(CorruptSuffix);
 }
+
+std::string PrefsKeys::CorruptKey(std::string_view key, int number) {
+    std::string backup = CorruptKey(key);
+    if (number > 1) backup.append("_").append(std::to_string(number));
+    return backup;
+}

@@ -17,10 +17,13 @@ struct PrefsKeys {
     static constexpr std::string_view CURRENT_RANK = "current_rank";
     static constexpr std::string_view CURRENT_RANK_POINTS = "current_rank_points";
 
-    // Where a stored text that could not be read is kept: the key followed by this.
+    // Where a stored text that could not be read is kept: the key followed by this, and from the
+    // second backup of one key on, by "_<number>" too.
     static constexpr std::string_view CorruptSuffix = "_corrupt";
 
     // The version cache key of the running application version.
     static std::string VersionCacheKey();
     static std::string CorruptKey(std::string_view key);
+    // "<key>_corrupt" for number 1, "<key>_corrupt_<number>" for later backups.
+    static std::string CorruptKey(std::string_view key, int number);
 };

@@ -336,7 +336,8 @@ void StartupScenes::RegisterTemplates(engine::SceneManager& scenes, const MainSc
     ProgressionMainScene::RegisterTemplates(scenes);
     for (const auto& [name, sprite] : assets.layout.templates) {
         if (scenes.HasTemplate(name)) continue;
-        scenes.RegisterTemplateWith<engine::RectTransform>(name, [sprite](engine::SceneObject& root) {
+        // A copy by name: a structured binding cannot be captured by every compiler yet.
+        scenes.RegisterTemplateWith<engine::RectTransform>(name, [sprite = sprite](engine::SceneObject& root) {
             auto& rect = root.GetTransformAs<engine::RectTransform>();
             rect.SetSizeDelta({64, 64});
             if (sprite.empty()) return;

@@ -79,3 +79,13 @@ TEST(AudioSystem, NewestIsCurrentAndListenerSettingsLiveOnIt) {
     }
     EXPECT_EQ(AudioSystem::TryCurrent(), nullptr);
 }
+
+TEST(AudioClipLibrary, ALengthNoFloatCanHoldIsRefusedNotThrown) {
+    AudioClipLibrary library;
+    Status status = Status::Success();
+    ASSERT_NO_THROW(status = library.LoadFromJsonText(R"({"a": 0.5, "click": 1e55})"));
+    EXPECT_FALSE(status.Ok());
+    EXPECT_NE(status.ErrorMessage().find("\"click\" has an invalid length"), std::string::npos)
+        << status.ErrorMessage();
+    EXPECT_EQ(library.Count(), 0u);
+}

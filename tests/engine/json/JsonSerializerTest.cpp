@@ -394,3 +394,17 @@ struct Twice {
 TEST(JsonSerializer, FieldNameDeclaredTwiceIsAProgrammingError) {
     EXPECT_THROW((void)ToJsonText(Twice{}), std::logic_error);
 }
+
+TEST(JsonSerializer, ANumberAFloatCannotHoldKeepsTheDefaultAndIsReported) {
+    for (const char* text : {R"({"volume":1e39,"precise":1e300})", R"({"volume":-3.5e38,"precise":1e300})"}) {
+        SCOPED_TRACE(text);
+        JsonProblems problems;
+        auto loaded = FromJsonText<GameData>(text, &problems);
+        ASSERT_TRUE(loaded) << loaded.ErrorMessage();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].path, "volume");
+        EXPECT_NE(problems[0].message.find("number out of range"), std::string::npos) << problems[0].message;
+        EXPECT_EQ(loaded.Value().volume, 1.0f);
+        EXPECT_EQ(loaded.Value().precise, 1e300); // a double holds it
+    }
+}

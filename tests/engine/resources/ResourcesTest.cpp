@@ -283,3 +283,23 @@ TEST_F(ResourcesTest, LoadingATypeWithoutAnyReaderIsAProgrammingError) {
     EXPECT_THROW(static_cast<void>(Resources::Load<NotReadable>("Configs/Value")), std::logic_error);
     EXPECT_THROW(Resources::RegisterLoader<NotReadable>(nullptr), std::logic_error);
 }
+
+TEST_F(ResourcesTest, TooDeepOrNulCarryingTextIsNotValidJson) {
+    std::string deep;
+    for (int i = 0; i < 200000; ++i)
+        deep += R"({"a":)";
+    Write("LevelConfigs/Deep.json", deep + "1" + std::string(200000, '}'));
+    Write("LevelConfigs/Nul.json", std::string("{\"waves\":[\"Wave_A\"]}\0{\"waves\":[]}", 33));
+    struct Case {
+        const char* name;
+        const char* problem;
+    };
+    constexpr Case cases[] = {{"LevelConfigs/Deep", "nested deeper than"}, {"LevelConfigs/Nul", "NUL byte"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Result<Resources::Json> json = Resources::LoadJson(c.name);
+        ASSERT_FALSE(json.Ok());
+        EXPECT_NE(json.ErrorMessage().find("not valid JSON"), std::string::npos) << json.ErrorMessage();
+        EXPECT_NE(json.ErrorMessage().find(c.problem), std::string::npos) << json.ErrorMessage();
+    }
+}

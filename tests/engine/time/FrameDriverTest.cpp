@@ -1,5 +1,8 @@
 #include "engine/time/FrameDriver.h"
 
+#include <cstdint>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,7 +24,7 @@ TEST(RunFrames, FastModeStopsOnEachLimit) {
     byFrames.maxFrames = 10;
     RunOptions bySeconds;
     bySeconds.fast = true;
-    bySeconds.maxLoopSeconds = 2.0;  // 120 frames at the default 60
+    bySeconds.maxLoopSeconds = 2.0; // 120 frames at the default 60
     RunOptions none;
     none.fast = true;
     none.maxFrames = 0;
@@ -94,4 +97,20 @@ TEST(RunFrames, PacedModeSleepsAwayTheRestOfEachFrame) {
     RunFrames(loop, options);
     ASSERT_EQ(sleeps.size(), 1u);
     EXPECT_NEAR(loop.UnscaledDeltaTime(), 0.035, 1e-6);
+}
+
+TEST(RunFrames, FrameLimitsAndCountsAreSixtyFourBits) {
+    static_assert(std::is_same_v<decltype(std::declval<const FrameLoop&>().FrameCount()), std::int64_t>,
+                  "a frame counter of 32 bits overflows after 2^31 frames");
+    static_assert(std::is_same_v<decltype(RunOptions::maxFrames), std::int64_t>);
+    Application::Reset();
+    FrameLoop loop;
+    RunOptions options;
+    options.fast = true;
+    options.maxFrames = 4294967297LL; // 2^32 + 1: cut to 32 bits, a limit of one frame
+    options.stopWhen = [&] { return loop.FrameCount() == 5; };
+    EXPECT_EQ(RunFrames(loop, options), 5);
+    options.maxFrames = 2147483648LL; // 2^31: cut to 32 bits, a negative limit that never stops
+    options.stopWhen = [&] { return loop.FrameCount() == 8; };
+    EXPECT_EQ(RunFrames(loop, options), 3);
 }

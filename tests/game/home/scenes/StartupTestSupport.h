@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ protected:
     struct SceneEvent {
         std::string scene;
         engine::LoadSceneMode mode;
-        int frame;
+        std::int64_t frame;
         bool benchmarkSceneLoaded; // whether the benchmark scene was loaded at that moment
     };
 
