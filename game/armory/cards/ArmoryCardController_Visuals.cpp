@@ -153,7 +153,7 @@ void ArmoryCardController::SetGrayscaleAmount(float progress, float time, float 
         if (engine::Image* image = handle.Get()) image->SetMaterial(_grayscaleInstance);
     engine::Tweens::KillTweensOf(_grayscaleInstance.get());
     if (time == 0.0f) {
-        _grayscaleInstance->SetColorProperty("_Range", engine::Color(0.0f, 1.0f, 0.0f, 0.0f));
+        _grayscaleInstance->SetColorProperty("_Range", engine::Color{0.0f, 1.0f, 0.0f, 0.0f});
         ApplyGrayscale(progress);
         return;
     }
@@ -176,7 +176,7 @@ void ArmoryCardController::SetGrayscaleAmount(float progress, float time, float 
         lowest = 0.0f;
         highest = 1.0f;
     }
-    _grayscaleInstance->SetColorProperty("_Range", engine::Color(lowest, highest, 0.0f, 0.0f));
+    _grayscaleInstance->SetColorProperty("_Range", engine::Color{lowest, highest, 0.0f, 0.0f});
     const engine::Handle<ArmoryCardController> self(this);
     engine::Tweens::Float(grayscaleProgress, progress, time,
                           [self](float value) {

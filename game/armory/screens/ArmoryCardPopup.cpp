@@ -61,7 +61,7 @@ void ArmoryCardPopup::OpenPopup(ArmoryCardController& card) {
     }
     if (engine::Image* dim = dimedBackground.Get()) {
         engine::Tweens::CompleteTweensOf(dim);
-        dim->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+        dim->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
         engine::Tweens::Fade(*dim, DimAlpha, AnimationSeconds).SetEase(engine::Ease::OutSine).SetLink(*this);
     }
     if (engine::ContentSizeFitter* fitter = featuresContentSizeFitter.Get()) fitter->SetEnabled(true);

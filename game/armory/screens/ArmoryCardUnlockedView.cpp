@@ -92,7 +92,7 @@ ArmoryCardController* ArmoryCardUnlockedView::ShowCardUnlock(ArmoryCardControlle
     }
     if (engine::Text* unlocked = unlockedText.Get()) {
         engine::Tweens::KillTweensOf(unlocked);
-        unlocked->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+        unlocked->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
     }
     if (engine::RectTransform* line = middleLine.Get()) {
         engine::Tweens::KillTweensOf(static_cast<engine::Transform*>(line));
