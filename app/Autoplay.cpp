@@ -24,7 +24,7 @@ constexpr const char* ContinueButtonName = "ContinueButton";
 } // namespace
 
 Autoplay::Autoplay(engine::Input& playerInput, engine::SceneManager& sceneManager, Print printer)
-    : input(playerInput), scenes(sceneManager), print(std::move(printer)) {}
+    : input(playerInput), scenes(sceneManager), print(std::move(printer)), armory(playerInput, print) {}
 
 Autoplay::~Autoplay() = default;
 
@@ -44,6 +44,9 @@ void Autoplay::Step() {
     case State::TappingFooter:
         TapNextTab();
         return;
+    case State::ArmoryRound:
+        PlayArmoryRound();
+        return;
     case State::WaitingForBattle:
         WaitForBattle();
         return;
@@ -54,6 +57,7 @@ void Autoplay::Step() {
         LeaveBattle();
         return;
     case State::WaitingForHomeAfterBattle:
+        armory.ContinueReveal(); // the cards the win unlocked are revealed on the way home
         if (homeReached) {
             if (!battleWon) failures.push_back("the battle was lost");
             Finish(battleWon ? "autoplay: back home after a won battle; done"
@@ -110,7 +114,7 @@ void Autoplay::TapNextTab() {
     if (nextTab >= tabs.size()) {
         print(failures.empty() ? "autoplay: every footer page opened"
                                : engine::Str("autoplay: footer pages done, ", failures.size(), " failed"));
-        StartMission();
+        state = State::ArmoryRound;
         return;
     }
     UI_footerPageBtn* tab = tabs[nextTab].Get();
@@ -130,6 +134,14 @@ void Autoplay::TapNextTab() {
     print("autoplay: " + name + " cannot be tapped");
     attempts = 0;
     ++nextTab;
+}
+
+void Autoplay::PlayArmoryRound() {
+    armory.Step();
+    if (!armory.IsDone()) return;
+    failures.insert(failures.end(), armory.Failures().begin(), armory.Failures().end());
+    // The next battle fires what the round equipped.
+    StartMission();
 }
 
 void Autoplay::StartMission() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ArmoryAutoplay.h"
 #include "engine/events/Signal.h"
 #include "engine/scene/Object.h"
 
@@ -18,11 +19,11 @@ class UI_footerPageBtn;
 
 // Stands in for a player's touches. Once the home scene has loaded the saved game it looks at the
 // player: a new player is followed into the onboarding battle the game starts by itself; a player
-// past the onboarding taps every footer tab in turn, waiting for its page to open, and then starts
-// the next defence mission. Either battle is played to its end (BattleAutopilot), the end screen's
-// continue button is tapped and the round is over when the game is back home. Every tap and drag
-// is a real one through engine::Input, so a covered or inactive button is not pressed: such a tab
-// is tried again a few times and then given up.
+// past the onboarding taps every footer tab in turn, waiting for its page to open, plays its armory
+// round (ArmoryAutoplay) and then starts the next defence mission. Either battle is played to its
+// end (BattleAutopilot), the end screen's continue button is tapped and the round is over when the
+// game is back home. Every tap and drag is a real one through engine::Input, so a covered or
+// inactive button is not pressed: such a tab is tried again a few times and then given up.
 // Step() is called after every frame; IsDone() answers once the round is over.
 class Autoplay {
 public:
@@ -45,6 +46,7 @@ private:
     enum class State {
         WaitingForHome,
         TappingFooter,
+        ArmoryRound,
         WaitingForBattle,
         PlayingBattle,
         LeavingBattle,
@@ -54,6 +56,7 @@ private:
 
     void Decide();
     void TapNextTab();
+    void PlayArmoryRound();
     void StartMission();
     void WaitForBattle();
     void PlayBattle();
@@ -75,4 +78,5 @@ private:
     bool homeReached = false;
     engine::Subscription homeAfterBattle;
     std::vector<std::string> failures;
+    ArmoryAutoplay armory;
 };

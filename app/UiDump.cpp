@@ -8,6 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/armory/ArmoryManager.h"
+#include "game/armory/cards/ArmoryCardController.h"
+#include "game/armory/cards/CardUpgradeButton.h"
+#include "game/core/settings/ArmoryRemoteSettings.h"
 
 namespace {
 
@@ -15,8 +19,50 @@ bool IsUi(const engine::SceneObject& object) {
     return dynamic_cast<const engine::RectTransform*>(&object.GetTransform()) != nullptr;
 }
 
+// An armory tile's state as the player reads it off the tile: owned or not, equipped, on trial,
+// its level, its copies and the price its button area asks.
+std::string DescribeCard(const ArmoryCardController& card) {
+    const CardData& record = card.cardData();
+    std::string state = record.isPurchased ? "purchased" : record.isUnlocked ? "unlocked" : "locked";
+    if (record.isEquipped) state += ", equipped";
+    if (const ArmoryManager* manager = ArmoryManager::Instance();
+        manager != nullptr && manager->IsCardTemporaryEquipped(card))
+        state += ", on trial";
+    std::string price = "no price";
+    if (const CardUpgradeButton* area = card.cardUpgradeButton.Get()) {
+        const bool premium = Brevanta::Armory::ArmoryRemoteSettings::config.premiumCurrencyPurchaseAvailable;
+        const CardConfig& config = *card.cardConfig;
+        switch (area->ShownVersion()) {
+        case CardUpgradeButton::Version::Purchase:
+            price = engine::Str("price ", config.PurchaseCost(),
+                                config.IsPurchasedWithGold() ? " gold bars" : " coins");
+            break;
+        case CardUpgradeButton::Version::Upgrade:
+        case CardUpgradeButton::Version::RvUpgrade:
+        case CardUpgradeButton::Version::MissingCards:
+            price =
+                engine::Str("price ", card.GetCurrentUpgradeCost(),
+                            premium && config.upgradePriceConfig.UpgradeCurrencyType == CurrencyType::GoldBar
+                                ? " gold bars"
+                                : " coins");
+            break;
+        case CardUpgradeButton::Version::Max:
+            price = "max level";
+            break;
+        default:
+            break;
+        }
+    }
+    return engine::Str(" [card ", card.CardId(), ": ", state, ", level ", record.currentUpgradeLevel + 1,
+                       ", copies ", record.collectedCardsAmount, "/",
+                       card.GetNextUpgradeRequiredCardsAmount(), ", ", price, "]");
+}
+
 std::string Describe(const engine::SceneObject& object) {
     std::string line = object.Name();
+    if (const ArmoryCardController* card = object.GetComponent<ArmoryCardController>();
+        card != nullptr && card->IsInitialized())
+        line += DescribeCard(*card);
     if (const engine::Text* text = object.GetComponent<engine::Text>();
         text != nullptr && text->IsActiveAndEnabled())
         line += " \"" + text->DisplayedText() + "\"";

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/json/JsonSerializer.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "game/core/save/PrefsKeys.h"
+#include "game/records/ArmoryData.h"
 #include "game/records/ArmoryRecords.h"
 #include "game/records/GameData.h"
 #include "tests/support/TempDir.h"
@@ -118,17 +121,26 @@ TEST(FlakRun, AFreshSavePlaysAndWinsTheOnboardingBattleAndComesHome) {
     EXPECT_EQ(data.armoryData.ciws_data.numberOfBattlesPlayed, 1);
 }
 
-TEST(FlakRun, ASavePastTheOnboardingOpensEveryFooterPageThenPlaysTheNextMission) {
+namespace {
+
+// A saved game past the onboarding at `level`, with its armory block changed by `armory`.
+void WritePastOnboardingSave(const TempDir& save, int level, int coins,
+                             const std::function<void(ArmoryData&)>& armory = {}) {
+    auto store = engine::SqlitePrefsStore::Open(save / "prefs.sqlite");
+    ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
+    GameData data;
+    data.levelNumber = level;
+    data.totalLevelNumber = level;
+    data.coinsAmount = coins;
+    if (armory) armory(data.armoryData);
+    ASSERT_TRUE(store.Value()->SetString(std::string(PrefsKeys::GAME_DATA), engine::ToJsonText(data)).Ok());
+}
+
+} // namespace
+
+TEST(FlakRun, ASavePastTheOnboardingOpensEveryFooterPagePlaysItsArmoryRoundThenTheNextMission) {
     TempDir save;
-    {
-        auto store = engine::SqlitePrefsStore::Open(save / "prefs.sqlite");
-        ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
-        GameData data;
-        data.levelNumber = 3;
-        data.totalLevelNumber = 3;
-        ASSERT_TRUE(
-            store.Value()->SetString(std::string(PrefsKeys::GAME_DATA), engine::ToJsonText(data)).Ok());
-    }
+    WritePastOnboardingSave(save, 3, 0);
     const FlakOutput run = RunFlak(AutoplayArguments(save) + " --dump-ui");
     EXPECT_EQ(run.exitCode, 0);
     std::vector<std::string> expected = {
@@ -140,16 +152,34 @@ TEST(FlakRun, ASavePastTheOnboardingOpensEveryFooterPageThenPlaysTheNextMission)
         expected.push_back(std::string("flak: page ") + page + " opened");
         expected.push_back(std::string("flak: autoplay: ") + page + " is open");
     }
+    // Without coins or another unlocked card the armory round only looks; the won mission 4
+    // unlocks the cards up to it, which the way home reveals on the armory page.
     for (const char* line :
-         {"flak: autoplay: every footer page opened", "flak: autoplay: starting defence mission 4",
+         {"flak: autoplay: every footer page opened", "flak: page ArmoryPage opened",
+          "flak: autoplay: armory: ArmoryPage is open", "flak: popup ArmoryCardPopup shown: ciws",
+          "flak: autoplay: armory: opened the popup of ciws",
+          "flak: autoplay: armory: no upgrade of ciws level 1 (upgrade, price 100, coins 0)",
+          "flak: popup ArmoryCardPopup hidden", "flak: autoplay: armory: no other unlocked card to equip",
+          "flak: autoplay: armory: done", "flak: autoplay: starting defence mission 4",
           "BattleLevelManager - level Level_1 has 3 waves", "flak: autoplay: wave 1/3 started",
           "flak: autoplay: wave 3/3 cleared", "flak: autoplay: tap ContinueButton",
-          "flak: autoplay: back home after a won battle; done"})
+          "flak: view ArmoryCardUnlockedView shown", "flak: autoplay: armory: doublegun revealed",
+          "flak: autoplay: armory: spreadgun revealed", "flak: autoplay: back home after a won battle; done"})
         expected.push_back(line);
-    // The dump ends the run: the home is back with its footer taking taps.
+    // The dump ends the run on the armory page the reveal left open, with its tiles, and the
+    // footer's tabs take taps.
     expected.push_back("flak: visible UI:");
     const std::string depth3 = "flak: ui   " + std::string(6, ' '); // MainCanvas/MenuScreen/Pages or Footer
-    expected.push_back(depth3 + "MapPage");
+    expected.push_back(depth3 + "ArmoryPage");
+    expected.push_back(
+        "flak: ui " + std::string(20, ' ') +
+        "Card_ciws [card ciws: purchased, equipped, level 1, copies 0/3, price 100 coins] [button]");
+    expected.push_back(
+        "flak: ui " + std::string(20, ' ') +
+        "Card_doublegun [card doublegun: unlocked, level 1, copies 0/3, price 400 coins] [button]");
+    expected.push_back(
+        "flak: ui " + std::string(20, ' ') +
+        "Card_spreadgun [card spreadgun: unlocked, level 1, copies 0/3, price 900 coins] [button]");
     expected.push_back(depth3 + "BasePageTab [button]");
     EXPECT_TRUE(InOrder(run.lines, expected));
     EXPECT_TRUE(HasLineStartingWith(run.lines, "flak: autoplay: Defence battle won: coins "));
@@ -158,6 +188,58 @@ TEST(FlakRun, ASavePastTheOnboardingOpensEveryFooterPageThenPlaysTheNextMission)
     const GameData data = SavedGame(save);
     EXPECT_EQ(data.levelNumber, 4);
     EXPECT_EQ(data.totalLevelNumber, 4);
+}
+
+TEST(FlakRun, TheArmoryRoundUpgradesTheGunWhenTheCoinsAllowAndBuysAndEquipsAnotherUnlockedCard) {
+    TempDir save;
+    WritePastOnboardingSave(save, 1, 1000,
+                            [](ArmoryData& armory) { armory.doublegun_data.isUnlocked = true; });
+    const FlakOutput run = RunFlak(AutoplayArguments(save));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(
+        InOrder(run.lines, {"flak: autoplay: armory: opened the popup of ciws",
+                            "flak: autoplay: armory: upgraded ciws level 2, coins left 900",
+                            "flak: autoplay: armory: purchased doublegun level 1, coins left 500",
+                            "flak: autoplay: armory: equipped doublegun level 1, coins left 500",
+                            "flak: autoplay: armory: done", "flak: autoplay: starting defence mission 2",
+                            "flak: autoplay: back home after a won battle; done"}));
+    // The next start finds the upgrade, the purchase and the equipped card saved, and the battle
+    // was fought with the newly equipped gun.
+    auto store = engine::SqlitePrefsStore::Open(save / "prefs.sqlite");
+    ASSERT_TRUE(store.Ok());
+    auto text = store.Value()->GetString(std::string(PrefsKeys::GAME_DATA));
+    ASSERT_TRUE(text.has_value());
+    auto data = engine::FromJsonText<GameData>(*text);
+    ASSERT_TRUE(data.Ok());
+    EXPECT_EQ(data.Value().armoryData.ciws_data.currentUpgradeLevel, 1);
+    EXPECT_FALSE(data.Value().armoryData.ciws_data.isEquipped);
+    EXPECT_TRUE(data.Value().armoryData.doublegun_data.isPurchased &&
+                data.Value().armoryData.doublegun_data.isEquipped);
+    EXPECT_EQ(data.Value().armoryData.doublegun_data.numberOfBattlesPlayed, 1);
+    EXPECT_EQ(data.Value().armoryData.ciws_data.numberOfBattlesPlayed, 0);
+    EXPECT_GT(data.Value().coinsAmount, 500); // what the round left, and the battle's pay
+}
+
+TEST(FlakRun, WithTryModeOnTheArmoryRoundTriesALockedCardForFree) {
+    TempDir save;
+    WritePastOnboardingSave(save, 1, 0);
+    const auto config = save / "remote-config.json";
+    {
+        std::ofstream file(config);
+        file << R"({"ArmoryRemoteSettings": {"rvTryModeAvailable": true}})";
+    }
+    const FlakOutput run = RunFlak(AutoplayArguments(save) + " --remote-config '" + config.string() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(
+        InOrder(run.lines, {"flak: autoplay: armory: no other unlocked card to equip",
+                            "flak: autoplay: armory: trial of spreadgun level 1, coins left 0",
+                            "flak: autoplay: armory: done", "flak: autoplay: starting defence mission 2",
+                            "flak: autoplay: back home after a won battle; done"}));
+    // The battle-limited trial counted the battle and goes on.
+    const GameData data = SavedGame(save);
+    EXPECT_EQ(data.armoryData.spreadgun_data.numberOfBattlesPlayed, 1);
+    ASSERT_EQ(data.armoryData.TemporaryEquippedArmoryCardInfos.size(), 1u);
+    EXPECT_EQ(data.armoryData.TemporaryEquippedArmoryCardInfos[0].TemporaryEquippedCardId(), "spreadgun");
 }
 
 TEST(FlakRun, AnAutoplayRoundCutShortByTheFrameLimitFails) {

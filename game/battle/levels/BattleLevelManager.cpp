@@ -9,6 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/armory/ArmoryManager.h"
+#include "game/armory/cards/ArmoryCardController.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/BattleGameDataManager.h"
 #include "game/battle/BattleManager.h"
@@ -77,7 +79,8 @@ void BattleLevelManager::InitLevel() {
     currentWaveController = {};
     activeEnemyRocketControllers.clear();
     if (RadarController* radar = RadarController::Instance()) radar->ClearLists();
-    // FIXME(stand-in): the armory issue stores the equipped gun card here, for its skins' kill count.
+    const ArmoryManager* armory = ArmoryManager::Instance();
+    _currentEquippedSystemCardController = armory != nullptr ? armory->GetEquippedSystemCard() : nullptr;
 }
 
 LevelConfig BattleLevelManager::LoadLevel(const std::string& name) const {
@@ -376,7 +379,8 @@ void BattleLevelManager::AircraftDestroyed(AircraftController& unit, IWarrior* k
     if (gameplayType != GameplayType::Attack && KillAttribution::CountsForPlayer(killer)) {
         if (BattleGameDataManager* battleData = BattleGameDataManager::Instance())
             battleData->IncreaseDestroyedAmount(unit.enemyType);
-        // FIXME(stand-in): the armory issue counts the kill for the equipped gun card's skins here.
+        if (ArmoryCardController* gun = _currentEquippedSystemCardController.Get())
+            gun->EnemyDestroyed(unit.enemyType);
     }
     BattleEvents::UnitKilled().Emit(unit.enemyType, side);
     // A unit of an earlier wave (still flying after its wave's main unit died) does not count

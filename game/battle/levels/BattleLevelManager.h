@@ -13,6 +13,8 @@
 #include "game/core/GameTypes.h"
 #include "game/core/base/MonoManager.h"
 
+class ArmoryCardController;
+
 namespace engine {
 class Transform;
 }
@@ -152,4 +154,5 @@ private:
     engine::RoutineHandle waveCompletedRoutine;
     engine::Subscription mainUnitDeath;
     std::vector<engine::Transform*> rocketTransforms;
+    engine::Handle<ArmoryCardController> _currentEquippedSystemCardController; // counts its kills for skins
 };

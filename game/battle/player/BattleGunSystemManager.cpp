@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/armory/ArmoryManager.h"
+#include "game/armory/cards/ArmoryCardController.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/player/BattleGunSystemMovement.h"
 #include "game/battle/standins/BattleGameView.h"
@@ -15,7 +16,9 @@
 #include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IBattleModes.h"
+#include "game/records/ArmoryData.h"
 #include "game/records/ArmoryRecords.h"
+#include "game/records/GameData.h"
 #include "game/weapons/core/Weapon.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
 #include "game/weapons/services/WeaponServices.h"
@@ -51,6 +54,26 @@ bool BattleGunSystemManager::IsPlayerTurretExpected() const {
 
 // Battle
 
+BattleGunSystemManager::EquippedGun BattleGunSystemManager::FindEquippedGun() {
+    EquippedGun gun;
+    if (const ArmoryManager* armory = ArmoryManager::Instance())
+        if (ArmoryCardController* card = armory->GetEquippedSystemCard()) {
+            gun.config = card->cardConfig;
+            gun.record = &card->cardData();
+            gun.level = gun.record->currentUpgradeLevel;
+            return gun;
+        }
+    // A battle scene opened without the home scene (tools, tests) mounts the starter gun card.
+    auto starter = CardConfig::Load(StarterGunCardId);
+    if (!starter) throw InspectorInitializationException(starter.ErrorMessage());
+    gun.config = std::move(starter).Value();
+    if (DataManager* data = DataManager::Instance(); data != nullptr && data->IsGameDataLoaded()) {
+        gun.record = data->GameData().armoryData.FindCardData(StarterGunCardId);
+        if (gun.record != nullptr) gun.level = gun.record->currentUpgradeLevel;
+    }
+    return gun;
+}
+
 void BattleGunSystemManager::InitPlayer() {
     warriorItems.clear();
     isAlive = true;
@@ -58,19 +81,19 @@ void BattleGunSystemManager::InitPlayer() {
     _currentHealth = static_cast<float>(maxHealth);
     UpdatePlayerHealth(_currentHealth);
 
-    const ArmoryManager::ArmoryCardInfo card = ArmoryManager::GetEquippedSystemCard();
-    if (CardData* cardData = ArmoryManager::GetEquippedSystemCardData()) {
-        ++cardData->numberOfBattlesPlayed;
+    const EquippedGun card = FindEquippedGun();
+    if (card.record != nullptr) {
+        ++card.record->numberOfBattlesPlayed;
         DataManager::Instance()->SaveGameData();
     }
 
     if (WeaponXYRotationWrapper* previous = _systemWeaponWrapper.Get()) previous->Owner().Destroy();
     engine::SceneManager& scenes = engine::SceneManager::Current();
-    if (!scenes.HasTemplate(card.gunModelTemplate))
+    if (!scenes.HasTemplate(card.config->prefab))
         throw InspectorInitializationException(engine::Str("BattleGunSystemManager: the gun model ",
-                                                           card.gunModelTemplate, " of the card ",
-                                                           card.cardId, " is not a template"));
-    engine::SceneObject& model = scenes.Instantiate(card.gunModelTemplate, GetTransform().Position(),
+                                                           card.config->prefab, " of the card ",
+                                                           card.config->cardID, " is not a template"));
+    engine::SceneObject& model = scenes.Instantiate(card.config->prefab, GetTransform().Position(),
                                                     GetTransform().Rotation(), &Owner());
     WeaponXYRotationWrapper* wrapper = model.GetComponent<WeaponXYRotationWrapper>();
     if (wrapper == nullptr) {
@@ -93,7 +116,8 @@ void BattleGunSystemManager::InitPlayer() {
                 break;
             }
 
-    const std::vector<ArmoryManager::FeatureValues> upgrade = ArmoryManager::GetEquippedSystemUpgrade();
+    const std::vector<CardConfig::FeatureValues> upgrade =
+        card.config->GetFeatureValuesForUpgrade(card.level);
     for (const engine::Handle<Weapon>& handle : wrapper->WrappedWeapons()) {
         Weapon* weapon = handle.Get();
         if (weapon == nullptr) continue;

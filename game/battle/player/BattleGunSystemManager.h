@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,6 +20,8 @@ class Transform;
 } // namespace engine
 
 class BattleGunSystemMovement;
+class CardConfig;
+struct CardData;
 class WeaponXYRotationWrapper;
 
 // The player's turret in defence and duel battles: builds the gun model of the equipped gun card,
@@ -35,6 +38,7 @@ public:
     static constexpr float LevelFailedDelay = 2.0f; // seconds from the turret's death
     static constexpr float ShortLookDirection = 1e-5f;
     static constexpr int PassBySoundEvery = 3; // one pass-by in three is heard
+    static constexpr const char* StarterGunCardId = "ciws";
 
     // Set when the turret's object is created, not a scene lookup.
     static BattleGunSystemManager* Instance() { return instance.Get(); }
@@ -93,6 +97,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The gun card the turret mounts: the armory's equipped gun card, else (no home scene) the
+    // starter gun card from its asset and saved record.
+    struct EquippedGun {
+        std::shared_ptr<const CardConfig> config;
+        CardData* record = nullptr; // the saved record; nullptr without a loaded saved game
+        int level = 0;
+    };
+    static EquippedGun FindEquippedGun();
+
     void UpdatePlayerHealth(float health);
     void Die();
     engine::Routine FailLevelLater();

@@ -27,6 +27,10 @@ public:
     virtual bool IsOnboardingLevel() const = 0;
     // Gold of a boss level: the same boss level number always gives the same amount.
     virtual int GetGoldAmountWithBossNumber(int bossLevelNumber) const = 0;
+    // A battle runs from its start until the way home after it; never for a flow that runs none.
+    virtual bool IsBattling() const { return false; }
+    // Starts a battle of that type (the unlock reveal's "check now"); nothing for a flow that runs none.
+    virtual void StartBattle(GameplayType /*gameplayType*/) {}
 
 protected:
     void RaiseBattleFinished() { OnBattleFinished.Emit(); }

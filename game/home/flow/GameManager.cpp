@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/routine/Task.h"
 #include "engine/scene/SceneManager.h"
+#include "game/armory/ArmoryManager.h"
 #include "game/battle/BattleEvents.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/quality/QualityManager.h"
@@ -77,7 +78,8 @@ void GameManager::SubscribeToBattle() {
 
 void GameManager::InitFeatures() {
     if (QualityManager* quality = QualityManager::Instance()) quality->Init();
-    // FIXME: ArmoryManager.Initialize and SkillManager.Initialize once the armory and skills land.
+    if (ArmoryManager* armory = ArmoryManager::Instance()) armory->Initialize();
+    // FIXME: SkillManager.Initialize once the skills land.
     if (ShopManager* shop = ShopManager::Instance()) shop->Init();
     if (HomeBaseManager* homeBase = HomeBaseManager::Instance()) homeBase->InitHomeBase();
 

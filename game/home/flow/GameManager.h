@@ -57,7 +57,7 @@ public:
     // Battle
     // Starts a battle; std::out_of_range naming "gameplayType" (and nothing changed) for a type
     // outside the three.
-    void StartBattle(GameplayType gameplayType);
+    void StartBattle(GameplayType gameplayType) override;
     void StartAttackBattle(bool isRevenge);
     // The battle scene has started.
     void BattleSceneLoaded();
@@ -87,7 +87,7 @@ public:
     void BattleSceneReady() override {}
 
     // State
-    bool IsBattling() const { return _isBattling; }
+    bool IsBattling() const override { return _isBattling; }
     GameplayType LastGameplayType() const override { return _lastGameplayType; }
     bool DebugMode() const { return debugMode; }
     bool IsDebugEndScreenMode() const { return _debugEndScreenMode; }

@@ -10,6 +10,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/ui/RectTransform.h"
+#include "game/armory/ArmoryManager.h"
 #include "game/battle/BattleGameDataManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/audio/AudioManager.h"
@@ -64,7 +65,7 @@ void GameManager::StartBattle(GameplayType gameplayType) {
     if (battleData != nullptr) battleData->BattleGameStarted();
     if (RewardManager* rewards = RewardManager::Instance()) rewards->BattleStarted();
     if (GunUnlockProgress* gunProgress = GunUnlockProgress::Instance()) gunProgress->Initialize();
-    // FIXME: ArmoryManager.OnBattleStarted once the armory lands.
+    if (ArmoryManager* armory = ArmoryManager::Instance()) armory->OnBattleStarted();
     engine::Log::Info(engine::Str("GameManager - StartBattle ", GameplayTypeName(gameplayType),
                                   isOnboardingLevel ? " (onboarding)" : ""));
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
+#include "game/armory/ArmoryManager.h"
 #include "game/core/settings/CardSystemRemoteSettings.h"
 #include "game/core/settings/LevelRemoteSettings.h"
 #include "game/core/settings/ShopRemoteSettings.h"
@@ -35,8 +36,7 @@ engine::Task<void> LeaderboardTask() {
 }
 
 engine::Task<void> CardUnlockTask() {
-    // FIXME: await ArmoryManager.ShowUnlockedCardsSequence once the armory lands.
-    co_return;
+    if (ArmoryManager* armory = ArmoryManager::Instance()) co_await armory->ShowUnlockedCardsSequence();
 }
 
 engine::Task<void> CardCollectTask() {

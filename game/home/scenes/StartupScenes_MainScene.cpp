@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/armory/scene/ArmoryScene.h"
 #include "game/battle/BattleGameDataManager.h"
 #include "game/battle/BattleSceneBuilder.h"
 #include "game/core/audio/AudioManager.h"
@@ -28,6 +29,7 @@
 #include "game/core/ui/menu/UI_MenuPage.h"
 #include "game/core/ui/menu/UI_footerPageBtn.h"
 #include "game/core/ui/popups/SimpleMessagePopup.h"
+#include "game/home/armory/ArmoryBridges.h"
 #include "game/home/flow/GameManager.h"
 #include "game/home/flow/ProgressionHostBridge.h"
 #include "game/home/flow/SceneController.h"
@@ -282,6 +284,24 @@ void BuildMessagePopup(UiBuilder& ui, engine::Scene& scene, MainSceneAssets& ass
     root.SetActive(false);
 }
 
+// The armory's part of the page set, when the pages include the armory page.
+void BuildArmory(engine::Scene& scene, engine::SceneObject& canvas, engine::SceneObject& menuObject) {
+    ArmoryScene::Parents parents;
+    parents.canvas = &canvas;
+    for (UI_MenuPage* page : menuObject.GetComponentsInChildren<UI_MenuPage>(engine::IncludeInactive::Yes)) {
+        if (page->page == MenuPage::ArmoryPage) parents.armoryPage = &page->Owner();
+        if (page->page == MenuPage::MapPage) parents.homePage = &page->Owner();
+    }
+    for (UI_footerPageBtn* tab :
+         menuObject.GetComponentsInChildren<UI_footerPageBtn>(engine::IncludeInactive::Yes))
+        if (tab->parentPage == MenuPage::ArmoryPage) parents.armoryFooterButton = tab;
+    if (parents.armoryPage == nullptr) return;
+    scene.Spawn<ArmoryShopBridge>("ArmoryShopBridge");
+    scene.Spawn<ArmoryHomeScreenBridge>("ArmoryHomeScreenBridge");
+    scene.Spawn<ArmorySecondGunBridge>("ArmorySecondGunBridge");
+    ArmoryScene::Build(scene, parents);
+}
+
 } // namespace
 
 engine::Result<MainSceneAssets> MainSceneAssets::Load() {
@@ -352,6 +372,7 @@ void StartupScenes::BuildMainScene(engine::Scene& scene, MainSceneAssets assets)
     BuildStartScreen(ui, canvasObject, assets.layout.versusScreen);
     BuildEndScreen(ui, canvasObject, assets);
     ModesMainScene::BuildBaseAttackedPopup(ui, canvasObject, assets.scene);
+    BuildArmory(scene, canvasObject, menuObject);
 
     UIManager& uiManager = scene.Spawn<UIManager>("UIManager");
     assets.shell.Apply(uiManager);

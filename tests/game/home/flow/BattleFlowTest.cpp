@@ -70,7 +70,10 @@ TEST_F(BattleInTheFlow, AWonBattleIsTalliedByTheFlowWhichRaisesTheMissionAndCome
     EXPECT_EQ(Data().GetCoinsAmount(), coins + paid);
     Step(60);
     TapContinue();
-    ASSERT_TRUE(StepUntil([&] { return home == 1; }));
+    ASSERT_TRUE(StepUntil([&] {
+        TapUnlockRevealContinue(); // the cards the win unlocked are revealed on the way home
+        return home == 1;
+    }));
     EXPECT_FALSE(IsBattleSceneThere());
     EXPECT_TRUE(IsMenuShown());
     EXPECT_EQ(finished, 1);
@@ -132,7 +135,10 @@ TEST_F(BattleInTheFlow, NothingOfTheBattleOutlivesItsScene) {
     ASSERT_TRUE(StepUntil([&] { return IsEndScreenOpen(); }));
     Step(60);
     TapContinue();
-    ASSERT_TRUE(StepUntil([&] { return home == 1; }));
-    Step(5);
+    ASSERT_TRUE(StepUntil([&] {
+        TapUnlockRevealContinue(); // the cards the win unlocked are revealed on the way home
+        return home == 1;
+    }));
+    Step(30); // the reveal's 0.2 s fade-out ends and its copy of the card goes with it
     EXPECT_EQ(count(), before);
 }

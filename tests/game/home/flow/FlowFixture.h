@@ -15,11 +15,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/armory/ArmoryManager.h"
+#include "game/armory/screens/ArmoryCardUnlockedView.h"
 #include "game/battle/BattleGameDataManager.h"
 #include "game/core/base/ScreenLog.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/startup/LoaderScreen.h"
 #include "game/core/ui/menu/UI_Menu.h"
+#include "game/core/ui/menu/UI_footerPageBtn.h"
 #include "game/home/flow/GameManager.h"
 #include "game/home/flow/SceneController.h"
 #include "game/home/shell/HomeCamera.h"
@@ -101,6 +104,41 @@ protected:
         return nullptr;
     }
 
+    // Taps the continue button of the armory's unlock reveal when it is on screen and takes taps,
+    // as a player does to see every newly unlocked card before home is back.
+    void TapUnlockRevealContinue() {
+        engine::SceneObject* button = sceneManager.FindObjectByName("RevealContinueButton");
+        if (button == nullptr || !button->ActiveInHierarchy()) return;
+        if (engine::Button* b = button->GetComponent<engine::Button>(); b != nullptr && b->IsInteractable())
+            (void)input.ClickWidget(*b);
+    }
+
+    // Plays the player's part in the unlock reveal: taps its continue button while the reveal
+    // runs, then goes back from the armory page it ends on to the map page by its footer tab.
+    // True while the reveal or the way back takes the player's attention.
+    bool PlayThroughUnlockReveal() {
+        const ArmoryManager* armory = ArmoryManager::Instance();
+        const ArmoryCardUnlockedView* view = ArmoryCardUnlockedView::Instance();
+        const bool revealUp = (armory != nullptr && armory->cardUnlockAnimationInProcess) ||
+                              (view != nullptr && view->Owner().ActiveSelf());
+        if (revealUp) {
+            TapUnlockRevealContinue();
+            revealSeen = true;
+            return true;
+        }
+        if (revealSettle > 0) return --revealSettle > 0;
+        if (!revealSeen) return false;
+        revealSeen = false;
+        const UI_Menu* menu = UI_Menu::Instance();
+        if (menu == nullptr || menu->currentActivePage == MenuPage::MapPage) return false;
+        for (UI_footerPageBtn* tab :
+             menu->footerContainer->GetComponentsInChildren<UI_footerPageBtn>(engine::IncludeInactive::No))
+            if (tab->parentPage == MenuPage::MapPage)
+                (void)input.ClickWidget(*tab->GetComponent<engine::Button>());
+        revealSettle = 30; // the map page settles
+        return true;
+    }
+
     // Queries
 
     GameManager& Game() { return *GameManager::Instance(); }
@@ -137,6 +175,8 @@ protected:
     }
 
     engine::Input input;
+    bool revealSeen = false; // PlayThroughUnlockReveal saw a reveal that has not been left yet
+    int revealSettle = 0;    // frames it still waits after going back to the map page
     std::vector<std::string> lines;
     std::vector<int> lineFrames;
     engine::Subscription screenLines;

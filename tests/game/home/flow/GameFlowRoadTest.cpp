@@ -80,7 +80,11 @@ TEST_F(GameFlowRoad, ADefenceBattleLoadsBehindTheLoadingScreenEndsAndComesHomeOn
     Step(60);
     TapContinue();
     EXPECT_FALSE(Game().IsBattling());
-    ASSERT_TRUE(StepUntil([&] { return notices.homeAfterBattle == 1; }));
+    // The win unlocks the card of mission 4: the player sees it before home is back.
+    ASSERT_TRUE(StepUntil([&] {
+        TapUnlockRevealContinue();
+        return notices.homeAfterBattle == 1;
+    }));
     EXPECT_FALSE(IsBattleSceneThere());
     EXPECT_EQ(Game().BattleScene(), nullptr);
     EXPECT_TRUE(IsMenuShown());
@@ -93,10 +97,12 @@ TEST_F(GameFlowRoad, ADefenceBattleLoadsBehindTheLoadingScreenEndsAndComesHomeOn
     EXPECT_EQ(InterstitialRequests(), 0u);
 
     const std::vector<std::string> expected = {
-        "view LoaderScreen shown", "scene BattleScene loaded",   "view LoaderScreen hidden",
-        "page MapPage opened",     "view MenuScreen hidden",     "view OldBattleEndView shown",
-        "view LoaderScreen shown", "view MenuScreen shown",      "view OldBattleEndView hidden",
-        "page MapPage opened",     "scene BattleScene unloaded", "view LoaderScreen hidden"};
+        "view LoaderScreen shown", "scene BattleScene loaded", "view LoaderScreen hidden",
+        "page MapPage opened", "view MenuScreen hidden", "view OldBattleEndView shown",
+        "view LoaderScreen shown", "view MenuScreen shown", "view OldBattleEndView hidden",
+        "page MapPage opened", "scene BattleScene unloaded", "view LoaderScreen hidden",
+        // the card unlocked by the win, revealed on the armory page
+        "page ArmoryPage opened", "view ArmoryCardUnlockedView shown", "view ArmoryCardUnlockedView hidden"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -194,7 +200,10 @@ TEST_F(GameFlowRoad, InTheDefaultOrderTheInterstitialComesWhenLeavingTheEndScree
         TapContinue();
         EXPECT_EQ(InterstitialRequests(), before + 1);
         EXPECT_TRUE(Game().IsBattling()); // home waits for the ad
-        ASSERT_TRUE(StepUntil([&] { return notices.homeAfterBattle == 1; }));
+        ASSERT_TRUE(StepUntil([&] {
+            TapUnlockRevealContinue();
+            return notices.homeAfterBattle == 1;
+        }));
         EXPECT_FALSE(IsBattleSceneThere());
         EXPECT_EQ(notices.battleFinished, 1);
     }

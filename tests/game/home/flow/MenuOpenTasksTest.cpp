@@ -125,7 +125,10 @@ TEST_F(MenuOpenTasksFlow, ASecondWayHomeWhileOneRunsIsIgnoredAndALaterOneRunsAga
     EXPECT_TRUE(Game().IsReturningHome());
     Step(2);
     Game().OpenHomeAfterBattle(); // a second tap on the way home
-    ASSERT_TRUE(StepUntil([&] { return notices.count >= 1; }));
+    ASSERT_TRUE(StepUntil([&] {
+        TapUnlockRevealContinue();
+        return notices.count >= 1;
+    }));
     Step(120);
     EXPECT_EQ(notices.count, 1);
     EXPECT_FALSE(Game().IsReturningHome());

@@ -25,6 +25,7 @@ protected:
         bool inBattle = false;
         for (int frame = 0; frame < frameLimit && !autopilot.IsDone(); ++frame) {
             Step(1);
+            if (PlayThroughUnlockReveal()) continue; // cards the wins unlock are revealed on the way home
             autopilot.Step();
             if (!inBattle && IsBattleLoaded() && Game().IsBattling() && !IsEndScreenOpen()) {
                 inBattle = true;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+class Button;
+class Input;
+} // namespace engine
+
+class ArmoryCardController;
+
+// The autopilot's round in the armory, for a player past the onboarding: it opens the armory
+// page, opens the equipped gun's popup, upgrades the gun when the coins allow, closes the popup,
+// then equips another unlocked card (buying it first when it is not owned yet), and tries a card
+// for free when try mode offers one. Every tap is a real one; a purchase, upgrade, equip or trial
+// prints one line with the card id, its level as the tile shows it and the coins left. A tap
+// that opens nothing is a failure. Step() is called once per frame; IsDone() answers when the
+// round is over.
+class ArmoryAutoplay {
+public:
+    static constexpr int SettleFrames = 30; // for pages and popups to play out their animations
+
+    using Print = std::function<void(const std::string&)>;
+
+    ArmoryAutoplay(engine::Input& input, Print print);
+
+    void Step();
+    bool IsDone() const { return state == State::Done; }
+    // While the unlock reveal waits on the way home, taps its continue button as each card shows
+    // it, with one line per card revealed.
+    void ContinueReveal();
+    const std::vector<std::string>& Failures() const { return failures; }
+
+private:
+    enum class State { OpenPage, OpenGunPopup, Upgrade, ClosePopup, EquipAnother, TapEquip, Try, Done };
+
+    bool Tap(const engine::Button* button, const std::string& what);
+    void Fail(const std::string& what);
+    void Report(const std::string& action, const ArmoryCardController& card);
+    void OpenPage();
+    void OpenGunPopup();
+    void Upgrade();
+    void ClosePopup();
+    void EquipAnother();
+    void TapEquip();
+    void Try();
+    void Next(State next);
+
+    engine::Input& input;
+    Print print;
+    State state = State::OpenPage;
+    int wait = 0;
+    bool acted = false; // the current step has tapped and waits for the result
+    engine::Handle<ArmoryCardController> target;
+    engine::Handle<ArmoryCardController> revealContinued; // the reveal's copy last continued
+    std::vector<std::string> failures;
+};
