@@ -125,6 +125,8 @@ engine::Status GameRunner::Boot() {
 
     // Taps that hit no UI go down a camera ray to the colliders of the physics world.
     engine->input.SetWorldRaycaster(std::make_shared<engine::PhysicsWorldRaycaster>());
+    // Nothing of the runner reads the sounds' log: it would only grow, one record per sound.
+    engine->audio.PlayLog().SetRecording(false);
     if (auto s = GameAudioAssets::LoadClipTable(engine->audio.Clips()); !s.Ok())
         return engine::Status::Fail(Str("the audio clip table cannot be read: ", s.ErrorMessage()));
 
@@ -182,9 +184,14 @@ std::int64_t GameRunner::Run() {
     run.fast = options.fast;
     if (options.frames) run.maxFrames = *options.frames;
     if (options.seconds) run.maxLoopSeconds = *options.seconds;
-    if (Autoplay* autoplay = engine->autoplay.get()) {
-        run.afterFrame = [autoplay] { autoplay->Step(); };
-        run.stopWhen = [autoplay] { return autoplay->IsDone(); };
+    Autoplay* autoplay = engine->autoplay.get();
+    bool hookDone = false;
+    if (autoplay != nullptr || frameHook) {
+        run.stopWhen = [autoplay, &hookDone] { return hookDone || (autoplay != nullptr && autoplay->IsDone()); };
+        run.afterFrame = [this, autoplay, &hookDone] {
+            if (autoplay != nullptr) autoplay->Step();
+            if (frameHook && !frameHook(engine->scenes, engine->loop.FrameCount())) hookDone = true;
+        };
     }
     const auto wallStart = std::chrono::steady_clock::now();
     const std::int64_t frames = engine::RunFrames(engine->loop, run);

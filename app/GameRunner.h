@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,10 @@
 #include "app/RunnerOptions.h"
 #include "app/SaveFolderLock.h"
 #include "engine/core/Result.h"
+
+namespace engine {
+class SceneManager;
+} // namespace engine
 
 // Boots the engine for the game: frame loop, scenes, tweens, physics, audio, input, preferences
 // store, SDK stand-in and localization with its fonts; registers the game's scenes, then loads
@@ -32,6 +37,12 @@ public:
     bool AutoplayFailed() const;
     const std::string& SaveDir() const { return saveDir; }
 
+    // Called after every frame (after the autoplay), with the scenes and the loop's frame count;
+    // returning false ends the run. Tests and benchmarks measure a stretch of frames with it
+    // (it may step the loop itself: FrameLoop::Current()). Set before Run.
+    using FrameHook = std::function<bool(const engine::SceneManager& scenes, int frame)>;
+    void SetFrameHook(FrameHook hook) { frameHook = std::move(hook); }
+
 private:
     struct Engine;
     void InstallNotices();
@@ -39,5 +50,6 @@ private:
     RunnerOptions options;
     std::string saveDir;
     std::optional<SaveFolderLock> saveLock; // released after the engine has closed the save
+    FrameHook frameHook;
     std::unique_ptr<Engine> engine;
 };

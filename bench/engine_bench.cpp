@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/ComponentFrame.h"
 #include "bench/support/VirtualBaseline.h"
 #include "engine/core/Log.h"
 #include "engine/events/Signal.h"
@@ -24,57 +25,32 @@
 
 namespace {
 
-constexpr int Items = 10000;
+constexpr int Items = bench::ComponentFrameItems;
 constexpr float Dt = 1.0f / 60;
 
-struct QuietLog {
-    engine::LogCapture capture;
-};
-
-class EmptyUpdate final : public engine::Component {
-protected:
-    void Update() override { benchmark::ClobberMemory(); }
-};
+using bench::BenchEngine;
 
 struct VirtualImpl final : bench::VirtualBase {
     void Update() override { benchmark::ClobberMemory(); }
 };
 
-// A fresh engine with one loaded, active scene.
-struct BenchEngine {
-    QuietLog quiet;
-    engine::FrameLoop loop;
-    engine::SceneManager scenes{loop};
-    engine::Scene* scene = nullptr;
-    BenchEngine() {
-        scenes.RegisterScene("Bench", [](engine::Scene&) {});
-        scene = &scenes.LoadScene("Bench");
-    }
-};
-
 void ReportFrame(benchmark::State& state, std::uint64_t allocsBefore, int items) {
-    std::uint64_t allocs = bench::AllocationCount() - allocsBefore;
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs) / state.iterations());
-    state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations()) * items,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::ReportPerItem(state, allocsBefore, items);
 }
 
 void BM_VirtualCallBaseline(benchmark::State& state) {
     std::vector<std::unique_ptr<bench::VirtualBase>> items;
-    for (int i = 0; i < Items; ++i) items.push_back(std::make_unique<VirtualImpl>());
+    for (int i = 0; i < Items; ++i)
+        items.push_back(std::make_unique<VirtualImpl>());
     std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state) bench::UpdateAll(items);
+    for (auto _ : state)
+        bench::UpdateAll(items);
     ReportFrame(state, before, Items);
 }
 BENCHMARK(BM_VirtualCallBaseline);
 
 void BM_ComponentFrame(benchmark::State& state) {
-    BenchEngine e;
-    for (int i = 0; i < Items; ++i) e.scene->Spawn<EmptyUpdate>("c");
-    for (int i = 0; i < 3; ++i) e.loop.Step(Dt);  // warm: starts run, lists settle
-    std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state) e.loop.Step(Dt);
-    ReportFrame(state, before, Items);
+    bench::RunComponentFrame(state);
 }
 BENCHMARK(BM_ComponentFrame);
 
@@ -84,44 +60,53 @@ public:
 
 private:
     engine::Routine Loop() {
-        for (;;) co_await engine::NextFrame();
+        for (;;)
+            co_await engine::NextFrame();
     }
 };
 
 void BM_RoutinesWaitingAFrame(benchmark::State& state) {
     BenchEngine e;
     auto& holder = e.scene->CreateObject("routines");
-    for (int i = 0; i < Items; ++i) holder.AddComponent<Waiter>().Begin();
+    const int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i)
+        holder.AddComponent<Waiter>().Begin();
     // The component updates are empty; subtract BM_ComponentFrame per component if needed.
-    for (int i = 0; i < 3; ++i) e.loop.Step(Dt);
+    for (int i = 0; i < 3; ++i)
+        e.loop.Step(Dt);
     std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state) e.loop.Step(Dt);
-    ReportFrame(state, before, Items);
+    for (auto _ : state)
+        e.loop.Step(Dt);
+    ReportFrame(state, before, n);
 }
-BENCHMARK(BM_RoutinesWaitingAFrame);
+BENCHMARK(BM_RoutinesWaitingAFrame)->Arg(Items);
 
 void BM_RunningTweens(benchmark::State& state) {
     BenchEngine e;
     engine::TweenManager tweens{e.loop};
-    std::vector<float> values(Items, 0.0f);
-    for (int i = 0; i < Items; ++i) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<float> values(n, 0.0f);
+    for (int i = 0; i < n; ++i) {
         float* v = &values[static_cast<std::size_t>(i)];
         tweens.To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f)
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
-    for (int i = 0; i < 3; ++i) e.loop.Step(Dt);
+    for (int i = 0; i < 3; ++i)
+        e.loop.Step(Dt);
     std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state) e.loop.Step(Dt);
-    ReportFrame(state, before, Items);
+    for (auto _ : state)
+        e.loop.Step(Dt);
+    ReportFrame(state, before, n);
     benchmark::DoNotOptimize(values.data());
 }
-BENCHMARK(BM_RunningTweens);
+BENCHMARK(BM_RunningTweens)->Arg(Items);
 
 void BM_SignalHundredSubscribers(benchmark::State& state) {
     engine::Signal<int> signal;
     std::vector<engine::Subscription> subs;
     int sum = 0;
-    for (int i = 0; i < 100; ++i) subs.push_back(signal.Subscribe([&sum](int v) { sum += v; }));
+    for (int i = 0; i < 100; ++i)
+        subs.push_back(signal.Subscribe([&sum](int v) { sum += v; }));
     std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         signal.Emit(1);
@@ -132,7 +117,7 @@ void BM_SignalHundredSubscribers(benchmark::State& state) {
 BENCHMARK(BM_SignalHundredSubscribers);
 
 void BM_PrefsWrite20KB(benchmark::State& state) {
-    QuietLog quiet;
+    engine::LogCapture quiet;
     auto dir = std::filesystem::temp_directory_path() / "flak-bench-prefs";
     std::filesystem::remove_all(dir);
     auto store = engine::SqlitePrefsStore::Open(dir / "prefs.sqlite");
@@ -146,7 +131,8 @@ void BM_PrefsWrite20KB(benchmark::State& state) {
         text[static_cast<std::size_t>(n++ % 1000)] = 'y';
         if (!store.Value()->SetString("game_data", text).Ok()) state.SkipWithError("write failed");
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
     store = engine::Result<std::unique_ptr<engine::SqlitePrefsStore>>::Fail("closed");
     std::filesystem::remove_all(dir);
 }

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -151,6 +152,109 @@ void BM_FindPairs(benchmark::State& state) {
     state.counters["pairs"] = benchmark::Counter(pairs / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FindPairs)->ArgName("sweep")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A battle's shape: 300 enemy units (kinematic bodies with solid boxes and spheres) flying
+// over a 400 m field, 500 projectiles (sphere triggers on kinematic bodies) flying out from the
+// turret, a ground and 20 buildings. Layers as a battle sets them: enemies ignore each other,
+// projectiles ignore each other, projectiles hit enemies and the scenery.
+constexpr int EnemyLayer = 8;
+constexpr int ProjectileLayer = 9;
+constexpr int Enemies = 300;
+constexpr int Projectiles = 500;
+constexpr float FieldHalf = 200.0f;
+
+struct Battle {
+    std::vector<Mover> enemies;
+    std::vector<Mover> projectiles;
+};
+
+engine::Vector3 FieldPoint(engine::RandomGenerator& random) {
+    return {random.Range(-FieldHalf, FieldHalf), random.Range(5.0f, 80.0f),
+            random.Range(-FieldHalf, FieldHalf)};
+}
+
+Battle BuildBattle(BenchEngine& e) {
+    engine::RandomGenerator random(13);
+    e.world.IgnoreLayerCollision(EnemyLayer, EnemyLayer);
+    e.world.IgnoreLayerCollision(ProjectileLayer, ProjectileLayer);
+    Battle battle;
+    engine::SceneObject& ground = e.scene->CreateObject("Ground");
+    ground.GetTransform().SetPosition({0, -1, 0});
+    ground.AddComponent<engine::BoxCollider>().SetSize({2 * FieldHalf, 2, 2 * FieldHalf});
+    for (int i = 0; i < 20; ++i) {
+        engine::SceneObject& o = e.scene->CreateObject("Building");
+        o.GetTransform().SetPosition(
+            {random.Range(-FieldHalf, FieldHalf), 10, random.Range(-FieldHalf, FieldHalf)});
+        o.AddComponent<engine::BoxCollider>().SetSize(
+            {random.Range(8.0f, 20.0f), 20, random.Range(8.0f, 20.0f)});
+    }
+    for (int i = 0; i < Enemies; ++i) {
+        engine::SceneObject& o = e.scene->CreateObject("Enemy");
+        o.SetLayer(EnemyLayer);
+        o.GetTransform().SetPosition(FieldPoint(random));
+        auto& body = o.AddComponent<engine::Rigidbody>();
+        body.SetIsKinematic(true);
+        if (i % 2 == 0)
+            o.AddComponent<engine::BoxCollider>().SetSize(
+                {random.Range(4.0f, 12.0f), 3, random.Range(4.0f, 12.0f)});
+        else
+            o.AddComponent<engine::SphereCollider>().SetRadius(random.Range(1.5f, 4.0f));
+        engine::Vector3 heading = random.OnUnitSphere();
+        heading.y *= 0.1f;
+        battle.enemies.push_back({&body, heading * random.Range(10.0f, 40.0f)});
+    }
+    for (int i = 0; i < Projectiles; ++i) {
+        engine::SceneObject& o = e.scene->CreateObject("Projectile");
+        o.SetLayer(ProjectileLayer);
+        engine::Vector3 direction = random.OnUnitSphere();
+        direction.y = std::fabs(direction.y) * 0.3f;
+        o.GetTransform().SetPosition(direction * random.Range(0.0f, FieldHalf));
+        auto& body = o.AddComponent<engine::Rigidbody>();
+        body.SetIsKinematic(true);
+        auto& c = o.AddComponent<engine::SphereCollider>();
+        c.SetRadius(0.3f);
+        c.SetIsTrigger(true);
+        battle.projectiles.push_back({&body, direction.Normalized() * 120.0f});
+    }
+    return battle;
+}
+
+// Enemies turn back at the field's edge; a projectile that leaves the field is fired again
+// from the turret, as a pooled one is.
+void MoveBattle(Battle& battle) {
+    for (Mover& m : battle.enemies) {
+        engine::Vector3 p = m.body->Position() + m.velocity * Dt;
+        if (p.x < -FieldHalf || p.x > FieldHalf) m.velocity.x = -m.velocity.x;
+        if (p.y < 5.0f || p.y > 80.0f) m.velocity.y = -m.velocity.y;
+        if (p.z < -FieldHalf || p.z > FieldHalf) m.velocity.z = -m.velocity.z;
+        m.body->MovePosition(p);
+    }
+    for (Mover& m : battle.projectiles) {
+        engine::Vector3 p = m.body->Position() + m.velocity * Dt;
+        if (std::fabs(p.x) > FieldHalf || std::fabs(p.z) > FieldHalf || p.y > 100.0f) p = {0, 2, 0};
+        m.body->MovePosition(p);
+    }
+}
+
+void BM_BattleStep(benchmark::State& state) {
+    BenchEngine e;
+    Battle battle = BuildBattle(e);
+    e.world.SetBroadphase(MethodOf(state));
+    for (int i = 0; i < 30; ++i) { // the volley spreads out, contacts begin
+        MoveBattle(battle);
+        e.world.Simulate(Dt);
+    }
+    if (!SameContactsBothWays(e.world)) {
+        state.SkipWithError("the broadphases disagree");
+        return;
+    }
+    state.counters["contacts"] = benchmark::Counter(static_cast<double>(e.world.ContactCount()));
+    for (auto _ : state) {
+        MoveBattle(battle);
+        e.world.Simulate(Dt);
+    }
+}
+BENCHMARK(BM_BattleStep)->ArgName("sweep")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // 1,000 colliders of the three kinds; rays from the centre in random directions.
 void BM_Raycast(benchmark::State& state) {

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -147,9 +148,16 @@ void BM_FollowersFrame(benchmark::State& state) {
         follower.SetWrapMode(engine::SplineWrapMode::Loop);
         follower.SetPercent(starts[static_cast<std::size_t>(i)]);
     }
-    e.loop.Step(1.0f / 60); // starts them
+    for (int i = 0; i < 120; ++i) // starts them; every list reaches its working size
+        e.loop.Step(1.0f / 60);
+    const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state)
         e.loop.Step(1.0f / 60);
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / iterations);
+    state.counters["per_item"] =
+        benchmark::Counter(iterations * 100, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FollowersFrame);
 

@@ -9,7 +9,7 @@ namespace engine {
 AudioClip::AudioClip(std::string clipName, float lengthSeconds)
     : name(std::move(clipName)), length(lengthSeconds) {
     Require(std::isfinite(lengthSeconds) && lengthSeconds >= 0.0f,
-            "AudioClip " + name + " needs a finite, non-negative length");
+            [&] { return "AudioClip " + name + " needs a finite, non-negative length"; });
 }
 
 } // namespace engine

@@ -36,11 +36,17 @@ public:
     const AudioPlayRecord* Last() const { return records.empty() ? nullptr : &records.back(); }
     void Clear() { records.clear(); }
 
+    // On by default; off, nothing is recorded (and no record is built), for a run that reads no
+    // log and must not grow one without bound.
+    void SetRecording(bool on) { recording = on; }
+    bool IsRecording() const { return recording; }
+
     // Raised after each record is added.
     Signal<const AudioPlayRecord&>& Recorded() { return recorded; }
 
 private:
     std::vector<AudioPlayRecord> records;
+    bool recording = true;
     Signal<const AudioPlayRecord&> recorded;
 };
 

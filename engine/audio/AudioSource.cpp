@@ -127,6 +127,7 @@ void AudioSource::SetTime(float seconds) {
 
 void AudioSource::OnEnable() {
     lastClock = UnscaledClock();
+    if (oneShots.capacity() == 0) oneShots.reserve(ReservedOneShots); // the first shots grow nothing
     if (playOnAwake && clip) StartClip(AudioPlayKind::Play);
 }
 
@@ -140,6 +141,7 @@ void AudioSource::Update() {
     const float now = UnscaledClock();
     const float since = lastClock;
     lastClock = now;
+    if (state == State::Stopped && oneShots.empty()) return; // idle: nothing advances
     const AudioSystem* system = AudioSystem::TryCurrent();
     if (paused || (system && system->IsPaused())) return;
 
@@ -177,7 +179,7 @@ void AudioSource::AdvanceClip(float seconds) {
 
 void AudioSource::Record(AudioPlayKind kind, const AudioClip& played, float volumeScale) const {
     AudioSystem* system = AudioSystem::TryCurrent();
-    if (!system) return;
+    if (!system || !system->PlayLog().IsRecording()) return;
     const FrameLoop* frameLoop = FrameLoop::TryCurrent();
     AudioPlayRecord record;
     record.frame = frameLoop ? frameLoop->FrameCount() : 0;

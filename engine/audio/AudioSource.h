@@ -90,6 +90,7 @@ private:
     bool paused = false;
     float time = 0.0f;
     float delayLeft = 0.0f; // unscaled seconds until a delayed play starts
+    static constexpr std::size_t ReservedOneShots = 4;
     std::vector<AudioOneShot> oneShots;
     float lastClock = 0.0f; // unscaled clock reading the state is current at
     float clipSince = 0.0f; // clock reading when the clip was last (re)started

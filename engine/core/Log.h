@@ -1,10 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Str.h"
 
 namespace engine {
 
@@ -55,13 +56,5 @@ private:
     Log::Sink previous;
     bool echo = false;
 };
-
-// Builds a message from stream-able parts: Str("level ", 3) == "level 3".
-template <class... Parts>
-std::string Str(const Parts&... parts) {
-    std::ostringstream out;
-    (out << ... << parts);
-    return out.str();
-}
 
 } // namespace engine

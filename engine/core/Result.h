@@ -14,8 +14,7 @@ struct Error {
 };
 
 // A value or an error message, for expected failures (corrupt data, missing files).
-template <class T>
-class [[nodiscard]] Result {
+template <class T> class [[nodiscard]] Result {
 public:
     Result(T value) : state(std::in_place_index<0>, std::move(value)) {}
     Result(Error error) : state(std::in_place_index<1>, std::move(error)) {}
@@ -26,15 +25,18 @@ public:
     explicit operator bool() const { return Ok(); }
 
     T& Value() & {
-        Require(Ok(), "Result::Value on an error: " + ErrorMessageOrEmpty());
+        if (!Ok()) [[unlikely]]
+            ThrowValueOnError();
         return std::get<0>(state);
     }
     const T& Value() const& {
-        Require(Ok(), "Result::Value on an error: " + ErrorMessageOrEmpty());
+        if (!Ok()) [[unlikely]]
+            ThrowValueOnError();
         return std::get<0>(state);
     }
     T&& Value() && {
-        Require(Ok(), "Result::Value on an error: " + ErrorMessageOrEmpty());
+        if (!Ok()) [[unlikely]]
+            ThrowValueOnError();
         return std::get<0>(std::move(state));
     }
     T ValueOr(T fallback) const { return Ok() ? std::get<0>(state) : std::move(fallback); }
@@ -45,7 +47,10 @@ public:
     }
 
 private:
-    std::string ErrorMessageOrEmpty() const { return Ok() ? std::string() : std::get<1>(state).message; }
+    // The message is built only here, on the failing path.
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowValueOnError() const {
+        detail::ThrowContractError("Result::Value on an error: " + std::get<1>(state).message);
+    }
     std::variant<T, Error> state;
 };
 

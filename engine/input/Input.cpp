@@ -36,15 +36,16 @@ int MousePointerIdFor(InputButton button) {
     return Input::MousePointerId;
 }
 
-bool IsMousePointer(int pointerId) { return pointerId < 0; }
+bool IsMousePointer(int pointerId) {
+    return pointerId < 0;
+}
 
 // The first object from start upwards with an active and enabled handler of type H.
-template <class H>
-SceneObject* EventHandlerOf(SceneObject* start) {
+template <class H> SceneObject* EventHandlerOf(SceneObject* start) {
     for (SceneObject* o = start; o != nullptr; o = o->Parent()) {
         if (o->IsDestroyed()) continue;
         for (const auto& c : o->Components())
-            if (!c->IsDestroyed() && c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return o;
+            if (!c->IsDestroyed() && c->IsActiveAndEnabled() && ComponentCast<H>(c.get())) return o;
     }
     return nullptr;
 }
@@ -55,11 +56,12 @@ template <class H>
 bool Execute(SceneObject* target, PointerEventData& data, void (H::*method)(PointerEventData&)) {
     if (!target || target->IsDestroyed()) return false;
     std::vector<Component*> snapshot;
-    for (const auto& c : target->Components()) snapshot.push_back(c.get());
+    for (const auto& c : target->Components())
+        snapshot.push_back(c.get());
     bool any = false;
     for (Component* c : snapshot) {
         if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
-        H* handler = dynamic_cast<H*>(c);
+        H* handler = ComponentCast<H>(c);
         if (!handler) continue;
         any = true;
         try {
@@ -72,7 +74,8 @@ bool Execute(SceneObject* target, PointerEventData& data, void (H::*method)(Poin
 }
 
 template <class H>
-SceneObject* ExecuteHierarchy(SceneObject* start, PointerEventData& data, void (H::*method)(PointerEventData&)) {
+SceneObject* ExecuteHierarchy(SceneObject* start, PointerEventData& data,
+                              void (H::*method)(PointerEventData&)) {
     SceneObject* handler = EventHandlerOf<H>(start);
     if (handler) Execute<H>(handler, data, method);
     return handler;
@@ -80,7 +83,8 @@ SceneObject* ExecuteHierarchy(SceneObject* start, PointerEventData& data, void (
 
 std::vector<SceneObject*> Ancestry(SceneObject* o) {
     std::vector<SceneObject*> out;
-    for (; o != nullptr; o = o->Parent()) out.push_back(o);
+    for (; o != nullptr; o = o->Parent())
+        out.push_back(o);
     return out;
 }
 
@@ -91,14 +95,18 @@ Input::Input() {
     step = FrameLoop::Current().AddStep(FramePhase::Update, UpdateStepOrder, [this] { BeginFrame(); });
 }
 
-Input::~Input() { std::erase(Instances(), this); }
+Input::~Input() {
+    std::erase(Instances(), this);
+}
 
 Input& Input::Current() {
     Require(!Instances().empty(), "No Input system exists");
     return *Instances().back();
 }
 
-Input* Input::TryCurrent() { return Instances().empty() ? nullptr : Instances().back(); }
+Input* Input::TryCurrent() {
+    return Instances().empty() ? nullptr : Instances().back();
+}
 
 // Injection
 
@@ -132,7 +140,8 @@ void Input::InjectMouseUp(Vector2 position, InputButton button) {
 }
 
 void Input::InjectMouseWheel(Vector2 delta) {
-    queue.push_back({InputEventType::MouseWheel, MousePointerId, InputButton::Left, mousePosition, delta, false});
+    queue.push_back(
+        {InputEventType::MouseWheel, MousePointerId, InputButton::Left, mousePosition, delta, false});
 }
 
 void Input::BeginFrame() {
@@ -141,7 +150,9 @@ void Input::BeginFrame() {
     pinchDelta = 0.0f;
     pressedThisFrame = false;
     releasedThisFrame = false;
-    std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches) {
         t.phase = TouchPhase::Stationary;
         t.delta = {};
@@ -164,13 +175,15 @@ void Input::ProcessEvents() {
 std::optional<int> Input::PrimaryTouchId() const {
     std::optional<int> id;
     for (const Touch& t : touches)
-        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled && (!id || t.fingerId < *id)) id = t.fingerId;
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled && (!id || t.fingerId < *id))
+            id = t.fingerId;
     return id;
 }
 
 Touch* Input::FindActiveTouch(int fingerId) {
     for (Touch& t : touches)
-        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            return &t;
     return nullptr;
 }
 
@@ -218,7 +231,8 @@ void Input::UpdatePinchBaseline() {
         pinchDistance = 0.0f;
         return;
     }
-    std::sort(active.begin(), active.end(), [](const Touch* a, const Touch* b) { return a->fingerId < b->fingerId; });
+    std::sort(active.begin(), active.end(),
+              [](const Touch* a, const Touch* b) { return a->fingerId < b->fingerId; });
     pinchDistance = Vector2::Distance(active[0]->position, active[1]->position);
 }
 
@@ -226,7 +240,7 @@ void Input::HandleEvent(const InputEvent& raw) {
     InputEvent e = raw;
     switch (e.type) {
     case InputEventType::TouchDown: {
-        if (FindActiveTouch(e.pointerId)) PointerCancel(e.pointerId);  // a finger cannot go down twice
+        if (FindActiveTouch(e.pointerId)) PointerCancel(e.pointerId); // a finger cannot go down twice
         touches.push_back({e.pointerId, e.position, {}, e.position, TouchPhase::Began});
         e.isPrimary = PrimaryTouchId() == e.pointerId;
         if (e.isPrimary) pointerPosition = e.position;
@@ -282,7 +296,8 @@ void Input::HandleEvent(const InputEvent& raw) {
             pointerPosition = e.position;
             pointerDelta += e.delta;
         }
-        for (int id : {MousePointerId, MousePointerId - 1, MousePointerId - 2}) PointerMove(id, e.position);
+        for (int id : {MousePointerId, MousePointerId - 1, MousePointerId - 2})
+            PointerMove(id, e.position);
         break;
     case InputEventType::MouseDown:
         mousePosition = e.position;
@@ -348,14 +363,16 @@ void Input::PointerDown(int pointerId, Vector2 position, InputButton button) {
     SceneObject* target = hit.object.Get();
     UpdateHover(data, target);
 
-    SceneObject* press = ExecuteHierarchy<IPointerDownHandler>(target, data, &IPointerDownHandler::OnPointerDown);
+    SceneObject* press =
+        ExecuteHierarchy<IPointerDownHandler>(target, data, &IPointerDownHandler::OnPointerDown);
     if (!press) press = EventHandlerOf<IPointerClickHandler>(target);
     data.pointerPress = Handle<SceneObject>(press);
     data.rawPointerPress = Handle<SceneObject>(target);
     SceneObject* drag = EventHandlerOf<IDragHandler>(target);
     data.pointerDrag = Handle<SceneObject>(drag);
     if (drag)
-        Execute<IInitializePotentialDragHandler>(drag, data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        Execute<IInitializePotentialDragHandler>(drag, data,
+                                                 &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void Input::PointerMove(int pointerId, Vector2 position) {
@@ -445,7 +462,8 @@ void Input::Scroll(Vector2 delta) {
     data.position = mousePosition;
     data.scrollDelta = delta;
     data.pointerCurrentRaycast = Raycast(mousePosition);
-    ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.object.Get(), data, &IScrollHandler::OnScroll);
+    ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.object.Get(), data,
+                                     &IScrollHandler::OnScroll);
     data.scrollDelta = {};
 }
 
@@ -461,7 +479,7 @@ SceneObject* Input::Click(Vector2 screenPoint) {
 }
 
 std::optional<Vector2> Input::WidgetScreenPoint(const Component& widget) const {
-    const auto* rect = dynamic_cast<const RectTransform*>(&widget.GetTransform());
+    const auto* rect = ComponentCast<RectTransform>(&widget.GetTransform());
     const Canvas* canvas = widget.Owner().GetComponentInParent<Canvas>();
     if (!rect || !canvas) return std::nullopt;
     return RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(), rect->WorldCenter());
@@ -474,14 +492,17 @@ bool Input::ClickWidget(const Component& widget) {
     if (!point) return false;
     RaycastResult hit = Raycast(*point);
     if (EventHandlerOf<IPointerClickHandler>(hit.object.Get()) != &widget.Owner()) return false;
-    if (const auto* selectable = dynamic_cast<const Selectable*>(&widget); selectable && !selectable->IsInteractable())
+    if (const auto* selectable = ComponentCast<Selectable>(&widget);
+        selectable && !selectable->IsInteractable())
         return false;
     return Click(*point) == &widget.Owner();
 }
 
 // Hit tests
 
-std::vector<RaycastResult> Input::RaycastAll(Vector2 screenPoint) const { return UiRaycaster::RaycastAll(screenPoint); }
+std::vector<RaycastResult> Input::RaycastAll(Vector2 screenPoint) const {
+    return UiRaycaster::RaycastAll(screenPoint);
+}
 
 RaycastResult Input::Raycast(Vector2 screenPoint) const {
     std::vector<RaycastResult> ui = RaycastAll(screenPoint);
@@ -489,7 +510,9 @@ RaycastResult Input::Raycast(Vector2 screenPoint) const {
     return RaycastWorld(screenPoint).value_or(RaycastResult{});
 }
 
-bool Input::IsScreenPointOverUI(Vector2 screenPoint) const { return !RaycastAll(screenPoint).empty(); }
+bool Input::IsScreenPointOverUI(Vector2 screenPoint) const {
+    return !RaycastAll(screenPoint).empty();
+}
 
 bool Input::IsPointerOverUI(std::optional<int> pointerId) const {
     if (!pointerId) return IsScreenPointOverUI(pointerPosition);
@@ -498,7 +521,9 @@ bool Input::IsPointerOverUI(std::optional<int> pointerId) const {
     return t && IsScreenPointOverUI(t->position);
 }
 
-void Input::SetWorldCamera(Camera* camera) { worldCamera = Handle<Camera>(camera); }
+void Input::SetWorldCamera(Camera* camera) {
+    worldCamera = Handle<Camera>(camera);
+}
 
 Camera* Input::WorldCamera() const {
     if (Camera* camera = worldCamera.Get()) return camera;

@@ -24,10 +24,11 @@ InputAction::InputAction(std::string actionName, InputActionType actionType, std
                binding[touchPrefix.size()] >= '0' && binding[touchPrefix.size()] <= '9') {
         finger = binding[touchPrefix.size()] - '0';
         std::string control = binding.substr(touchPrefix.size() + 1);
-        Require(control == "/press" || control == "/position", "Unknown input binding " + binding);
+        Require(control == "/press" || control == "/position",
+                [&] { return "Unknown input binding " + binding; });
         source = control == "/press" ? Source::TouchPress : Source::TouchPosition;
     } else {
-        Require(false, "Unknown input binding " + binding);
+        Require(false, [&] { return "Unknown input binding " + binding; });
     }
 }
 

@@ -6,8 +6,9 @@
 namespace engine {
 
 void BoxCollider::SetSize(Vector3 value) {
-    Require(value.x >= 0.0f && value.y >= 0.0f && value.z >= 0.0f,
-            Str("BoxCollider::SetSize: negative size (", value.x, ", ", value.y, ", ", value.z, ")"));
+    Require(value.x >= 0.0f && value.y >= 0.0f && value.z >= 0.0f, [&] {
+        return Str("BoxCollider::SetSize: negative size (", value.x, ", ", value.y, ", ", value.z, ")");
+    });
     size = value;
 }
 

@@ -8,12 +8,12 @@
 namespace engine {
 
 void CapsuleCollider::SetRadius(float value) {
-    Require(value >= 0.0f, Str("CapsuleCollider::SetRadius: negative radius ", value));
+    Require(value >= 0.0f, [&] { return Str("CapsuleCollider::SetRadius: negative radius ", value); });
     radius = value;
 }
 
 void CapsuleCollider::SetHeight(float value) {
-    Require(value >= 0.0f, Str("CapsuleCollider::SetHeight: negative height ", value));
+    Require(value >= 0.0f, [&] { return Str("CapsuleCollider::SetHeight: negative height ", value); });
     height = value;
 }
 

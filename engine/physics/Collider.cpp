@@ -11,8 +11,6 @@
 
 namespace engine {
 
-static_assert(std::is_final_v<Rigidbody>, "AttachedRigidbody tests the exact type");
-
 Collider::~Collider() {
     PhysicsWorld::ForgetColliderEverywhere(*this);
 }
@@ -88,15 +86,13 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) c
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    // Rigidbody is final, so an exact type test is enough, and cheaper than a cast: this runs for
-    // every collider at every step.
+    // The typed lookup, not typeid: comparing type_info of different types calls strcmp, and
+    // this runs for every collider at every step.
     for (const SceneObject* o = &Owner(); o != nullptr; o = o->Parent())
-        for (const auto& c : o->Components()) {
-            Component& component = *c;
-            if (typeid(component) != typeid(Rigidbody)) continue;
-            auto& body = static_cast<Rigidbody&>(component);
-            if (!body.IsDestroyed() && body.Enabled()) return &body;
-        }
+        for (const auto& c : o->Components())
+            if (Rigidbody* body = ComponentCast<Rigidbody>(c.get());
+                body && !body->IsDestroyed() && body->Enabled())
+                return body;
     return nullptr;
 }
 

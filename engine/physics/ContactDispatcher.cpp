@@ -4,17 +4,25 @@
 #include <vector>
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/ScratchStack.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 
 namespace {
+ScratchStack<std::vector<Handle<Component>>>& Snapshots() {
+    static ScratchStack<std::vector<Handle<Component>>> snapshots;
+    return snapshots;
+}
+
 template <class Call> void ForEachComponent(SceneObject& target, Call call) {
     if (target.IsDestroyed() || !target.ActiveInHierarchy()) return;
-    // Handles, so hooks may destroy or add components while we walk the list.
-    std::vector<Handle<Component>> snapshot;
-    snapshot.reserve(target.Components().size());
+    // Handles, so hooks may destroy or add components while we walk the list; a hook may
+    // cause contacts of its own, which take the next level's list.
+    const auto lease = Snapshots().Acquire();
+    std::vector<Handle<Component>>& snapshot = lease.Value();
+    snapshot.clear();
     for (const auto& c : target.Components())
         snapshot.emplace_back(c.get());
     for (const Handle<Component>& h : snapshot) {

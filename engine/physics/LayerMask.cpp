@@ -40,7 +40,7 @@ const std::string& LayerMask::LayerToName(int layer) {
 
 void LayerMask::SetLayerName(int layer, std::string name) {
     Require(layer >= 0 && layer < LayerCount,
-            Str("LayerMask::SetLayerName: layer ", layer, " is not in 0..31"));
+            [&] { return Str("LayerMask::SetLayerName: layer ", layer, " is not in 0..31"); });
     Names()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 

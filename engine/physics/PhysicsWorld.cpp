@@ -55,8 +55,10 @@ PhysicsWorld* PhysicsWorld::TryCurrent() {
 // Settings
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, IgnoreCollision ignore) {
-    Require(ValidLayer(layerA) && ValidLayer(layerB),
-            Str("PhysicsWorld::IgnoreLayerCollision: layers ", layerA, " and ", layerB, " must be in 0..31"));
+    Require(ValidLayer(layerA) && ValidLayer(layerB), [&] {
+        return Str("PhysicsWorld::IgnoreLayerCollision: layers ", layerA, " and ", layerB,
+                   " must be in 0..31");
+    });
     auto a = static_cast<std::size_t>(layerA), b = static_cast<std::size_t>(layerB);
     if (ignore == IgnoreCollision::Yes) {
         layerCollision[a] &= ~(1u << layerB);
@@ -68,14 +70,16 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, IgnoreCollision 
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
-    Require(ValidLayer(layerA) && ValidLayer(layerB), Str("PhysicsWorld::GetIgnoreLayerCollision: layers ",
-                                                          layerA, " and ", layerB, " must be in 0..31"));
+    Require(ValidLayer(layerA) && ValidLayer(layerB), [&] {
+        return Str("PhysicsWorld::GetIgnoreLayerCollision: layers ", layerA, " and ", layerB,
+                   " must be in 0..31");
+    });
     return (layerCollision[static_cast<std::size_t>(layerA)] >> layerB & 1u) == 0;
 }
 
 int PhysicsWorld::GetLayerCollisionMask(int layer) const {
     Require(ValidLayer(layer),
-            Str("PhysicsWorld::GetLayerCollisionMask: layer ", layer, " must be in 0..31"));
+            [&] { return Str("PhysicsWorld::GetLayerCollisionMask: layer ", layer, " must be in 0..31"); });
     return static_cast<int>(layerCollision[static_cast<std::size_t>(layer)]);
 }
 
@@ -126,7 +130,7 @@ void PhysicsWorld::ForgetColliderEverywhere(const Collider& collider) {
 // Stepping
 
 void PhysicsWorld::Simulate(float dt) {
-    Require(dt > 0.0f, Str("PhysicsWorld::Simulate: step must be positive, got ", dt));
+    Require(dt > 0.0f, [&] { return Str("PhysicsWorld::Simulate: step must be positive, got ", dt); });
     Require(!impl->simulating, "PhysicsWorld::Simulate: called again from inside the step");
     struct Reentry {
         bool& flag;
@@ -136,6 +140,8 @@ void PhysicsWorld::Simulate(float dt) {
 
     ++stepCount;
     impl->Compact(serial);
+    // Nothing to move, find or end (the home screen has no physics at all).
+    if (impl->colliders.empty() && impl->bodies.empty() && impl->records.empty()) return;
     impl->StepBodies(dt, gravity);
     GatherProxies(impl->colliders, impl->proxies);
     FindPairs(broadphase, impl->proxies, layerCollision, impl->sweep, impl->found);

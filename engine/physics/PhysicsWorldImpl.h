@@ -86,6 +86,12 @@ struct SweepAcross {
     float lo1, hi1, lo2, hi2;
     std::uint32_t index;
 };
+// A box in one stripe's sweep list, in sorted order.
+struct StripeEntry {
+    float lo, hi; // along the sweep axis
+    SweepAcross across;
+    std::uint32_t firstStripe; // the lowest stripe the box is in
+};
 struct SweepState {
     std::vector<SweepBox> boxes;
     // Scratch of the sweep, in sorted order.
@@ -93,12 +99,23 @@ struct SweepState {
     std::vector<SweepAcross> across;
     int axis = -1;   // none chosen yet
     int axisAge = 0; // steps since it was chosen
+    // The sweep runs in stripes across a second axis, so boxes far apart on it are never
+    // compared; a box lies in every stripe it overlaps.
+    int stripeAxis = 0;
+    float stripeStart = 0.0f;
+    float stripeWidth = 1.0f;
+    std::uint32_t stripeCount = 1;
+    std::vector<std::vector<StripeEntry>> stripes;
 };
 
-// A member of the world, with its id worked out once.
+// A member of the world, with its id worked out once and its body looked up again only when
+// the hierarchy or some body's enabled state changed.
 struct ColliderEntry {
     Handle<Collider> handle;
     std::uint64_t id = 0;
+    mutable Rigidbody* body = nullptr;
+    mutable std::uint64_t bodyHierarchy = ~std::uint64_t{0}; // SceneObject::HierarchyVersion then
+    mutable std::uint64_t bodyStates = 0;                    // Rigidbody::StateVersion then
 };
 
 void GatherProxies(const std::vector<ColliderEntry>& colliders, std::vector<Proxy>& out);

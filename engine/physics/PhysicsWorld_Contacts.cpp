@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ScratchStack.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/scene/SceneObject.h"
@@ -88,6 +89,48 @@ void SortBoxes(std::vector<SweepBox>& boxes, int axis) {
     }
 }
 
+// Stripes across the axis (other than the sweep's) on which the boxes spread furthest: as wide
+// as a few typical boxes, at most MaxStripes over the middle 90 % of the centres; boxes beyond
+// fall in the outer stripes.
+void ChooseStripes(const std::vector<Proxy>& proxies, int axis, SweepState& sweep) {
+    constexpr std::uint32_t MaxStripes = 16;
+    std::vector<float>& scratch = sweep.hi;
+    const std::size_t n = proxies.size();
+    scratch.resize(n);
+    auto quantile = [&](double q) {
+        auto at = scratch.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(n - 1) * q);
+        std::nth_element(scratch.begin(), at, scratch.end());
+        return *at;
+    };
+    float bestRange = -1.0f;
+    for (int candidate : {(axis + 1) % 3, (axis + 2) % 3}) {
+        auto along = [candidate](Vector3 v) { return candidate == 0 ? v.x : (candidate == 1 ? v.y : v.z); };
+        for (std::size_t i = 0; i < n; ++i)
+            scratch[i] = along(proxies[i].aabb.center);
+        const float low = quantile(0.05), high = quantile(0.95);
+        for (std::size_t i = 0; i < n; ++i)
+            scratch[i] = along(proxies[i].aabb.extents);
+        const float size = 2.0f * quantile(0.5);
+        const float range = high - low;
+        if (range <= bestRange) continue;
+        bestRange = range;
+        sweep.stripeAxis = candidate;
+        sweep.stripeStart = low;
+        const float width = std::max(4.0f * size, range / static_cast<float>(MaxStripes));
+        sweep.stripeWidth = width > 0.0f && std::isfinite(width) ? width : 1.0f;
+        const float count = std::ceil(range / sweep.stripeWidth);
+        sweep.stripeCount =
+            count >= 1.0f && count <= static_cast<float>(MaxStripes) ? static_cast<std::uint32_t>(count) : 1;
+    }
+}
+
+std::uint32_t StripeOf(const SweepState& sweep, float value) {
+    const float at = (value - sweep.stripeStart) / sweep.stripeWidth;
+    if (!(at >= 0.0f)) return 0; // below the start, and NaN
+    const float last = static_cast<float>(sweep.stripeCount - 1);
+    return at >= last ? sweep.stripeCount - 1 : static_cast<std::uint32_t>(at);
+}
+
 template <class Consider>
 void SweepAndPrune(const std::vector<Proxy>& proxies, SweepState& sweep, Consider consider) {
     const auto count = static_cast<std::uint32_t>(proxies.size());
@@ -97,6 +140,7 @@ void SweepAndPrune(const std::vector<Proxy>& proxies, SweepState& sweep, Conside
     int axis = sweep.axis;
     if (axis < 0 || sweep.boxes.size() != count || ++sweep.axisAge >= AxisLifetime) {
         axis = ChooseSweepAxis(proxies, sweep.lo);
+        ChooseStripes(proxies, axis, sweep);
         sweep.axisAge = 0;
     }
     std::vector<SweepBox>& boxes = sweep.boxes;
@@ -112,28 +156,37 @@ void SweepAndPrune(const std::vector<Proxy>& proxies, SweepState& sweep, Conside
     }
     SortBoxes(boxes, axis);
 
-    // The sweep reads packed copies: the sorted ends on the axis, and the other two axes.
+    // Each stripe's list is filled in sorted order, so it is sorted too. The sweep reads packed
+    // copies: the ends on the axis, and the other two axes.
     const int other1 = (axis + 1) % 3, other2 = (axis + 2) % 3;
-    std::vector<float>& lo = sweep.lo;
-    std::vector<float>& hi = sweep.hi;
-    lo.resize(count);
-    hi.resize(count);
-    std::vector<SweepAcross>& across = sweep.across;
-    across.resize(count);
+    const int stripeAxis = sweep.stripeAxis;
+    sweep.stripes.resize(sweep.stripeCount);
+    for (auto& stripe : sweep.stripes)
+        stripe.clear();
     for (std::uint32_t k = 0; k < count; ++k) {
         const SweepBox& b = boxes[k];
-        lo[k] = b.lo[axis];
-        hi[k] = b.hi[axis];
-        across[k] = {b.lo[other1], b.hi[other1], b.lo[other2], b.hi[other2], b.index};
+        const std::uint32_t first = StripeOf(sweep, b.lo[stripeAxis]);
+        const std::uint32_t last = StripeOf(sweep, b.hi[stripeAxis]);
+        const StripeEntry entry{
+            b.lo[axis], b.hi[axis], {b.lo[other1], b.hi[other1], b.lo[other2], b.hi[other2], b.index}, first};
+        for (std::uint32_t s = first; s <= last; ++s)
+            sweep.stripes[s].push_back(entry);
     }
-    for (std::uint32_t k = 0; k < count; ++k) {
-        const SweepAcross a = across[k];
-        const float end = hi[k];
-        for (std::uint32_t m = k + 1; m < count && lo[m] <= end; ++m) {
-            const SweepAcross& b = across[m];
-            // Non-short-circuit: the four tests are cheaper than the branches between them.
-            bool overlap = (b.lo1 <= a.hi1) & (b.hi1 >= a.lo1) & (b.lo2 <= a.hi2) & (b.hi2 >= a.lo2);
-            if (overlap) consider(a.index, b.index);
+    for (std::uint32_t s = 0; s < sweep.stripeCount; ++s) {
+        const std::vector<StripeEntry>& list = sweep.stripes[s];
+        const std::size_t n = list.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const StripeEntry& a = list[k];
+            const float end = a.hi;
+            for (std::size_t m = k + 1; m < n && list[m].lo <= end; ++m) {
+                const StripeEntry& b = list[m];
+                // Non-short-circuit: the four tests are cheaper than the branches between them.
+                const bool overlap = (b.across.lo1 <= a.across.hi1) & (b.across.hi1 >= a.across.lo1) &
+                                     (b.across.lo2 <= a.across.hi2) & (b.across.hi2 >= a.across.lo2);
+                // A pair in several stripes is taken in the first one both are in.
+                if (overlap && std::max(a.firstStripe, b.firstStripe) == s)
+                    consider(a.across.index, b.across.index);
+            }
         }
     }
 }
@@ -145,9 +198,18 @@ void GatherProxies(const std::vector<ColliderEntry>& colliders, std::vector<Prox
     for (const ColliderEntry& e : colliders) {
         Collider* c = e.handle.Get();
         if (c == nullptr || !c->IsActiveAndEnabled()) continue;
+        // Checked in this order: a destroyed body changed the hierarchy version, so the cached
+        // pointer is read only while it is alive. One disabled while its object was inactive
+        // told no one, hence the last test.
+        if (e.bodyHierarchy != SceneObject::HierarchyVersion() || e.bodyStates != Rigidbody::StateVersion() ||
+            (e.body != nullptr && !e.body->Enabled())) {
+            e.body = c->AttachedRigidbody();
+            e.bodyHierarchy = SceneObject::HierarchyVersion();
+            e.bodyStates = Rigidbody::StateVersion();
+        }
         Proxy& p = out.emplace_back();
         p.collider = c;
-        p.body = c->AttachedRigidbody();
+        p.body = e.body;
         p.shape = c->ComputeWorldShape();
         p.aabb = p.shape.Aabb();
         p.id = e.id;
@@ -338,7 +400,17 @@ void PhysicsWorld::Impl::Deliver(const Event& e, Side side, Collider& self, Coll
     Handle<Collider> otherHandle(&other);
     Handle<Rigidbody> selfBody = first ? r.firstBody : r.secondBody;
 
-    Collision collision;
+    // Kept between deliveries so that its contact list allocates nothing once warm; a hook that
+    // ends another contact delivers on the next level.
+    static ScratchStack<Collision> collisions;
+    const auto lease = collisions.Acquire();
+    Collision& collision = lease.Value();
+    collision.contacts.clear();
+    collision.relativeVelocity = {};
+    collision.impulse = {};
+    collision.collider = nullptr;
+    collision.rigidbody = nullptr;
+    collision.transform = nullptr;
     if (!r.isTrigger) {
         collision.collider = otherHandle;
         collision.rigidbody = first ? r.secondBody : r.firstBody;

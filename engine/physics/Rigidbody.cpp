@@ -19,22 +19,22 @@ Vector3 DivideComponents(Vector3 a, Vector3 b) {
 } // namespace
 
 void Rigidbody::SetMass(float value) {
-    Require(value > 0.0f, Str("Rigidbody::SetMass: mass must be positive, got ", value));
+    Require(value > 0.0f, [&] { return Str("Rigidbody::SetMass: mass must be positive, got ", value); });
     mass = value;
 }
 
 void Rigidbody::SetDrag(float value) {
-    Require(value >= 0.0f, Str("Rigidbody::SetDrag: negative drag ", value));
+    Require(value >= 0.0f, [&] { return Str("Rigidbody::SetDrag: negative drag ", value); });
     drag = value;
 }
 
 void Rigidbody::SetAngularDrag(float value) {
-    Require(value >= 0.0f, Str("Rigidbody::SetAngularDrag: negative drag ", value));
+    Require(value >= 0.0f, [&] { return Str("Rigidbody::SetAngularDrag: negative drag ", value); });
     angularDrag = value;
 }
 
 void Rigidbody::SetMaxAngularVelocity(float value) {
-    Require(value >= 0.0f, Str("Rigidbody::SetMaxAngularVelocity: negative value ", value));
+    Require(value >= 0.0f, [&] { return Str("Rigidbody::SetMaxAngularVelocity: negative value ", value); });
     maxAngularVelocity = value;
 }
 
@@ -208,7 +208,12 @@ std::vector<Collider*> Rigidbody::AttachedColliders() const {
     return out;
 }
 
+void Rigidbody::OnDisable() {
+    ++stateVersion;
+}
+
 void Rigidbody::OnEnable() {
+    ++stateVersion;
     lastStepPosition = Position();
     hasLastStepPosition = true;
     measuredVelocity = Vector3::Zero();

@@ -99,8 +99,13 @@ public:
     // Colliders attached to this body (on its object or below it, up to the next body).
     std::vector<Collider*> AttachedColliders() const;
 
+    // Grows whenever a body is enabled or disabled: which body a collider is attached to may
+    // have changed (PhysicsWorld caches it).
+    static std::uint64_t StateVersion() { return stateVersion; }
+
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class PhysicsWorld;
@@ -137,6 +142,7 @@ private:
     bool sleeping = false;
     float sleepTimer = 0.0f;
     std::uint64_t registeredWorld = 0;
+    static inline std::uint64_t stateVersion = 0;
 };
 
 } // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 void SphereCollider::SetRadius(float value) {
-    Require(value >= 0.0f, Str("SphereCollider::SetRadius: negative radius ", value));
+    Require(value >= 0.0f, [&] { return Str("SphereCollider::SetRadius: negative radius ", value); });
     radius = value;
 }
 

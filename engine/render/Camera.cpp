@@ -22,7 +22,8 @@ std::vector<Handle<Camera>>& EnabledCameras() {
 }
 
 void RequireLayer(int layer, const char* what) {
-    Require(layer >= 0 && layer < Camera::LayerCount, Str(what, ": layer ", layer, " outside 0..31"));
+    Require(layer >= 0 && layer < Camera::LayerCount,
+            [&] { return Str(what, ": layer ", layer, " outside 0..31"); });
 }
 } // namespace
 
@@ -155,7 +156,7 @@ bool Camera::DrawsLayer(int layer) const {
 
 void Camera::SetLayerCullDistances(std::span<const float> distances) {
     Require(distances.size() == LayerCount,
-            Str("Camera::SetLayerCullDistances needs 32 distances, got ", distances.size()));
+            [&] { return Str("Camera::SetLayerCullDistances needs 32 distances, got ", distances.size()); });
     std::copy(distances.begin(), distances.end(), layerCullDistances.begin());
 }
 

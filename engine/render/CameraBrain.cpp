@@ -8,12 +8,7 @@
 namespace engine {
 
 VirtualCamera* CameraBrain::ActiveVirtualCamera() const {
-    VirtualCamera* best = nullptr;
-    for (VirtualCamera* rig : VirtualCamera::AllActive())
-        if (!best || rig->Priority() > best->Priority() ||
-            (rig->Priority() == best->Priority() && rig->ActivationOrder() > best->ActivationOrder()))
-            best = rig;
-    return best;
+    return VirtualCamera::HighestPriorityActive();
 }
 
 bool CameraBrain::ApplyNow() {

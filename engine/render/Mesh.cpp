@@ -23,11 +23,13 @@ void Mesh::SetVertices(std::span<const Vector3> positions) {
 }
 
 void Mesh::SetTriangles(std::span<const int> indices) {
-    Require(indices.size() % 3 == 0,
-            Str("Mesh ", name, ": triangle index count ", indices.size(), " is not a multiple of 3"));
+    Require(indices.size() % 3 == 0, [&] {
+        return Str("Mesh ", name, ": triangle index count ", indices.size(), " is not a multiple of 3");
+    });
     for (int index : indices)
-        Require(index >= 0 && index < VertexCount(),
-                Str("Mesh ", name, ": triangle index ", index, " outside ", VertexCount(), " vertices"));
+        Require(index >= 0 && index < VertexCount(), [&] {
+            return Str("Mesh ", name, ": triangle index ", index, " outside ", VertexCount(), " vertices");
+        });
     triangles.assign(indices.begin(), indices.end());
 }
 

@@ -10,8 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
-#include "engine/render/Rgba8.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Rgba8.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ png_int_32 BottomUpStride(int width) {
 
 Picture::Picture(int width_, int height_) : width(width_), height(height_) {
     Require(width >= 0 && height >= 0 && width <= RenderTexture::MaxSize && height <= RenderTexture::MaxSize,
-            Str("Picture size out of range: ", width, " x ", height));
+            [&] { return Str("Picture size out of range: ", width, " x ", height); });
     pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
 }
 
@@ -36,11 +36,17 @@ Picture Picture::FromRenderTexture(const RenderTexture& source) {
     return out;
 }
 
-std::size_t Picture::Offset(int x, int y) const { return rgba8::Offset(x, y, width, height, "Picture"); }
+std::size_t Picture::Offset(int x, int y) const {
+    return rgba8::Offset(x, y, width, height, "Picture");
+}
 
-Color32 Picture::GetPixel(int x, int y) const { return rgba8::Read(pixels, Offset(x, y)); }
+Color32 Picture::GetPixel(int x, int y) const {
+    return rgba8::Read(pixels, Offset(x, y));
+}
 
-void Picture::SetPixel(int x, int y, Color32 colour) { rgba8::Write(pixels, Offset(x, y), colour); }
+void Picture::SetPixel(int x, int y, Color32 colour) {
+    rgba8::Write(pixels, Offset(x, y), colour);
+}
 
 Result<std::vector<std::uint8_t>> Picture::EncodeToPng() const {
     if (IsEmpty())

@@ -29,9 +29,10 @@ QualityLevel& Current() {
 
 void QualitySettings::SetLevels(std::vector<QualityLevel> levels, int current) {
     Require(!levels.empty(), "QualitySettings::SetLevels needs at least one level");
-    Require(
-        current >= 0 && current < static_cast<int>(levels.size()),
-        Str("QualitySettings::SetLevels: current level ", current, " outside ", levels.size(), " levels"));
+    Require(current >= 0 && current < static_cast<int>(levels.size()), [&] {
+        return Str("QualitySettings::SetLevels: current level ", current, " outside ", levels.size(),
+                   " levels");
+    });
     State().levels = std::move(levels);
     State().current = current;
 }
@@ -55,8 +56,9 @@ std::optional<int> QualitySettings::FindLevel(std::string_view name) {
 }
 
 const QualityLevel& QualitySettings::Level(int index) {
-    Require(index >= 0 && index < LevelCount(),
-            Str("QualitySettings::Level: index ", index, " outside ", LevelCount(), " levels"));
+    Require(index >= 0 && index < LevelCount(), [&] {
+        return Str("QualitySettings::Level: index ", index, " outside ", LevelCount(), " levels");
+    });
     return State().levels[static_cast<std::size_t>(index)];
 }
 

@@ -26,7 +26,7 @@ int Screen::Height() {
 
 void Screen::SetResolution(int width, int height) {
     Require(width > 0 && height > 0,
-            Str("Screen::SetResolution needs positive sizes, got ", width, " x ", height));
+            [&] { return Str("Screen::SetResolution needs positive sizes, got ", width, " x ", height); });
     State().width = width;
     State().height = height;
 }

@@ -24,6 +24,18 @@ std::vector<VirtualCamera*> VirtualCamera::AllActive() {
     return out;
 }
 
+VirtualCamera* VirtualCamera::HighestPriorityActive() {
+    VirtualCamera* best = nullptr;
+    for (const Handle<VirtualCamera>& h : EnabledRigs()) {
+        VirtualCamera* rig = h.Get();
+        if (rig == nullptr || !rig->IsActiveAndEnabled()) continue;
+        if (!best || rig->Priority() > best->Priority() ||
+            (rig->Priority() == best->Priority() && rig->ActivationOrder() > best->ActivationOrder()))
+            best = rig;
+    }
+    return best;
+}
+
 void VirtualCamera::OnEnable() {
     activationOrder = ++nextActivation;
     Handle<VirtualCamera> self(this);

@@ -36,6 +36,9 @@ public:
 
     // Enabled virtual cameras on active objects, in the order they were enabled.
     static std::vector<VirtualCamera*> AllActive();
+    // The active rig of highest priority, the latest activated among equals; none when no rig is
+    // active. Walks the enabled rigs in place (called every frame).
+    static VirtualCamera* HighestPriorityActive();
 
     // Selection
     int Priority() const { return priority; }

@@ -93,7 +93,9 @@ template <class T> Result<std::shared_ptr<const T>> Resources::Load(std::string_
                 return value;
             });
         } else {
-            Require(false, std::string("Resources::Load: no loader registered for ") + typeid(T).name());
+            Require(false, [&] {
+                return std::string("Resources::Load: no loader registered for ") + typeid(T).name();
+            });
         }
     }
     Result<std::shared_ptr<const void>> loaded = LoadErased(typeid(T), name);

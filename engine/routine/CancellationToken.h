@@ -16,7 +16,7 @@ class CancellationTokenSource;
 // A cheap, copyable view of a CancellationTokenSource. A default token is never cancelled.
 class CancellationToken {
 public:
-    CancellationToken() = default;  // never cancelled
+    CancellationToken() = default; // never cancelled
     bool IsCancellationRequested() const { return cancelled != nullptr && *cancelled; }
     bool CanBeCanceled() const { return cancelled != nullptr; }
     void ThrowIfCancellationRequested() const {

@@ -27,6 +27,7 @@
 // cached end-of-frame wait).
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -50,59 +51,86 @@ enum class WaitKind : std::uint8_t {
     Condition,
     EndOfFrame,
     FixedStep,
-    Ready,  // a finished task's continuation, resumed at the next routine step
+    Ready, // a finished task's continuation, resumed at the next routine step
 };
+
+// Coroutine frames of routines and tasks are recycled: a freed frame is kept, by size, for the
+// next coroutine of that size, so starting a routine allocates nothing once warm.
+void* AllocateFrame(std::size_t size);
+// Tops up the kept frames of every size up to `upToBytes` to at least `count` each, so that many
+// coroutines started later (a level's units, made at load) allocate nothing.
+void ReserveFrames(std::size_t count, std::size_t upToBytes);
+void FreeFrame(void* frame, std::size_t size) noexcept;
 
 // Shared by the promises of Routine and Task: where to go when done, and what was thrown.
 struct PromiseBase {
     std::coroutine_handle<> continuation;
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeFrame(frame, size); }
 };
+
+// The root whose coroutines are executing right now (innermost when starts nest), set by the
+// scheduler around each resume; read inline by every wait.
+struct ActiveRoutine {
+    RoutineScheduler* scheduler = nullptr;
+    std::uint32_t slot = 0;
+    void* root = nullptr;                    // the scheduler's record of it
+    std::exception_ptr* waitError = nullptr; // what its last wait failed with
+};
+inline ActiveRoutine activeRoutine;
 
 // Parks the running routine's suspended coroutine until the wait ends. Throws when no
 // routine or task is running (an awaiter used outside the scheduler).
 void Suspend(std::coroutine_handle<> leaf, WaitKind kind, double amount = 0.0,
              const ConditionAwaiter* condition = nullptr, const CancellationToken* token = nullptr);
+[[noreturn]] void RethrowWaitError();
 // Called on resumption: rethrows what the wait failed with (a throwing predicate), then
 // throws OperationCanceled if token is cancelled.
-void FinishWait(const CancellationToken* token = nullptr);
+inline void FinishWait(const CancellationToken* token = nullptr) {
+    if (activeRoutine.waitError != nullptr && *activeRoutine.waitError) [[unlikely]]
+        RethrowWaitError();
+    if (token) token->ThrowIfCancellationRequested();
+}
 // Queues a finished task's continuation to be resumed by the scheduler's next routine step.
 void PostContinuation(std::coroutine_handle<> continuation);
 
 } // namespace detail
 
 // Awaitables, usable in a Routine and in a Task<T>.
-struct NextFrameAwaiter {  // resumes in the next frame's Update (after the components' Update)
+struct NextFrameAwaiter { // resumes in the next frame's Update (after the components' Update)
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const { detail::Suspend(h, detail::WaitKind::NextFrame); }
     void await_resume() const { detail::FinishWait(); }
 };
 
-struct EndOfFrameAwaiter {  // resumes in this frame's EndOfFrame phase
+struct EndOfFrameAwaiter { // resumes in this frame's EndOfFrame phase
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const { detail::Suspend(h, detail::WaitKind::EndOfFrame); }
     void await_resume() const { detail::FinishWait(); }
 };
 
-struct FixedStepAwaiter {  // resumes after the next fixed step's FixedUpdate
+struct FixedStepAwaiter { // resumes after the next fixed step's FixedUpdate
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const { detail::Suspend(h, detail::WaitKind::FixedStep); }
     void await_resume() const { detail::FinishWait(); }
 };
 
-struct SecondsAwaiter {  // resumes on the frame at which summed delta time reaches the wait
+struct SecondsAwaiter { // resumes on the frame at which summed delta time reaches the wait
     float seconds = 0.0f;
     bool realTime = false;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const {
-        detail::Suspend(h, realTime ? detail::WaitKind::RealSeconds : detail::WaitKind::ScaledSeconds, seconds);
+        detail::Suspend(h, realTime ? detail::WaitKind::RealSeconds : detail::WaitKind::ScaledSeconds,
+                        seconds);
     }
     void await_resume() const { detail::FinishWait(); }
 };
 
-struct ConditionAwaiter {  // resumes on the first Update in which the predicate holds
+struct ConditionAwaiter { // resumes on the first Update in which the predicate holds
     std::function<bool()> predicate;
-    bool expected = true;  // false for WaitWhile
+    bool expected = true; // false for WaitWhile
     CancellationToken token;
     // A cancelled token throws at once, without suspending.
     bool await_ready() const noexcept { return token.IsCancellationRequested(); }
@@ -112,11 +140,17 @@ struct ConditionAwaiter {  // resumes on the first Update in which the predicate
     void await_resume() const { detail::FinishWait(&token); }
 };
 
-[[nodiscard]] NextFrameAwaiter NextFrame();
-[[nodiscard]] EndOfFrameAwaiter EndOfFrame();
-[[nodiscard]] FixedStepAwaiter NextFixedStep();
-[[nodiscard]] SecondsAwaiter WaitSeconds(float seconds);       // scaled time
-[[nodiscard]] SecondsAwaiter WaitRealSeconds(float seconds);   // unscaled time
+[[nodiscard]] inline NextFrameAwaiter NextFrame() {
+    return {};
+}
+[[nodiscard]] inline EndOfFrameAwaiter EndOfFrame() {
+    return {};
+}
+[[nodiscard]] inline FixedStepAwaiter NextFixedStep() {
+    return {};
+}
+[[nodiscard]] SecondsAwaiter WaitSeconds(float seconds);     // scaled time
+[[nodiscard]] SecondsAwaiter WaitRealSeconds(float seconds); // unscaled time
 // GCC 12 destroys the captures of a lambda written inside a co_await expression twice; with
 // captures that own something (shared_ptr, std::string) name the awaiter first:
 //   const ConditionAwaiter done = WaitUntil([op] { return op->IsDone(); });
@@ -197,7 +231,7 @@ public:
 
 private:
     friend class RoutineScheduler;
-    std::uint32_t slot = 0;  // 0 means empty
+    std::uint32_t slot = 0; // 0 means empty
     std::uint32_t generation = 0;
 };
 

@@ -23,25 +23,19 @@ std::uint32_t NextGeneration() {
     return next;
 }
 
-// The root whose coroutines are executing right now (innermost when starts nest).
-struct ActiveRoot {
-    RoutineScheduler* scheduler = nullptr;
-    std::uint32_t slot = 0;
-};
-ActiveRoot& Active() {
-    static ActiveRoot active;
-    return active;
+detail::ActiveRoutine& Active() {
+    return detail::activeRoutine;
 }
 
 class ActiveScope {
 public:
-    ActiveScope(RoutineScheduler* scheduler, std::uint32_t slot) : saved(Active()) { Active() = {scheduler, slot}; }
+    ActiveScope(const detail::ActiveRoutine& now) : saved(Active()) { Active() = now; }
     ~ActiveScope() { Active() = saved; }
     ActiveScope(const ActiveScope&) = delete;
     ActiveScope& operator=(const ActiveScope&) = delete;
 
 private:
-    ActiveRoot saved;
+    detail::ActiveRoutine saved;
 };
 
 bool IsCanceled(const std::exception_ptr& error) {
@@ -55,7 +49,9 @@ bool IsCanceled(const std::exception_ptr& error) {
 }
 
 // Leeway for summed float frame times: 0.1 s at 1/60 s per frame ends on the sixth frame.
-bool Reached(double elapsed, double target) { return elapsed + 1e-6 + target * 1e-6 >= target; }
+bool Reached(double elapsed, double target) {
+    return elapsed + 1e-6 + target * 1e-6 >= target;
+}
 } // namespace
 
 // detail entry points used by the awaiters
@@ -69,12 +65,8 @@ void Suspend(std::coroutine_handle<> leaf, WaitKind kind, double amount, const C
     scheduler->Park(leaf, kind, amount, condition, token);
 }
 
-void FinishWait(const CancellationToken* token) {
-    if (RoutineScheduler* scheduler = Active().scheduler) {
-        auto& root = scheduler->roots[Active().slot];
-        if (root.waitError) std::rethrow_exception(std::exchange(root.waitError, nullptr));
-    }
-    if (token) token->ThrowIfCancellationRequested();
+void RethrowWaitError() {
+    std::rethrow_exception(std::exchange(*Active().waitError, nullptr));
 }
 
 void PostContinuation(std::coroutine_handle<> continuation) {
@@ -92,11 +84,12 @@ void PostContinuation(std::coroutine_handle<> continuation) {
 
 // Free functions
 
-NextFrameAwaiter NextFrame() { return {}; }
-EndOfFrameAwaiter EndOfFrame() { return {}; }
-FixedStepAwaiter NextFixedStep() { return {}; }
-SecondsAwaiter WaitSeconds(float seconds) { return {seconds, false}; }
-SecondsAwaiter WaitRealSeconds(float seconds) { return {seconds, true}; }
+SecondsAwaiter WaitSeconds(float seconds) {
+    return {seconds, false};
+}
+SecondsAwaiter WaitRealSeconds(float seconds) {
+    return {seconds, true};
+}
 ConditionAwaiter WaitUntil(std::function<bool()> predicate) {
     Require(static_cast<bool>(predicate), "WaitUntil needs a predicate");
     return {std::move(predicate), true, {}};
@@ -123,13 +116,17 @@ DelayAwaiter DelayReal(float seconds, CancellationToken token) {
 DelayAwaiter DelayFrames(int frames, CancellationToken token) {
     return {detail::WaitKind::Frames, static_cast<double>(frames < 1 ? 1 : frames), std::move(token)};
 }
-DelayAwaiter Yield(CancellationToken token) { return {detail::WaitKind::Frames, 1.0, std::move(token)}; }
+DelayAwaiter Yield(CancellationToken token) {
+    return {detail::WaitKind::Frames, 1.0, std::move(token)};
+}
 
 RoutineHandle RunTask(Task<void> task, std::string ownerName) {
     return RoutineScheduler::Current().Start(std::move(task), std::move(ownerName));
 }
 
-bool RoutineHandle::IsRunning() const { return slot != 0 && RoutineScheduler::IsRunningInAny(*this); }
+bool RoutineHandle::IsRunning() const {
+    return slot != 0 && RoutineScheduler::IsRunningInAny(*this);
+}
 
 // RoutineScheduler
 
@@ -161,7 +158,9 @@ RoutineScheduler& RoutineScheduler::Current() {
     return *s;
 }
 
-RoutineScheduler* RoutineScheduler::TryCurrent() { return CurrentScheduler(); }
+RoutineScheduler* RoutineScheduler::TryCurrent() {
+    return CurrentScheduler();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner, OwnerNameFn ownerName) {
     if (!routine.handle) return {};
@@ -186,7 +185,7 @@ RoutineHandle RoutineScheduler::StartRoot(std::coroutine_handle<> frame, detail:
         roots.emplace_back();
     }
     Root& root = roots[slot];
-    root = Root{};
+    root.Clear();
     root.generation = NextGeneration();
     root.frame = frame;
     root.promise = promise;
@@ -238,7 +237,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     Root* root = Lookup({handle.slot, handle.generation});
     if (root == nullptr) return;
     if (root->running > 0) {
-        RequestStop(*root);  // destroyed when it next suspends
+        RequestStop(*root); // destroyed when it next suspends
         return;
     }
     DestroyRoot(handle.slot);
@@ -259,16 +258,27 @@ void RoutineScheduler::DestroyRoot(std::uint32_t slot) {
     Root& root = roots[slot];
     std::coroutine_handle<> frame = root.frame;
     // Free the slot first: the frame's destructors may start or stop other routines.
-    root = Root{};
+    root.Clear();
     freeSlots.push_back(slot);
     --liveCount;
     if (frame) frame.destroy();
 }
 
+void RoutineScheduler::PushWait(std::vector<RootRef>& list, RootRef ref) {
+    // Stopped routines leave their entries behind until the next step skips them; before the
+    // list would grow for that, they go, so a list grows only with the live waits. Kept at
+    // twice the live waits, the sweep runs once per that many waits.
+    if (list.size() == list.capacity()) {
+        std::erase_if(list, [this](RootRef r) { return Lookup(r) == nullptr; });
+        if (list.size() * 2 > list.capacity()) list.reserve(std::max<std::size_t>(16, list.capacity() * 2));
+    }
+    list.push_back(ref);
+}
+
 void RoutineScheduler::Park(std::coroutine_handle<> leaf, detail::WaitKind kind, double amount,
                             const ConditionAwaiter* condition, const CancellationToken* token) {
     const std::uint32_t slot = Active().slot;
-    Root& root = roots[slot];
+    Root& root = *static_cast<Root*>(Active().root);
     root.leaf = leaf;
     root.kind = kind;
     root.elapsed = 0.0;
@@ -280,38 +290,40 @@ void RoutineScheduler::Park(std::coroutine_handle<> leaf, detail::WaitKind kind,
     switch (kind) {
     case WaitKind::FixedStep:
         root.stamp = loop->FixedStepCount();
-        fixedWaits.push_back(ref);
+        PushWait(fixedWaits, ref);
         break;
     case WaitKind::EndOfFrame:
         root.stamp = loop->FrameCount();
-        endOfFrameWaits.push_back(ref);
+        PushWait(endOfFrameWaits, ref);
         break;
     case WaitKind::Ready:
-        readyWaits.push_back(ref);
+        PushWait(readyWaits, ref);
         break;
     case WaitKind::None:
         break;
     default:
         root.stamp = loop->FrameCount();
-        updateWaits.push_back(ref);
+        PushWait(updateWaits, ref);
         break;
     }
 }
 
 void RoutineScheduler::Resume(RootRef ref) {
-    Root* root = Lookup(ref);
-    if (root == nullptr) return;
-    root->kind = detail::WaitKind::None;
-    ++root->running;
+    if (Root* root = Lookup(ref)) ResumeRoot(*root, ref.slot);
+}
+
+void RoutineScheduler::ResumeRoot(Root& root, std::uint32_t slot) {
+    root.kind = detail::WaitKind::None;
+    ++root.running;
     {
-        ActiveScope scope(this, ref.slot);
-        root->leaf.resume();  // promises catch everything, so this does not throw
+        ActiveScope scope({this, slot, &root, &root.waitError});
+        root.leaf.resume(); // promises catch everything, so this does not throw
     }
-    AfterResume(ref.slot);
+    AfterResume(slot);
 }
 
 void RoutineScheduler::AfterResume(std::uint32_t slot) {
-    // The deque keeps references stable even if the resumed code started new roots.
+    // The table keeps references stable even if the resumed code started new roots.
     Root& root = roots[slot];
     --root.running;
     if (root.running > 0) return;
@@ -345,7 +357,7 @@ void RoutineScheduler::Finish(std::uint32_t slot) {
 bool RoutineScheduler::IsDue(Root& root, std::int64_t frame, float delta, float unscaledDelta) {
     using detail::WaitKind;
     if (root.token != nullptr && root.token->IsCancellationRequested()) return true;
-    if (root.stamp >= frame) return false;  // begun this frame: the first frame counted is the next
+    if (root.stamp >= frame) return false; // begun this frame: the first frame counted is the next
     switch (root.kind) {
     case WaitKind::NextFrame:
         return true;
@@ -361,7 +373,7 @@ bool RoutineScheduler::IsDue(Root& root, std::int64_t frame, float delta, float 
         try {
             return root.condition->predicate() == root.condition->expected;
         } catch (...) {
-            root.waitError = std::current_exception();  // rethrown in the routine
+            root.waitError = std::current_exception(); // rethrown in the routine
             return true;
         }
     default:
@@ -369,7 +381,7 @@ bool RoutineScheduler::IsDue(Root& root, std::int64_t frame, float delta, float 
     }
 }
 
-void RoutineScheduler::DrainReady() {
+void RoutineScheduler::DrainReadyWaits() {
     // Finished tasks may finish others in turn; loop until the chain is done this step.
     while (!readyWaits.empty()) {
         readyScratch.swap(readyWaits);
@@ -410,6 +422,15 @@ void RoutineScheduler::RunUpdateStep() {
         const RootRef ref = scratch[i];
         Root* root = Lookup(ref);
         if (root == nullptr) continue;
+        if (root->kind == detail::WaitKind::NextFrame && root->token == nullptr && !root->stopRequested) {
+            // The common wait, decided here: due on any frame after the one it began in.
+            if (root->stamp < frame) {
+                ResumeRoot(*root, ref.slot);
+            } else {
+                updateWaits.push_back(ref);
+            }
+            continue;
+        }
         switch (root->kind) {
         case detail::WaitKind::NextFrame:
         case detail::WaitKind::Frames:
@@ -418,7 +439,7 @@ void RoutineScheduler::RunUpdateStep() {
         case detail::WaitKind::Condition:
             break;
         default:
-            continue;  // stale: the root moved on to another kind of wait
+            continue; // stale: the root moved on to another kind of wait
         }
         // Counted as running while its predicate is called, so a predicate that stops its
         // own routine does not destroy the awaiter it is running in.

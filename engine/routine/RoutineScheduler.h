@@ -2,7 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +30,7 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    static RoutineScheduler& Current();  // throws when none exists
+    static RoutineScheduler& Current(); // throws when none exists
     static RoutineScheduler* TryCurrent();
 
     // Names the owner of a root in exception reports; called only when one is reported.
@@ -52,30 +52,67 @@ public:
 private:
     friend void detail::Suspend(std::coroutine_handle<>, detail::WaitKind, double, const ConditionAwaiter*,
                                 const CancellationToken*);
-    friend void detail::FinishWait(const CancellationToken*);
     friend void detail::PostContinuation(std::coroutine_handle<>);
 
-    struct Root {
-        std::uint32_t generation = 0;  // 0 while the slot is free
-        std::coroutine_handle<> frame;  // owned
-        detail::PromiseBase* promise = nullptr;
-        std::coroutine_handle<> leaf;   // the suspended coroutine to resume
+    // What a frame's step reads of every waiting root comes first, in one cache line.
+    struct alignas(64) Root {
+        std::uint32_t generation = 0; // 0 while the slot is free
+        int running = 0;              // nesting depth of resumes in progress
         detail::WaitKind kind = detail::WaitKind::None;
-        std::int64_t stamp = 0;         // frame or fixed-step count when the wait began
+        bool stopRequested = false;
+        std::coroutine_handle<> frame; // owned
+        std::coroutine_handle<> leaf;  // the suspended coroutine to resume
+        std::int64_t stamp = 0;        // frame or fixed-step count when the wait began
+        const CancellationToken* token = nullptr;
+        std::exception_ptr waitError;
         double elapsed = 0.0;
         double target = 0.0;
         const ConditionAwaiter* condition = nullptr;
-        const CancellationToken* token = nullptr;
-        std::exception_ptr waitError;
+        detail::PromiseBase* promise = nullptr;
         const void* owner = nullptr;
         OwnerNameFn ownerName = nullptr;
         std::string taskName;
-        int running = 0;                // nesting depth of resumes in progress
-        bool stopRequested = false;
+
+        // Back to a free slot's state, keeping the name's buffer.
+        void Clear() {
+            generation = 0;
+            running = 0;
+            kind = detail::WaitKind::None;
+            stopRequested = false;
+            frame = {};
+            leaf = {};
+            stamp = 0;
+            token = nullptr;
+            waitError = nullptr;
+            elapsed = target = 0.0;
+            condition = nullptr;
+            promise = nullptr;
+            owner = nullptr;
+            ownerName = nullptr;
+            taskName.clear();
+        }
     };
     struct RootRef {
         std::uint32_t slot = 0;
         std::uint32_t generation = 0;
+    };
+    // Roots by slot in fixed blocks: a root never moves (resumed code may start new roots while
+    // a reference to its own is held), and finding one is a shift and a mask.
+    class RootTable {
+    public:
+        RootTable() { emplace_back(); } // slot 0 is the empty handle's
+        Root& operator[](std::size_t slot) { return blocks[slot / BlockSize][slot % BlockSize]; }
+        const Root& operator[](std::size_t slot) const { return blocks[slot / BlockSize][slot % BlockSize]; }
+        std::size_t size() const { return count; }
+        void emplace_back() {
+            if (count % BlockSize == 0) blocks.push_back(std::make_unique<Root[]>(BlockSize));
+            ++count;
+        }
+
+    private:
+        static constexpr std::size_t BlockSize = 64;
+        std::vector<std::unique_ptr<Root[]>> blocks;
+        std::size_t count = 0;
     };
 
     RoutineHandle StartRoot(std::coroutine_handle<> frame, detail::PromiseBase* promise, const void* owner,
@@ -84,20 +121,25 @@ private:
     const Root* Lookup(RootRef ref) const;
     void RequestStop(Root& root);
     void Resume(RootRef ref);
+    void ResumeRoot(Root& root, std::uint32_t slot);
     void AfterResume(std::uint32_t slot);
     void Finish(std::uint32_t slot);
     void DestroyRoot(std::uint32_t slot);
-    void Park(std::coroutine_handle<> leaf, detail::WaitKind kind, double amount, const ConditionAwaiter* condition,
-              const CancellationToken* token);
+    void PushWait(std::vector<RootRef>& list, RootRef ref);
+    void Park(std::coroutine_handle<> leaf, detail::WaitKind kind, double amount,
+              const ConditionAwaiter* condition, const CancellationToken* token);
     bool IsDue(Root& root, std::int64_t frame, float delta, float unscaledDelta);
 
     void RunFixedStep();
     void RunUpdateStep();
     void RunEndOfFrameStep();
-    void DrainReady();
+    void DrainReady() {
+        if (!readyWaits.empty()) DrainReadyWaits(); // most steps have none
+    }
+    void DrainReadyWaits();
 
     FrameLoop* loop;
-    std::deque<Root> roots = std::deque<Root>(1);  // slot 0 is the empty handle's
+    RootTable roots;
     std::vector<std::uint32_t> freeSlots;
     std::size_t liveCount = 0;
     // Roots waiting on each phase; swapped with scratch while a step runs so that waits begun

@@ -33,31 +33,26 @@
 
 namespace engine {
 
-template <class T = void>
-class [[nodiscard]] Task;
+template <class T = void> class [[nodiscard]] Task;
 
 namespace detail {
 
 struct TaskFinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> h) const noexcept {
+    template <class Promise> void await_suspend(std::coroutine_handle<Promise> h) const noexcept {
         // The awaiter is resumed by the scheduler, not from here.
         if (auto next = h.promise().continuation) PostContinuation(next);
     }
     void await_resume() const noexcept {}
 };
 
-template <class T>
-struct TaskPromise : PromiseBase {
+template <class T> struct TaskPromise : PromiseBase {
     std::optional<T> value;
     std::suspend_always initial_suspend() noexcept { return {}; }
     TaskFinalAwaiter final_suspend() noexcept { return {}; }
     template <class U>
-        requires std::is_convertible_v<U&&, T>
-    void return_value(U&& v) {
-        value.emplace(std::forward<U>(v));
-    }
+    requires std::is_convertible_v<U&&, T>
+    void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
     void unhandled_exception() noexcept { error = std::current_exception(); }
     T TakeResult() {
         if (error) std::rethrow_exception(error);
@@ -65,8 +60,7 @@ struct TaskPromise : PromiseBase {
     }
 };
 
-template <>
-struct TaskPromise<void> : PromiseBase {
+template <> struct TaskPromise<void> : PromiseBase {
     std::suspend_always initial_suspend() noexcept { return {}; }
     TaskFinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
@@ -78,11 +72,12 @@ struct TaskPromise<void> : PromiseBase {
 
 } // namespace detail
 
-template <class T>
-class [[nodiscard]] Task {
+template <class T> class [[nodiscard]] Task {
 public:
     struct promise_type : detail::TaskPromise<T> {
-        Task get_return_object() noexcept { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Task get_return_object() noexcept {
+            return Task(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
     };
 
     Task() = default;
@@ -107,7 +102,7 @@ public:
         bool await_ready() const noexcept { return false; }
         std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) const noexcept {
             task.promise().continuation = awaiting;
-            return task;  // start the task now, inside the awaiting routine
+            return task; // start the task now, inside the awaiting routine
         }
         T await_resume() const { return task.promise().TakeResult(); }
     };
@@ -126,17 +121,17 @@ private:
 // OperationCanceled at the await, at once or on the first routine step after the cancel.
 struct DelayAwaiter {
     detail::WaitKind kind = detail::WaitKind::Frames;
-    double amount = 1.0;  // seconds or frames
+    double amount = 1.0; // seconds or frames
     CancellationToken token;
     bool await_ready() const noexcept { return token.IsCancellationRequested(); }
     void await_suspend(std::coroutine_handle<> h) const { detail::Suspend(h, kind, amount, nullptr, &token); }
     void await_resume() const { detail::FinishWait(&token); }
 };
-[[nodiscard]] DelayAwaiter Delay(float seconds, CancellationToken token = {});      // scaled time
-[[nodiscard]] DelayAwaiter DelayReal(float seconds, CancellationToken token = {});  // unscaled time
+[[nodiscard]] DelayAwaiter Delay(float seconds, CancellationToken token = {});     // scaled time
+[[nodiscard]] DelayAwaiter DelayReal(float seconds, CancellationToken token = {}); // unscaled time
 // Resumes in Update of frame k + frames (k: the frame it was awaited in); frames <= 0 act as 1.
 [[nodiscard]] DelayAwaiter DelayFrames(int frames, CancellationToken token = {});
-[[nodiscard]] DelayAwaiter Yield(CancellationToken token = {});                     // next frame
+[[nodiscard]] DelayAwaiter Yield(CancellationToken token = {}); // next frame
 [[nodiscard]] ConditionAwaiter WaitUntil(std::function<bool()> predicate, CancellationToken token);
 [[nodiscard]] ConditionAwaiter WaitWhile(std::function<bool()> predicate, CancellationToken token);
 
@@ -146,21 +141,18 @@ struct DelayAwaiter {
 RoutineHandle RunTask(Task<void> task, std::string ownerName = "task");
 
 // What became of a task started by ObserveTask.
-template <class T>
-struct TaskOutcome {
+template <class T> struct TaskOutcome {
     bool done = false;
     std::optional<T> value;
-    std::exception_ptr error;  // kept here, not reported
+    std::exception_ptr error; // kept here, not reported
 };
-template <>
-struct TaskOutcome<void> {
+template <> struct TaskOutcome<void> {
     bool done = false;
     std::exception_ptr error;
 };
 
 namespace detail {
-template <class T>
-Task<void> Observe(Task<T> task, std::shared_ptr<TaskOutcome<T>> outcome) {
+template <class T> Task<void> Observe(Task<T> task, std::shared_ptr<TaskOutcome<T>> outcome) {
     try {
         if constexpr (std::is_void_v<T>) {
             co_await std::move(task);

@@ -10,17 +10,32 @@
 
 namespace engine {
 
+std::uint32_t detail::ComponentTypeIdOf(const std::type_info& type) {
+    // Few types and looked up only when a component is attached.
+    static std::vector<const std::type_info*> known;
+    for (std::size_t i = 0; i < known.size(); ++i)
+        if (*known[i] == type) return static_cast<std::uint32_t>(i + 1);
+    known.push_back(&type);
+    return static_cast<std::uint32_t>(known.size());
+}
+
 namespace {
-std::string OwnerPathOf(const void* component) { return static_cast<const Component*>(component)->Owner().Path(); }
+std::string OwnerPathOf(const void* component) {
+    return static_cast<const Component*>(component)->Owner().Path();
+}
 } // namespace
 
 // Routines were stopped when the component was destroyed (or by the SceneManager's teardown),
 // so there is nothing left to release here.
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
+}
 
-const std::string& Component::Name() const { return owner->Name(); }
+const std::string& Component::Name() const {
+    return owner->Name();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -34,8 +49,6 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled && owner != nullptr && owner->ActiveInHierarchy(); }
-
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!routine.IsValid()) return {};
     if (IsDestroyed() || !IsActiveAndEnabled()) {
@@ -47,7 +60,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     if (!routines.empty() && routines.size() == routines.capacity())
         std::erase_if(routines, [&](RoutineHandle h) { return !scheduler.IsRunning(h); });
     const RoutineHandle handle = scheduler.Start(std::move(routine), this, &OwnerPathOf);
-    if (!scheduler.IsRunning(handle)) return handle;  // ended before its first wait
+    if (!scheduler.IsRunning(handle)) return handle; // ended before its first wait
     if (IsDestroyed() || !IsActiveAndEnabled()) {
         // It disabled or destroyed its own owner before its first wait.
         scheduler.Stop(handle);

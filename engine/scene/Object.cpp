@@ -2,13 +2,12 @@
 
 namespace engine {
 
-Object::Object() { ObjectRegistry::Instance().Register(*this); }
+Object::Object() {
+    ObjectRegistry::Instance().Register(*this);
+}
 
-Object::~Object() { ObjectRegistry::Instance().Unregister(*this); }
-
-ObjectRegistry& ObjectRegistry::Instance() {
-    static ObjectRegistry registry;
-    return registry;
+Object::~Object() {
+    ObjectRegistry::Instance().Unregister(*this);
 }
 
 void ObjectRegistry::Register(Object& o) {

@@ -36,7 +36,11 @@ private:
 // A slot's generation changes when its object is destroyed, so old handles read empty.
 class ObjectRegistry {
 public:
-    static ObjectRegistry& Instance();
+    // Inline: every handle resolves through it.
+    static ObjectRegistry& Instance() {
+        static ObjectRegistry registry;
+        return registry;
+    }
 
     Object* Resolve(std::uint32_t slot, std::uint32_t generation) const {
         if (slot == 0 || slot >= entries.size()) return nullptr;
@@ -55,15 +59,14 @@ private:
         Object* object = nullptr;
         std::uint32_t generation = 1;
     };
-    std::vector<Entry> entries = std::vector<Entry>(1);  // slot 0 is the null slot
+    std::vector<Entry> entries = std::vector<Entry>(1); // slot 0 is the null slot
     std::vector<std::uint32_t> freeSlots;
 };
 
 // A generation-checked weak reference. Get() is nullptr once the object is destroyed
 // (from the Destroy request on). Resolve it each time it is used; never keep the pointer
 // across a frame or a co_await.
-template <class T>
-class Handle {
+template <class T> class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
@@ -75,26 +78,25 @@ public:
     }
     Handle(const T& object) : Handle(&object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : slot(other.slot), generation(other.generation) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : slot(other.slot), generation(other.generation) {}
 
     T* Get() const {
         // The slot was filled from a T, so the downcast is exact.
         return static_cast<T*>(ObjectRegistry::Instance().Resolve(slot, generation));
     }
-    T* operator->() const;  // Require: a null or destroyed handle is a programming error
+    T* operator->() const; // Require: a null or destroyed handle is a programming error
     // Needs no downcast, so it also works where T is only forward-declared.
     explicit operator bool() const { return ObjectRegistry::Instance().Resolve(slot, generation) != nullptr; }
     void Reset() { slot = generation = 0; }
-    bool IsNull() const { return slot == 0; }  // never set (not the same as destroyed)
+    bool IsNull() const { return slot == 0; } // never set (not the same as destroyed)
     friend bool operator==(const Handle& a, const Handle& b) {
         return a.slot == b.slot && a.generation == b.generation;
     }
 
 private:
-    template <class U>
-    friend class Handle;
-    std::uint32_t slot = 0;  // 0 means null
+    template <class U> friend class Handle;
+    std::uint32_t slot = 0; // 0 means null
     std::uint32_t generation = 0;
 };
 
@@ -102,8 +104,7 @@ private:
 
 #include "engine/core/Require.h"
 
-template <class T>
-T* engine::Handle<T>::operator->() const {
+template <class T> T* engine::Handle<T>::operator->() const {
     T* object = Get();
     Require(object != nullptr, "Handle dereferenced after its object was destroyed or never set");
     return object;

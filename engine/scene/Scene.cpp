@@ -12,21 +12,24 @@ Scene::Scene(SceneManager& owner, std::string sceneName, int index)
 Scene::~Scene() {
     // Newest first: children, made after their parents, go before them.
     roots.clear();
-    while (!objects.empty()) objects.pop_back();
+    while (!objects.empty())
+        objects.pop_back();
 }
 
 SceneObject& Scene::CreateObject(std::string objectName, SceneObject* parent) {
     return AddObject(std::make_unique<Transform>(), std::move(objectName), parent);
 }
 
-SceneObject& Scene::AddObject(std::unique_ptr<Transform> transform, std::string objectName, SceneObject* parent,
-                             std::uint8_t phaseMask) {
-    Require(parent == nullptr || &parent->GetScene() == this, "A parent must be in the scene the object is created in");
+SceneObject& Scene::AddObject(std::unique_ptr<Transform> transform, std::string objectName,
+                              SceneObject* parent, std::uint8_t phaseMask) {
+    Require(parent == nullptr || &parent->GetScene() == this,
+            "A parent must be in the scene the object is created in");
     // The constructor is private to keep creation here, so make_unique cannot be used.
     std::unique_ptr<SceneObject> created(new SceneObject(*this, std::move(objectName)));
     SceneObject& o = *created;
     Transform* t = transform.get();
     t->phaseMask = phaseMask;
+    SceneObject::HierarchyChanged();
     o.SetTransform(std::move(transform));
     if (parent != nullptr) {
         t->parent = &parent->GetTransform();

@@ -28,8 +28,7 @@ public:
     template <class TransformT, class... Args>
     SceneObject& CreateObjectWith(std::string objectName, SceneObject* parent, Args&&... args);
     // An object with one component of type T; returns the component.
-    template <class T, class... Args>
-    T& Spawn(std::string objectName, Args&&... args);
+    template <class T, class... Args> T& Spawn(std::string objectName, Args&&... args);
 
     std::vector<SceneObject*> RootObjects() const;
     // "Root/Child" path from the scene root; nullptr when not found.
@@ -53,8 +52,8 @@ private:
     std::string name;
     int buildIndex = -1;
     bool loaded = false;
-    std::vector<std::unique_ptr<SceneObject>> objects;  // creation order
-    std::vector<Transform*> roots;                      // root objects in sibling order
+    std::vector<std::unique_ptr<SceneObject>> objects; // creation order
+    std::vector<Transform*> roots;                     // root objects in sibling order
 };
 
 template <class TransformT, class... Args>
@@ -64,8 +63,7 @@ SceneObject& Scene::CreateObjectWith(std::string objectName, SceneObject* parent
                      SceneObject::PhaseMaskOf<TransformT>());
 }
 
-template <class T, class... Args>
-T& Scene::Spawn(std::string objectName, Args&&... args) {
+template <class T, class... Args> T& Scene::Spawn(std::string objectName, Args&&... args) {
     return CreateObject(std::move(objectName)).AddComponent<T>(std::forward<Args>(args)...);
 }
 
@@ -75,7 +73,7 @@ void Scene::CollectComponents(std::vector<T*>& out, IncludeInactive inactive, bo
         if (o->IsDestroyed() || (inactive == IncludeInactive::No && !o->ActiveInHierarchy())) continue;
         for (const auto& c : o->Components()) {
             if (c->IsDestroyed()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (T* t = ComponentCast<T>(c.get())) {
                 out.push_back(t);
                 if (firstOnly) return;
             }

@@ -49,11 +49,21 @@ SceneManager& SceneManager::Current() {
     return *m;
 }
 
-SceneManager* SceneManager::TryCurrent() { return CurrentManager(); }
+SceneManager* SceneManager::TryCurrent() {
+    return CurrentManager();
+}
 
-RoutineScheduler& SceneManager::Routines() const { return impl->scheduler; }
+RoutineScheduler& SceneManager::Routines() const {
+    return impl->scheduler;
+}
 
-FrameLoop& SceneManager::Loop() const { return *impl->loop; }
+FrameLoop& SceneManager::Loop() const {
+    return *impl->loop;
+}
+
+SceneManager::FrameCallbackCounts SceneManager::FrameCallbacks() const {
+    return impl->FrameCallbacks();
+}
 
 // Registration
 
@@ -62,7 +72,7 @@ void SceneManager::RegisterScene(std::string sceneName, SceneBuilder builder, in
     auto& scenes = impl->registeredScenes;
     for (auto& s : scenes)
         if (s.name == sceneName) {
-            s.builder = std::move(builder);  // registering again replaces the builder
+            s.builder = std::move(builder); // registering again replaces the builder
             s.asyncLoadFrames = asyncLoadFrames;
             return;
         }
@@ -70,7 +80,9 @@ void SceneManager::RegisterScene(std::string sceneName, SceneBuilder builder, in
     scenes.push_back({std::move(sceneName), std::move(builder), asyncLoadFrames, index});
 }
 
-bool SceneManager::HasScene(std::string_view sceneName) const { return impl->FindRegistered(sceneName) != nullptr; }
+bool SceneManager::HasScene(std::string_view sceneName) const {
+    return impl->FindRegistered(sceneName) != nullptr;
+}
 
 void SceneManager::RegisterTemplate(std::string templateName, TemplateBuilder builder) {
     RegisterTemplateWithRoot(std::move(templateName), std::move(builder), {});
@@ -96,13 +108,13 @@ bool SceneManager::HasTemplate(std::string_view templateName) const {
 
 Scene& SceneManager::LoadScene(std::string_view sceneName, LoadSceneMode mode) {
     const SceneRuntime::RegisteredScene* entry = impl->FindRegistered(sceneName);
-    Require(entry != nullptr, Str("Unknown scene \"", sceneName, "\""));
+    Require(entry != nullptr, [&] { return Str("Unknown scene \"", sceneName, "\""); });
     return impl->BuildScene(*entry, mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view sceneName, LoadSceneMode mode) {
     const SceneRuntime::RegisteredScene* entry = impl->FindRegistered(sceneName);
-    Require(entry != nullptr, Str("Unknown scene \"", sceneName, "\""));
+    Require(entry != nullptr, [&] { return Str("Unknown scene \"", sceneName, "\""); });
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName = entry->name;
     SceneRuntime::PendingOperation pending;
@@ -145,7 +157,9 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
     return op;
 }
 
-Scene* SceneManager::ActiveScene() const { return impl->active; }
+Scene* SceneManager::ActiveScene() const {
+    return impl->active;
+}
 
 bool SceneManager::SetActiveScene(Scene& scene) {
     if (&scene == &impl->Persistent() || !scene.IsLoaded()) return false;
@@ -159,20 +173,24 @@ Scene* SceneManager::GetSceneByName(std::string_view sceneName) const {
     return nullptr;
 }
 
-int SceneManager::SceneCount() const { return static_cast<int>(impl->loaded.size()); }
+int SceneManager::SceneCount() const {
+    return static_cast<int>(impl->loaded.size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) const {
     if (index < 0 || index >= SceneCount()) return nullptr;
     return impl->loaded[static_cast<std::size_t>(index)].get();
 }
 
-Scene& SceneManager::PersistentScene() { return impl->Persistent(); }
+Scene& SceneManager::PersistentScene() {
+    return impl->Persistent();
+}
 
 // Templates
 
 SceneObject& SceneManager::Instantiate(std::string_view templateName, SceneObject* parent) {
     const SceneRuntime::RegisteredTemplate* entry = impl->FindTemplate(templateName);
-    Require(entry != nullptr, Str("Unknown template \"", templateName, "\""));
+    Require(entry != nullptr, [&] { return Str("Unknown template \"", templateName, "\""); });
     Scene* scene = parent != nullptr ? &parent->GetScene() : impl->BuildingScene();
     if (scene == nullptr) scene = impl->active;
     Require(scene != nullptr, "Instantiate needs a parent or an active scene");
@@ -224,7 +242,8 @@ std::vector<Scene*> SceneManager::AllScenes() const {
     std::vector<Scene*> out;
     out.reserve(impl->loaded.size() + 1);
     out.push_back(impl->persistent.get());
-    for (const auto& s : impl->loaded) out.push_back(s.get());
+    for (const auto& s : impl->loaded)
+        out.push_back(s.get());
     return out;
 }
 

@@ -129,6 +129,15 @@ public:
     RoutineScheduler& Routines() const;
     FrameLoop& Loop() const;
 
+    // Diagnostics: the component callbacks a frame would run now (enabled, alive, started),
+    // per pass; FixedUpdate runs once per fixed step.
+    struct FrameCallbackCounts {
+        std::size_t update = 0;
+        std::size_t lateUpdate = 0;
+        std::size_t fixedUpdate = 0;
+    };
+    FrameCallbackCounts FrameCallbacks() const;
+
 private:
     friend class Scene;
     friend class SceneObject;

@@ -11,7 +11,8 @@ SceneObject::SceneObject(Scene& owner, std::string objectName) : scene(&owner), 
 
 SceneObject::~SceneObject() {
     // Last added first, so a component's destructor may still reach the transform.
-    while (!components.empty()) components.pop_back();
+    while (!components.empty())
+        components.pop_back();
 }
 
 void SceneObject::SetLayer(int value) {
@@ -37,7 +38,8 @@ void SceneObject::RefreshActiveInHierarchy() {
         runtime.ObjectDeactivated(*this);
     }
     // Index loop: callbacks may reparent children; a child seen twice is refreshed once.
-    for (std::size_t i = 0; i < transform->children.size(); ++i) transform->children[i]->owner->RefreshActiveInHierarchy();
+    for (std::size_t i = 0; i < transform->children.size(); ++i)
+        transform->children[i]->owner->RefreshActiveInHierarchy();
 }
 
 SceneObject* SceneObject::Parent() const {
@@ -45,13 +47,18 @@ SceneObject* SceneObject::Parent() const {
     return parent != nullptr ? parent->owner : nullptr;
 }
 
-std::size_t SceneObject::ChildObjectCount() const { return transform->children.size(); }
+std::size_t SceneObject::ChildObjectCount() const {
+    return transform->children.size();
+}
 
-SceneObject& SceneObject::ChildObject(std::size_t index) const { return *transform->children[index]->owner; }
+SceneObject& SceneObject::ChildObject(std::size_t index) const {
+    return *transform->children[index]->owner;
+}
 
 std::string SceneObject::Path() const {
     std::string path = name;
-    for (const SceneObject* o = Parent(); o != nullptr; o = o->Parent()) path = o->name + "/" + path;
+    for (const SceneObject* o = Parent(); o != nullptr; o = o->Parent())
+        path = o->name + "/" + path;
     return path;
 }
 
@@ -59,6 +66,8 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_
     Component& c = *component;
     c.owner = this;
     c.phaseMask = phaseMask;
+    c.typeId = detail::ComponentTypeIdOf(typeid(c));
+    HierarchyChanged();
     components.push_back(std::move(component));
     scene->manager->Runtime().ComponentAdded(c);
     return c;
@@ -67,10 +76,13 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_
 void SceneObject::SetTransform(std::unique_ptr<Transform> t) {
     transform = t.get();
     t->owner = this;
+    t->typeId = detail::ComponentTypeIdOf(typeid(*t));
     components.insert(components.begin(), std::move(t));
 }
 
-void SceneObject::Destroy() { scene->manager->Runtime().DestroyObject(*this); }
+void SceneObject::Destroy() {
+    scene->manager->Runtime().DestroyObject(*this);
+}
 
 void SceneObject::DontDestroyOnLoad() {
     if (Parent() != nullptr) {

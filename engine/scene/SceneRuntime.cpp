@@ -14,8 +14,7 @@ namespace engine {
 
 namespace {
 // Calls one lifecycle callback; an exception stops only that call.
-template <class Fn>
-void Guarded(Component& c, Fn&& fn) {
+template <class Fn> void Guarded(Component& c, Fn&& fn) {
     try {
         fn();
     } catch (...) {
@@ -23,8 +22,8 @@ void Guarded(Component& c, Fn&& fn) {
     }
 }
 
-constexpr int OperationsOrder = StepOrder::Components - 50;  // scene loads before the components
-constexpr int StartsOrder = StepOrder::Components - 1;        // queued Starts before the pass
+constexpr int OperationsOrder = StepOrder::Components - 50; // scene loads before the components
+constexpr int StartsOrder = StepOrder::Components - 1;      // queued Starts before the pass
 } // namespace
 
 void SceneRuntime::Report(const Component& c, std::exception_ptr error) {
@@ -52,18 +51,21 @@ SceneRuntime::~SceneRuntime() {
 }
 
 void SceneRuntime::FreeAll() {
-    if (!persistent) return;  // already freed
+    if (!persistent) return; // already freed
     // Mark everything dead first so handles read empty while routine frames are destroyed,
     // then stop the routines, then free the objects.
     auto markAll = [this](Scene& s) {
         for (auto& o : s.objects) {
             o->destroyed = true;
-            for (auto& c : o->components) c->destroyed = true;
+            for (auto& c : o->components)
+                c->destroyed = true;
         }
     };
     markAll(*persistent);
-    for (auto& s : loaded) markAll(*s);
-    for (auto& s : dying) markAll(*s);
+    for (auto& s : loaded)
+        markAll(*s);
+    for (auto& s : dying)
+        markAll(*s);
     scheduler.StopAll();
     pendingAwake.clear();
     pendingStart.clear();
@@ -106,14 +108,15 @@ void SceneRuntime::Disable(Component& c) {
 
 void SceneRuntime::StopRoutines(Component& c) {
     // Index loop: a routine's destructors may start another routine on this component.
-    for (std::size_t i = 0; i < c.routines.size(); ++i) scheduler.Stop(c.routines[i]);
+    for (std::size_t i = 0; i < c.routines.size(); ++i)
+        scheduler.Stop(c.routines[i]);
     c.routines.clear();
 }
 
 void SceneRuntime::ComponentAdded(Component& c) {
     SceneObject& o = *c.owner;
     if (o.destroyed) {
-        c.destroyed = true;  // freed with its object
+        c.destroyed = true; // freed with its object
         return;
     }
     if (buildDepth > 0) {
@@ -121,7 +124,7 @@ void SceneRuntime::ComponentAdded(Component& c) {
         pendingAwake.push_back(&c);
         return;
     }
-    if (!o.activeInHierarchy) return;  // Awake waits for activation
+    if (!o.activeInHierarchy) return; // Awake waits for activation
     Awaken(c);
     TryEnable(c);
 }
@@ -138,7 +141,8 @@ void SceneRuntime::ObjectActivated(SceneObject& o) {
 }
 
 void SceneRuntime::ObjectDeactivated(SceneObject& o) {
-    for (std::size_t i = 0; i < o.components.size(); ++i) Disable(*o.components[i]);
+    for (std::size_t i = 0; i < o.components.size(); ++i)
+        Disable(*o.components[i]);
 }
 
 void SceneRuntime::ComponentEnabled(Component& c) {
@@ -146,7 +150,9 @@ void SceneRuntime::ComponentEnabled(Component& c) {
     TryEnable(c);
 }
 
-void SceneRuntime::ComponentDisabled(Component& c) { Disable(c); }
+void SceneRuntime::ComponentDisabled(Component& c) {
+    Disable(c);
+}
 
 void SceneRuntime::BeginBuild(Scene* scene) {
     ++buildDepth;
@@ -175,7 +181,7 @@ void SceneRuntime::RunStarts() {
     for (std::size_t i = 0; i < startBatch.size(); ++i) {
         Component& c = *startBatch[i];
         c.startQueued = false;
-        if (c.destroyed || c.started || !c.enabledCalled) continue;  // re-queued when enabled again
+        if (c.destroyed || c.started || !c.enabledCalled) continue; // re-queued when enabled again
         c.started = true;
         Guarded(c, [&] { c.Start(); });
         if (!c.inPhaseLists && !c.destroyed) {
@@ -226,6 +232,14 @@ void SceneRuntime::RunLateUpdate() {
     }
 }
 
+SceneManager::FrameCallbackCounts SceneRuntime::FrameCallbacks() const {
+    auto live = [](const std::vector<Component*>& list) {
+        return static_cast<std::size_t>(
+            std::count_if(list.begin(), list.end(), [](const Component* c) { return c->enabledCalled && !c->destroyed; }));
+    };
+    return {live(updateList), live(lateUpdateList), live(fixedUpdateList)};
+}
+
 // Destruction
 
 void SceneRuntime::MarkDestroyed(SceneObject& o) {
@@ -234,11 +248,13 @@ void SceneRuntime::MarkDestroyed(SceneObject& o) {
         c->destroyed = true;
         StopRoutines(*c);
     }
-    for (Transform* child : o.transform->children) MarkDestroyed(child->Owner());
+    for (Transform* child : o.transform->children)
+        MarkDestroyed(child->Owner());
 }
 
 void SceneRuntime::DestroyObject(SceneObject& o) {
     if (o.destroyed) return;
+    SceneObject::HierarchyChanged();
     MarkDestroyed(o);
     destroyedObjects.push_back(&o);
     purgeNeeded = true;
@@ -246,6 +262,7 @@ void SceneRuntime::DestroyObject(SceneObject& o) {
 
 void SceneRuntime::DestroyComponent(Component& c) {
     if (c.destroyed) return;
+    SceneObject::HierarchyChanged();
     c.destroyed = true;
     StopRoutines(c);
     destroyedComponents.push_back(&c);
@@ -258,14 +275,16 @@ void SceneRuntime::FinalCallbacks(Component& c) {
         Guarded(c, [&] { c.OnDisable(); });
     }
     if (c.awoken) {
-        c.awoken = false;  // OnDestroy once
+        c.awoken = false; // OnDestroy once
         Guarded(c, [&] { c.OnDestroy(); });
     }
 }
 
 void SceneRuntime::FinalCallbacks(SceneObject& o) {
-    for (std::size_t i = 0; i < o.components.size(); ++i) FinalCallbacks(*o.components[i]);
-    for (std::size_t i = 0; i < o.transform->children.size(); ++i) FinalCallbacks(o.transform->children[i]->Owner());
+    for (std::size_t i = 0; i < o.components.size(); ++i)
+        FinalCallbacks(*o.components[i]);
+    for (std::size_t i = 0; i < o.transform->children.size(); ++i)
+        FinalCallbacks(o.transform->children[i]->Owner());
 }
 
 void SceneRuntime::PurgeDestroyed() {
@@ -287,7 +306,8 @@ void SceneRuntime::FreeComponent(Component& c) {
 void SceneRuntime::FreeObjects(std::vector<SceneObject*>& batch) {
     // Only the topmost queued objects are freed directly; a queued descendant goes with its
     // ancestor. Nothing is freed before every object has been looked at.
-    for (SceneObject* o : batch) o->cleanupMark = true;
+    for (SceneObject* o : batch)
+        o->cleanupMark = true;
     std::vector<Scene*> scenes;
     std::vector<SceneObject*> subtree;
     for (SceneObject* o : batch) {
@@ -303,7 +323,8 @@ void SceneRuntime::FreeObjects(std::vector<SceneObject*>& batch) {
         subtree.assign(1, o);
         for (std::size_t i = 0; i < subtree.size(); ++i) {
             subtree[i]->freeing = true;
-            for (Transform* child : subtree[i]->transform->children) subtree.push_back(&child->Owner());
+            for (Transform* child : subtree[i]->transform->children)
+                subtree.push_back(&child->Owner());
         }
         if (std::find(scenes.begin(), scenes.end(), o->scene) == scenes.end()) scenes.push_back(o->scene);
     }
@@ -315,7 +336,8 @@ void SceneRuntime::FreeObjects(std::vector<SceneObject*>& batch) {
         std::erase(scene->objects, nullptr);
     }
     // Newest first: children, made after their parents, go before them.
-    while (!doomed.empty()) doomed.pop_back();
+    while (!doomed.empty())
+        doomed.pop_back();
 }
 
 void SceneRuntime::RunCleanup() {
@@ -324,8 +346,9 @@ void SceneRuntime::RunCleanup() {
         objectBatch.swap(destroyedObjects);
         componentBatch.swap(destroyedComponents);
         for (Component* c : componentBatch)
-            if (!c->owner->destroyed) FinalCallbacks(*c);  // else handled with its object
-        for (SceneObject* o : objectBatch) FinalCallbacks(*o);
+            if (!c->owner->destroyed) FinalCallbacks(*c); // else handled with its object
+        for (SceneObject* o : objectBatch)
+            FinalCallbacks(*o);
         PurgeDestroyed();
         for (Component* c : componentBatch)
             if (!c->owner->destroyed) FreeComponent(*c);
@@ -363,7 +386,8 @@ void SceneRuntime::MoveToScene(SceneObject& subtreeRoot, Scene& target) {
     if (&from == &target) return;
     std::vector<SceneObject*> subtree{&subtreeRoot};
     for (std::size_t i = 0; i < subtree.size(); ++i)
-        for (Transform* child : subtree[i]->transform->children) subtree.push_back(&child->Owner());
+        for (Transform* child : subtree[i]->transform->children)
+            subtree.push_back(&child->Owner());
     for (SceneObject* o : subtree) {
         auto it = std::find_if(from.objects.begin(), from.objects.end(),
                                [&](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
@@ -379,7 +403,8 @@ Scene& SceneRuntime::BuildScene(const RegisteredScene& entry, LoadSceneMode mode
         // No active scene while the others go, so no notice names a scene about to go too.
         active = nullptr;
         // Unload back to front so the notices name the newest scene first.
-        while (!loaded.empty()) UnloadScene(*loaded.back());
+        while (!loaded.empty())
+            UnloadScene(*loaded.back());
     }
     // Copy: the builder may register more scenes and move the entry.
     const SceneBuilder builder = entry.builder;
@@ -395,7 +420,7 @@ Scene& SceneRuntime::BuildScene(const RegisteredScene& entry, LoadSceneMode mode
         try {
             if (builder) builder(scene);
         } catch (...) {
-            scene.loaded = true;  // what was built stays, as a loaded scene, for the caller to see
+            scene.loaded = true; // what was built stays, as a loaded scene, for the caller to see
             throw;
         }
     }
@@ -409,7 +434,8 @@ void SceneRuntime::UnloadScene(Scene& scene) {
     auto it = std::find_if(loaded.begin(), loaded.end(), [&](const auto& s) { return s.get() == &scene; });
     if (it == loaded.end()) return;
     // Handles to the scene and its objects read empty from here; the memory goes in Cleanup.
-    for (Transform* root : scene.roots) DestroyObject(root->Owner());
+    for (Transform* root : scene.roots)
+        DestroyObject(root->Owner());
     scene.loaded = false;
     scene.destroyed = true;
     dying.push_back(std::move(*it));
@@ -425,7 +451,7 @@ void SceneRuntime::UnloadScene(Scene& scene) {
 void SceneRuntime::RunOperations() {
     if (operations.empty()) return;
     const int frame = loop->FrameCount();
-    bool heldBack = false;  // an earlier operation is not done: later ones may not finish
+    bool heldBack = false; // an earlier operation is not done: later ones may not finish
     for (std::size_t i = 0; i < operations.size(); ++i) {
         if (operations[i].startFrame >= frame) {
             heldBack = true;
@@ -440,9 +466,9 @@ void SceneRuntime::RunOperations() {
             PendingOperation& p = operations[i];
             if (op->progress < 0.9f) {
                 ++p.framesDone;
-                op->progress = p.framesDone >= p.totalFrames
-                                   ? 0.9f
-                                   : 0.9f * static_cast<float>(p.framesDone) / static_cast<float>(p.totalFrames);
+                op->progress = p.framesDone >= p.totalFrames ? 0.9f
+                                                             : 0.9f * static_cast<float>(p.framesDone) /
+                                                                   static_cast<float>(p.totalFrames);
                 heldBack = true;
                 continue;
             }
@@ -452,7 +478,7 @@ void SceneRuntime::RunOperations() {
             }
             const RegisteredScene* entry = FindRegistered(op->sceneName);
             const LoadSceneMode mode = p.mode;
-            op->progress = 1.0f;  // before the build: the loaded notice already sees it done
+            op->progress = 1.0f; // before the build: the loaded notice already sees it done
             op->done = true;
             if (entry != nullptr) {
                 try {
@@ -464,7 +490,7 @@ void SceneRuntime::RunOperations() {
         }
         op->progress = 1.0f;
         op->done = true;
-        operations[i].op = nullptr;  // finished; removed below
+        operations[i].op = nullptr; // finished; removed below
         op->completed.Emit();
     }
     std::erase_if(operations, [](const PendingOperation& p) { return p.op == nullptr; });

@@ -60,6 +60,7 @@ public:
     Scene& Persistent() { return *persistent; }
 
     static void Report(const Component& c, std::exception_ptr error);
+    SceneManager::FrameCallbackCounts FrameCallbacks() const;
 
 private:
     friend class SceneManager;

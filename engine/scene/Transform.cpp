@@ -11,8 +11,12 @@
 namespace engine {
 
 namespace {
-float SafeDivide(float a, float b) { return std::fabs(b) < 1e-8f ? 0.0f : a / b; }
-Vector3 DivideScale(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
+float SafeDivide(float a, float b) {
+    return std::fabs(b) < 1e-8f ? 0.0f : a / b;
+}
+Vector3 DivideScale(Vector3 a, Vector3 b) {
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
 } // namespace
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -30,9 +34,13 @@ void Transform::SetLocalScale(Vector3 s) {
     MarkDirty();
 }
 
-Vector3 Transform::Position() const { return parent != nullptr ? parent->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::Position() const {
+    return parent != nullptr ? parent->TransformPoint(localPosition) : localPosition;
+}
 
-void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vector3 p) {
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(p) : p);
+}
 
 Quaternion Transform::Rotation() const {
     return parent != nullptr ? parent->Rotation() * localRotation : localRotation;
@@ -81,7 +89,9 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
     return parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+    return LocalToWorldMatrix().Inverse();
+}
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
     const Vector3 inParent = localPosition + localRotation * Vector3::Scale(localScale, p);
@@ -93,9 +103,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     return DivideScale(Quaternion::Inverse(localRotation) * (inParent - localPosition), localScale);
 }
 
-Vector3 Transform::TransformDirection(Vector3 d) const { return Rotation() * d; }
+Vector3 Transform::TransformDirection(Vector3 d) const {
+    return Rotation() * d;
+}
 
-Vector3 Transform::InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(Rotation()) * d; }
+Vector3 Transform::InverseTransformDirection(Vector3 d) const {
+    return Quaternion::Inverse(Rotation()) * d;
+}
 
 Vector3 Transform::TransformVector(Vector3 v) const {
     const Vector3 inParent = localRotation * Vector3::Scale(localScale, v);
@@ -133,10 +147,12 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
 
     if (keepWorld) {
         localPosition = parent != nullptr ? parent->InverseTransformPoint(worldPosition) : worldPosition;
-        localRotation = (parent != nullptr ? Quaternion::Inverse(parent->Rotation()) * worldRotation : worldRotation)
-                            .Normalized();
+        localRotation =
+            (parent != nullptr ? Quaternion::Inverse(parent->Rotation()) * worldRotation : worldRotation)
+                .Normalized();
         localScale = parent != nullptr ? DivideScale(worldScale, parent->LossyScale()) : worldScale;
     }
+    SceneObject::HierarchyChanged();
     MarkDirty();
     self.RefreshActiveInHierarchy();
 }
@@ -183,21 +199,28 @@ void Transform::SetSiblingIndex(int index) {
     const auto it = std::find(siblings.begin(), siblings.end(), this);
     if (it == siblings.end()) return;
     siblings.erase(it);
+    SceneObject::HierarchyChanged();
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent != nullptr ? parent->children.size() : Owner().GetScene().roots.size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(
+        static_cast<int>(parent != nullptr ? parent->children.size() : Owner().GetScene().roots.size()));
+}
 
 Transform& Transform::Root() {
     Transform* t = this;
-    while (t->parent != nullptr) t = t->parent;
+    while (t->parent != nullptr)
+        t = t->parent;
     return *t;
 }
 
 void Transform::MarkDirty() {
+    ++changeStamp;
     OnTransformChanged();
-    for (Transform* child : children) child->MarkDirty();
+    for (Transform* child : children)
+        child->MarkDirty();
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -51,9 +52,9 @@ public:
     Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const;
     Vector3 InverseTransformPoint(Vector3 p) const;
-    Vector3 TransformDirection(Vector3 d) const;         // rotation only
+    Vector3 TransformDirection(Vector3 d) const; // rotation only
     Vector3 InverseTransformDirection(Vector3 d) const;
-    Vector3 TransformVector(Vector3 v) const;            // rotation and scale
+    Vector3 TransformVector(Vector3 v) const; // rotation and scale
 
     // Hierarchy
     Transform* Parent() const { return parent; }
@@ -61,19 +62,25 @@ public:
     // With keepWorld the world position, rotation and scale are kept.
     void SetParent(Transform* newParent, bool keepWorld = true);
     int ChildCount() const { return static_cast<int>(children.size()); }
-    Transform* GetChild(int index) const;   // Require: index in range
+    Transform* GetChild(int index) const; // Require: index in range
     const std::vector<Transform*>& Children() const { return children; }
-    Transform* Find(std::string_view path) const;  // "Child/Grandchild", direct children first
-    bool IsChildOf(const Transform& other) const;  // true for itself too
+    Transform* Find(std::string_view path) const; // "Child/Grandchild", direct children first
+    bool IsChildOf(const Transform& other) const; // true for itself too
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     Transform& Root();
 
+    // Grows whenever this transform or an ancestor moves, turns, scales or changes parent (and a
+    // RectTransform's anchors, pivot or size change), so a cache of a placement can tell
+    // cheaply whether it may be stale.
+    std::uint32_t ChangeStamp() const { return changeStamp; }
+
 protected:
     // Called when the local values or an ancestor's change; RectTransform uses it.
     virtual void OnTransformChanged() {}
+    void BumpChangeStamp() { ++changeStamp; }
 
 private:
     friend class SceneObject;
@@ -86,6 +93,7 @@ private:
     Vector3 localScale = Vector3::One();
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    std::uint32_t changeStamp = 0;
 };
 
 } // namespace engine

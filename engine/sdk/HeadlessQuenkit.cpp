@@ -30,7 +30,7 @@ void HeadlessQuenkit::Tick() {
         if (item.call) guarded(item.call);
     }
     if (!initialized && frame >= initializationFrames) {
-        initialized = true;  // set first, so slots and later subscribers see it
+        initialized = true; // set first, so slots and later subscribers see it
         guarded([this] { initializationFinished.Emit(); });
     }
     if (firstError) std::rethrow_exception(firstError);
@@ -49,7 +49,8 @@ Status HeadlessQuenkit::LoadRemoteConfigFile(const std::filesystem::path& path) 
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return Status::Fail(Str("Remote configuration \"", path.string(), "\" cannot be read"));
     Status loaded = LoadRemoteConfigText(text);
-    if (!loaded) return Status::Fail(Str("Remote configuration \"", path.string(), "\": ", loaded.ErrorMessage()));
+    if (!loaded)
+        return Status::Fail(Str("Remote configuration \"", path.string(), "\": ", loaded.ErrorMessage()));
     return Status::Success();
 }
 
@@ -92,7 +93,8 @@ bool HeadlessQuenkit::IsRewardedVideoAvailable(ShowLogs showLogs) const {
     return rewardedVideoAvailable;
 }
 
-void HeadlessQuenkit::ShowRewardedVideo(std::function<void(bool rewarded)> onComplete, std::string_view placement) {
+void HeadlessQuenkit::ShowRewardedVideo(std::function<void(bool rewarded)> onComplete,
+                                        std::string_view placement) {
     const AdOutcome outcome = rewardedVideoAvailable ? rewardedVideoOutcome : AdOutcome::NotAvailable;
     QueueAd(AdKind::RewardedVideo, placement, IgnoreConditions::No, outcome, outcome == AdOutcome::Completed,
             std::move(onComplete));
@@ -136,7 +138,7 @@ void HeadlessQuenkit::Record(AnalyticsRecord record) {
         eventLog << ToJson(record).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
         eventLog.flush();
         if (!eventLog) {
-            eventLogFailed = true;  // said once; the notices stay in memory
+            eventLogFailed = true; // said once; the notices stay in memory
             Log::Warning(Str("Quenkit - cannot write the event log \"", eventLogPath.string(), "\""));
         }
     }
@@ -146,7 +148,9 @@ void HeadlessQuenkit::Record(AnalyticsRecord record) {
 Status HeadlessQuenkit::SetEventLogFile(const std::filesystem::path& path) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) return Status::Fail(Str("Event log \"", path.string(), "\": cannot create its folder: ", ec.message()));
+    if (ec)
+        return Status::Fail(
+            Str("Event log \"", path.string(), "\": cannot create its folder: ", ec.message()));
     std::ofstream opened(path, std::ios::binary | std::ios::app);
     if (!opened) return Status::Fail(Str("Event log \"", path.string(), "\" cannot be opened for writing"));
     eventLog = std::move(opened);
@@ -181,19 +185,22 @@ void HeadlessQuenkit::AddDebugPage(std::unique_ptr<QuenkitDebugPage> page) {
 
 std::vector<std::string> HeadlessQuenkit::DebugPageTitles() const {
     std::vector<const QuenkitDebugPage*> ordered;
-    for (const DebugPageSlot& slot : debugPages) ordered.push_back(slot.page.get());
-    std::stable_sort(ordered.begin(), ordered.end(), [](const QuenkitDebugPage* a, const QuenkitDebugPage* b) {
-        return a->OrderIndex() < b->OrderIndex();
-    });
+    for (const DebugPageSlot& slot : debugPages)
+        ordered.push_back(slot.page.get());
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const QuenkitDebugPage* a, const QuenkitDebugPage* b) {
+                         return a->OrderIndex() < b->OrderIndex();
+                     });
     std::vector<std::string> titles;
-    for (const QuenkitDebugPage* page : ordered) titles.push_back(page->Title());
+    for (const QuenkitDebugPage* page : ordered)
+        titles.push_back(page->Title());
     return titles;
 }
 
 QuenkitDebugScreen& HeadlessQuenkit::OpenDebugPage(std::string_view title) {
     auto slot = std::find_if(debugPages.begin(), debugPages.end(),
                              [&](const DebugPageSlot& s) { return s.page->Title() == title; });
-    Require(slot != debugPages.end(), Str("no Quenkit debug page titled \"", title, "\""));
+    Require(slot != debugPages.end(), [&] { return Str("no Quenkit debug page titled \"", title, "\""); });
     // The old screen goes first, so actions the page kept from it stop at once.
     slot->screen.reset();
     slot->screen = std::make_unique<QuenkitDebugScreen>();

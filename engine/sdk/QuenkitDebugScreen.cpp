@@ -37,24 +37,27 @@ std::function<void()> QuenkitDebugScreen::RefreshAction() const {
     };
 }
 
-std::span<const DebugWidget> QuenkitDebugScreen::Widgets() const { return state->widgets; }
+std::span<const DebugWidget> QuenkitDebugScreen::Widgets() const {
+    return state->widgets;
+}
 
 std::size_t QuenkitDebugScreen::IndexOf(std::string_view title) const {
     const auto& widgets = state->widgets;
-    auto it = std::find_if(widgets.begin(), widgets.end(), [&](const DebugWidget& w) { return w.title == title; });
-    Require(it != widgets.end(), Str("no debug widget titled \"", title, "\""));
+    auto it =
+        std::find_if(widgets.begin(), widgets.end(), [&](const DebugWidget& w) { return w.title == title; });
+    Require(it != widgets.end(), [&] { return Str("no debug widget titled \"", title, "\""); });
     return static_cast<std::size_t>(it - widgets.begin());
 }
 
 void QuenkitDebugScreen::SetInputText(std::size_t index, std::string text) {
     Require(index < state->widgets.size() && state->widgets[index].kind == DebugWidgetKind::ButtonWithInput,
-            Str("debug widget ", index, " has no input field"));
+            [&] { return Str("debug widget ", index, " has no input field"); });
     state->widgets[index].inputText = std::move(text);
 }
 
 void QuenkitDebugScreen::Press(std::size_t index) {
     Require(index < state->widgets.size() && state->widgets[index].kind != DebugWidgetKind::Label,
-            Str("debug widget ", index, " is not a button"));
+            [&] { return Str("debug widget ", index, " is not a button"); });
     // Copies, so a callback that refreshes or adds widgets cannot pull them from under us.
     std::shared_ptr<State> keep = state;
     const Actions actions = keep->actions[index];
@@ -66,7 +69,9 @@ void QuenkitDebugScreen::Press(std::size_t index) {
     }
 }
 
-void QuenkitDebugScreen::Refresh() { Refresh(*state); }
+void QuenkitDebugScreen::Refresh() {
+    Refresh(*state);
+}
 
 void QuenkitDebugScreen::Refresh(State& s) {
     for (std::size_t i = 0; i < s.widgets.size(); ++i) {

@@ -31,6 +31,10 @@ Matrix4x4 SplineComputer::CurrentMatrix() const {
 }
 
 const SplinePath& SplineComputer::WorldPath() const {
+    const std::uint32_t stamp = GetTransform().ChangeStamp();
+    if (!dirty && stampChecked && stamp == checkedStamp) return world;
+    checkedStamp = stamp;
+    stampChecked = true;
     const Matrix4x4 matrix = CurrentMatrix();
     if (dirty || !SameMatrix(matrix, worldMatrix)) {
         const Quaternion rotation = GetTransform().Rotation();

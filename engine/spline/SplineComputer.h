@@ -92,6 +92,10 @@ private:
     mutable SplinePath world;      // cache: the points through the transform below
     mutable Matrix4x4 worldMatrix; // the transform the cache was built with
     mutable bool dirty = true;
+    // The transform's ChangeStamp when the matrix was last compared: unchanged, the transform
+    // has not moved, and the cache stands without building the matrix again.
+    mutable std::uint32_t checkedStamp = 0;
+    mutable bool stampChecked = false;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Require.h"
+#include "engine/core/ScratchStack.h"
 #include "engine/scene/Transform.h"
 #include "engine/spline/SplineComputer.h"
 #include "engine/spline/SplinePath.h"
@@ -81,7 +82,14 @@ void SplineFollower::Move(double distance) {
     const double length = world.CalculateLength();
     if (!(length > 0.0)) return;
 
-    std::vector<Crossing> crossings;
+    // A listener may move this follower (or another) again while the notices go out: each
+    // nesting level has its own list, kept so that a step allocates nothing once warm.
+    static ScratchStack<std::vector<Crossing>> crossingLists;
+    constexpr std::size_t ReservedCrossings = 16; // a step seldom crosses more
+    const auto lease = crossingLists.Acquire();
+    std::vector<Crossing>& crossings = lease.Value();
+    crossings.clear();
+    if (crossings.capacity() < ReservedCrossings) crossings.reserve(ReservedCrossings);
     double remaining = distance * DirectionSign(direction) / length; // in percent, signed
     const bool closed = path->IsClosed();
     for (int wraps = 0; remaining != 0.0 && wraps < MaxWrapsPerMove;) {
@@ -154,8 +162,11 @@ void SplineFollower::CollectStretch(SplineComputer& path, const SplinePath& worl
         const double along = passed(world.GetPointPercent(c.pointIndex));
         if (along >= 0.0) out.push_back({Crossing::Kind::Node, nullptr, c.pointIndex, along});
     }
-    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
-                     [](const Crossing& a, const Crossing& b) { return a.order < b.order; });
+    // A stable insertion sort: the lists are a handful long, and std::stable_sort would take a
+    // heap buffer for them every time.
+    for (std::size_t i = first + 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > first && out[j].order < out[j - 1].order; --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 void SplineFollower::Deliver(SplineComputer& path, const std::vector<Crossing>& crossings) {
@@ -171,7 +182,10 @@ void SplineFollower::Deliver(SplineComputer& path, const std::vector<Crossing>& 
             c.trigger->OnCross().Emit(*this);
             break;
         case Crossing::Kind::Node: {
-            std::vector<NodeConnection> joined;
+            static ScratchStack<std::vector<NodeConnection>> joinedLists;
+            const auto joinedLease = joinedLists.Acquire();
+            std::vector<NodeConnection>& joined = joinedLease.Value();
+            joined.clear();
             for (const NodeConnection& n : path.Nodes())
                 if (n.node && n.pointIndex == c.pointIndex) joined.push_back(n);
             if (!joined.empty()) onNode.Emit(std::span<const NodeConnection>(joined));
@@ -197,13 +211,18 @@ void SplineFollower::ApplyMotion(const SplinePath& world) {
     Transform& transform = GetTransform();
     const Vector3 position = sample.position + sample.Right() * motion.offset.x +
                              sample.up * motion.offset.y + sample.forward * motion.offset.z;
-    const Vector3 facing = direction == SplineDirection::Forward ? sample.forward : -sample.forward;
-    const Quaternion rotation =
-        Quaternion::LookRotation(facing, sample.up) * Quaternion::Euler(motion.rotationOffset);
-    if (motion.applyPosition && motion.applyRotation)
-        transform.SetPositionAndRotation(position, rotation);
-    else if (motion.applyPosition)
+    if (!motion.applyRotation) {
         transform.SetPosition(position);
+        return;
+    }
+    const Vector3 facing = direction == SplineDirection::Forward ? sample.forward : -sample.forward;
+    Quaternion rotation = Quaternion::LookRotation(facing, sample.up);
+    // Euler of no offset is exactly the identity, and a product with it changes nothing: skip
+    // the trigonometry most followers would pay every frame.
+    if (motion.rotationOffset != Vector3::Zero())
+        rotation = rotation * Quaternion::Euler(motion.rotationOffset);
+    if (motion.applyPosition)
+        transform.SetPositionAndRotation(position, rotation);
     else
         transform.SetRotation(rotation);
 }

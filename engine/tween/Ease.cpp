@@ -60,8 +60,10 @@ float DefaultEaseParameter(Ease ease) {
     switch (ease) {
     case Ease::InBack:
     case Ease::OutBack:
-    case Ease::InOutBack: return DefaultBackOvershoot;
-    default: return 1.0f;
+    case Ease::InOutBack:
+        return DefaultBackOvershoot;
+    default:
+        return 1.0f;
     }
 }
 
@@ -70,17 +72,25 @@ float EvaluateEase(Ease ease, float t, float parameter, float period) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
-    case Ease::Linear: return t;
+    case Ease::Linear:
+        return t;
 
-    case Ease::InSine: return 1.0f - std::cos(t * HalfPi);
-    case Ease::OutSine: return std::sin(t * HalfPi);
-    case Ease::InOutSine: return -0.5f * (std::cos(Mathf::Pi * t) - 1.0f);
+    case Ease::InSine:
+        return 1.0f - std::cos(t * HalfPi);
+    case Ease::OutSine:
+        return std::sin(t * HalfPi);
+    case Ease::InOutSine:
+        return -0.5f * (std::cos(Mathf::Pi * t) - 1.0f);
 
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return t * (2.0f - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return t * (2.0f - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
 
-    case Ease::InCubic: return t * t * t;
+    case Ease::InCubic:
+        return t * t * t;
     case Ease::OutCubic: {
         float u = 1.0f - t;
         return 1.0f - u * u * u;
@@ -91,7 +101,8 @@ float EvaluateEase(Ease ease, float t, float parameter, float period) {
         return 1.0f - 4.0f * u * u * u;
     }
 
-    case Ease::InQuart: return t * t * t * t;
+    case Ease::InQuart:
+        return t * t * t * t;
     case Ease::OutQuart: {
         float u = 1.0f - t;
         return 1.0f - u * u * u * u;
@@ -102,7 +113,8 @@ float EvaluateEase(Ease ease, float t, float parameter, float period) {
         return 1.0f - 8.0f * u * u * u * u;
     }
 
-    case Ease::InQuint: return t * t * t * t * t;
+    case Ease::InQuint:
+        return t * t * t * t * t;
     case Ease::OutQuint: {
         float u = 1.0f - t;
         return 1.0f - u * u * u * u * u;
@@ -113,12 +125,16 @@ float EvaluateEase(Ease ease, float t, float parameter, float period) {
         return 1.0f - 16.0f * u * u * u * u * u;
     }
 
-    case Ease::InExpo: return std::pow(2.0f, 10.0f * (t - 1.0f));
-    case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::InExpo:
+        return std::pow(2.0f, 10.0f * (t - 1.0f));
+    case Ease::OutExpo:
+        return 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
-        return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f) : 1.0f - 0.5f * std::pow(2.0f, 10.0f - 20.0f * t);
+        return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f)
+                        : 1.0f - 0.5f * std::pow(2.0f, 10.0f - 20.0f * t);
 
-    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::InCirc:
+        return 1.0f - std::sqrt(1.0f - t * t);
     case Ease::OutCirc: {
         float u = t - 1.0f;
         return std::sqrt(1.0f - u * u);
@@ -130,7 +146,8 @@ float EvaluateEase(Ease ease, float t, float parameter, float period) {
         return 0.5f * (std::sqrt(1.0f - u * u) + 1.0f);
     }
 
-    case Ease::InBack: return t * t * ((parameter + 1.0f) * t - parameter);
+    case Ease::InBack:
+        return t * t * ((parameter + 1.0f) * t - parameter);
     case Ease::OutBack: {
         float u = t - 1.0f;
         return u * u * ((parameter + 1.0f) * u + parameter) + 1.0f;
@@ -143,14 +160,20 @@ float EvaluateEase(Ease ease, float t, float parameter, float period) {
         return 0.5f * (u * u * ((s + 1.0f) * u + s) + 2.0f);
     }
 
-    case Ease::InElastic: return InElastic(t, parameter, period > 0.0f ? period : 0.3f);
-    case Ease::OutElastic: return OutElastic(t, parameter, period > 0.0f ? period : 0.3f);
-    case Ease::InOutElastic: return InOutElastic(t, parameter, period > 0.0f ? period : 0.45f);
+    case Ease::InElastic:
+        return InElastic(t, parameter, period > 0.0f ? period : 0.3f);
+    case Ease::OutElastic:
+        return OutElastic(t, parameter, period > 0.0f ? period : 0.3f);
+    case Ease::InOutElastic:
+        return InOutElastic(t, parameter, period > 0.0f ? period : 0.45f);
 
-    case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-    case Ease::OutBounce: return OutBounce(t);
+    case Ease::InBounce:
+        return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce:
+        return OutBounce(t);
     case Ease::InOutBounce:
-        return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t)) : 0.5f * (1.0f + OutBounce(2.0f * t - 1.0f));
+        return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t))
+                        : 0.5f * (1.0f + OutBounce(2.0f * t - 1.0f));
     }
     return t;
 }

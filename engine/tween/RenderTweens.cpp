@@ -6,8 +6,9 @@
 namespace engine::Tweens {
 
 Tween FieldOfView(Camera& camera, float degrees, float duration) {
-    Camera* c = &camera;  // the tween is bound to the camera and never runs once it is destroyed
-    return To<float>([c] { return c->FieldOfView(); }, [c](float v) { c->SetFieldOfView(v); }, degrees, duration)
+    Camera* c = &camera; // the tween is bound to the camera and never runs once it is destroyed
+    return To<float>([c] { return c->FieldOfView(); }, [c](float v) { c->SetFieldOfView(v); }, degrees,
+                     duration)
         .SetTarget(c);
 }
 

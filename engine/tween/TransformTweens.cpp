@@ -9,7 +9,8 @@ namespace engine::Tweens {
 
 Tween Move(Transform& transform, Vector3 position, float duration) {
     Transform* t = &transform;
-    return To<Vector3>([t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); }, position, duration)
+    return To<Vector3>([t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); }, position,
+                       duration)
         .SetTarget(t);
 }
 
@@ -89,8 +90,8 @@ Tween LocalMoveZ(Transform& transform, float z, float duration) {
 Tween Rotate(Transform& transform, Vector3 eulerAngles, float duration, RotateMode mode) {
     Transform* t = &transform;
     if (mode == RotateMode::FastBeyond360)
-        return To<Vector3>([t] { return t->EulerAngles(); }, [t](Vector3 v) { t->SetEulerAngles(v); }, eulerAngles,
-                           duration)
+        return To<Vector3>([t] { return t->EulerAngles(); }, [t](Vector3 v) { t->SetEulerAngles(v); },
+                           eulerAngles, duration)
             .SetTarget(t);
     return RotateQuaternion(transform, Quaternion::Euler(eulerAngles), duration);
 }
@@ -98,8 +99,8 @@ Tween Rotate(Transform& transform, Vector3 eulerAngles, float duration, RotateMo
 Tween LocalRotate(Transform& transform, Vector3 eulerAngles, float duration, RotateMode mode) {
     Transform* t = &transform;
     if (mode == RotateMode::FastBeyond360)
-        return To<Vector3>([t] { return t->LocalEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); },
-                           eulerAngles, duration)
+        return To<Vector3>([t] { return t->LocalEulerAngles(); },
+                           [t](Vector3 v) { t->SetLocalEulerAngles(v); }, eulerAngles, duration)
             .SetTarget(t);
     return LocalRotateQuaternion(transform, Quaternion::Euler(eulerAngles), duration);
 }
@@ -120,14 +121,15 @@ Tween LocalRotateQuaternion(Transform& transform, Quaternion rotation, float dur
 
 Tween Scale(Transform& transform, Vector3 scale, float duration) {
     Transform* t = &transform;
-    return To<Vector3>([t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, scale, duration)
+    return To<Vector3>([t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, scale,
+                       duration)
         .SetTarget(t);
 }
 
 Tween PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
     Transform* t = &transform;
-    return Punch([t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, punch, duration,
-                 vibrato, elasticity)
+    return Punch([t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, punch,
+                 duration, vibrato, elasticity)
         .SetTarget(t);
 }
 
@@ -140,24 +142,24 @@ Tween PunchRotation(Transform& transform, Vector3 punch, float duration, int vib
 
 Tween PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
     Transform* t = &transform;
-    return Punch([t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, punch, duration, vibrato,
-                 elasticity)
+    return Punch([t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, punch, duration,
+                 vibrato, elasticity)
         .SetTarget(t);
 }
 
 Tween ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
                     FadeOut fadeOut) {
     Transform* t = &transform;
-    return Shake([t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, duration, strength,
-                 vibrato, randomness, fadeOut)
+    return Shake([t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, duration,
+                 strength, vibrato, randomness, fadeOut)
         .SetTarget(t);
 }
 
 Tween ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
                     FadeOut fadeOut) {
     Transform* t = &transform;
-    return Shake([t] { return t->LocalEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); }, duration,
-                 strength, vibrato, randomness, fadeOut)
+    return Shake([t] { return t->LocalEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); },
+                 duration, strength, vibrato, randomness, fadeOut)
         .SetTarget(t);
 }
 

@@ -61,15 +61,27 @@ void SetTweenCallback(TweenId id, TweenCallback which, std::function<void()> cal
     TweenRecord* r = TweenAccess::Find(id);
     if (r == nullptr) return;
     switch (which) {
-    case TweenCallback::Start: r->onStart = std::move(callback); break;
-    case TweenCallback::Update: r->onUpdate = std::move(callback); break;
-    case TweenCallback::StepComplete: r->onStepComplete = std::move(callback); break;
-    case TweenCallback::Complete: r->onComplete = std::move(callback); break;
-    case TweenCallback::Kill: r->onKill = std::move(callback); break;
+    case TweenCallback::Start:
+        r->onStart = std::move(callback);
+        break;
+    case TweenCallback::Update:
+        r->onUpdate = std::move(callback);
+        break;
+    case TweenCallback::StepComplete:
+        r->onStepComplete = std::move(callback);
+        break;
+    case TweenCallback::Complete:
+        r->onComplete = std::move(callback);
+        break;
+    case TweenCallback::Kill:
+        r->onKill = std::move(callback);
+        break;
     }
 }
 
-void SetTweenFromValue(TweenId id, ValueKind kind, const TweenValue& value) { TweenAccess::From(id, &value, kind); }
+void SetTweenFromValue(TweenId id, ValueKind kind, const TweenValue& value) {
+    TweenAccess::From(id, &value, kind);
+}
 
 } // namespace detail
 
@@ -78,7 +90,9 @@ using detail::TweenRecord;
 
 // State
 
-bool TweenHandle::IsActive() const { return TweenAccess::Find(id) != nullptr; }
+bool TweenHandle::IsActive() const {
+    return TweenAccess::Find(id) != nullptr;
+}
 
 bool TweenHandle::IsPlaying() const {
     TweenRecord* r = TweenAccess::Find(id);
@@ -113,8 +127,12 @@ int TweenHandle::CompletedLoops() const {
 
 // Control
 
-void TweenHandle::Kill(engine::Complete complete) { TweenAccess::Kill(id, complete); }
-void TweenHandle::Complete() { TweenAccess::Complete(id); }
+void TweenHandle::Kill(engine::Complete complete) {
+    TweenAccess::Kill(id, complete);
+}
+void TweenHandle::Complete() {
+    TweenAccess::Complete(id);
+}
 
 void TweenHandle::Pause() {
     TweenRecord* r = TweenAccess::Find(id);
@@ -126,14 +144,22 @@ void TweenHandle::Play() {
     if (r != nullptr && r->parent == nullptr) r->playing = true;
 }
 
-void TweenHandle::Restart() { TweenAccess::Restart(id); }
-void TweenHandle::Goto(float seconds, AndPlay andPlay) { TweenAccess::Goto(id, seconds, andPlay); }
+void TweenHandle::Restart() {
+    TweenAccess::Restart(id);
+}
+void TweenHandle::Goto(float seconds, AndPlay andPlay) {
+    TweenAccess::Goto(id, seconds, andPlay);
+}
 
 // Tween settings
 
-Tween& Tween::SetEase(Ease ease) { return SetEase(ease, DefaultEaseParameter(ease), 0.0f); }
+Tween& Tween::SetEase(Ease ease) {
+    return SetEase(ease, DefaultEaseParameter(ease), 0.0f);
+}
 
-Tween& Tween::SetEase(Ease ease, float parameter) { return SetEase(ease, parameter, 0.0f); }
+Tween& Tween::SetEase(Ease ease, float parameter) {
+    return SetEase(ease, parameter, 0.0f);
+}
 
 Tween& Tween::SetEase(Ease ease, float amplitude, float period) {
     if (TweenRecord* r = TweenAccess::Find(id)) {

@@ -16,6 +16,19 @@ namespace engine::detail {
 // rounding errors still reach it.
 inline constexpr double TimeEpsilon = 1e-6;
 
+// std::floor and std::ceil to an integer, inline: the baseline x86-64 target has no rounding
+// instruction, so the library calls would sit in every tween's step. Exact below 2^52.
+inline std::int64_t FloorToInt64(double x) {
+    if (!(std::fabs(x) < 4.0e15)) return static_cast<std::int64_t>(std::floor(x));
+    const auto truncated = static_cast<std::int64_t>(x);
+    return truncated - (static_cast<double>(truncated) > x ? 1 : 0);
+}
+inline std::int64_t CeilToInt64(double x) {
+    if (!(std::fabs(x) < 4.0e15)) return static_cast<std::int64_t>(std::ceil(x));
+    const auto truncated = static_cast<std::int64_t>(x);
+    return truncated + (static_cast<double>(truncated) < x ? 1 : 0);
+}
+
 inline double FullDuration(const TweenRecord& r) {
     if (r.duration <= 0.0) return 0.0;
     return r.loops < 0 ? std::numeric_limits<double>::infinity() : r.duration * r.loops;
@@ -24,7 +37,7 @@ inline double FullDuration(const TweenRecord& r) {
 // Loops finished at time t. A zero-length tween finishes its only loop at once.
 inline std::int64_t StepsAt(const TweenRecord& r, double t) {
     if (r.duration <= 0.0) return 1;
-    auto steps = static_cast<std::int64_t>(std::floor((t + TimeEpsilon) / r.duration));
+    const std::int64_t steps = FloorToInt64((t + TimeEpsilon) / r.duration);
     return r.loops < 0 ? steps : std::min<std::int64_t>(steps, r.loops);
 }
 
@@ -32,7 +45,7 @@ inline std::int64_t StepsAt(const TweenRecord& r, double t) {
 // on a loop boundary shows the loop's end value.
 inline std::int64_t LoopAt(const TweenRecord& r, double t) {
     if (r.duration <= 0.0) return 0;
-    auto loop = static_cast<std::int64_t>(std::ceil((t - TimeEpsilon) / r.duration)) - 1;
+    std::int64_t loop = CeilToInt64((t - TimeEpsilon) / r.duration) - 1;
     loop = std::max<std::int64_t>(loop, 0);
     return r.loops < 0 ? loop : std::min<std::int64_t>(loop, r.loops - 1);
 }
@@ -52,12 +65,16 @@ struct TweenAccess {
         return m != nullptr ? m->Find(id) : nullptr;
     }
     static TweenRecord* Root(TweenRecord* r) {
-        while (r != nullptr && r->parent != nullptr) r = r->parent;
+        while (r != nullptr && r->parent != nullptr)
+            r = r->parent;
         return r;
     }
     static void RequireNotStarted(const TweenRecord& r, const char* what) {
-        Require(!r.started && !r.startupDone && r.delayElapsed == 0.0 && r.position == 0.0 && r.parent == nullptr,
-                std::string(what) + " must be set before the tween starts or goes into a sequence");
+        Require(!r.started && !r.startupDone && r.delayElapsed == 0.0 && r.position == 0.0 &&
+                    r.parent == nullptr,
+                [&] {
+                    return std::string(what) + " must be set before the tween starts or goes into a sequence";
+                });
     }
 
     static void Kill(TweenId id, engine::Complete complete) {
@@ -96,15 +113,19 @@ struct TweenAccess {
     static void AddInterval(TweenId id, double seconds, At where) {
         Require(seconds >= 0.0, "An interval must not be negative");
         if (TweenRecord* s = EditableSequence(id)) {
-            if (where == At::Start) Manager()->ShiftEntries(*s, seconds);
-            else s->duration += seconds;
+            if (where == At::Start)
+                Manager()->ShiftEntries(*s, seconds);
+            else
+                s->duration += seconds;
         }
     }
     static void AddCallback(TweenId id, double at, std::function<void()> callback, At where) {
         TweenRecord* s = EditableSequence(id);
         if (s == nullptr || !callback) return;
-        if (where == At::End) at = s->duration;
-        else if (where == At::Start) at = 0.0;
+        if (where == At::End)
+            at = s->duration;
+        else if (where == At::Start)
+            at = 0.0;
         Require(at >= 0.0, "Callback time must not be negative");
         SequenceEntry entry;
         entry.callback = std::move(callback);
@@ -118,8 +139,7 @@ struct TweenAccess {
 
 namespace engine {
 
-template <class F>
-bool TweenManager::Invoke(Record& r, F&& call) {
+template <class F> bool TweenManager::Invoke(Record& r, F&& call) {
     try {
         call();
     } catch (...) {

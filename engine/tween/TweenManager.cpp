@@ -16,6 +16,14 @@ using detail::TweenRecord;
 
 namespace {
 
+// A running value tween past its delay and start, without a custom ease curve or bindings:
+// TweenManager::StepPlainly takes it.
+bool CanStepPlainly(const TweenRecord& r) {
+    return r.kind == detail::RecordKind::Tweener && r.mode == detail::TweenerMode::Value &&
+           r.valueKind != detail::ValueKind::Quaternion && r.startupDone && r.started && r.linkCount == 0 &&
+           !(r.delayElapsed < r.delay) && !r.easeCurve;
+}
+
 std::vector<TweenManager*>& Managers() {
     static std::vector<TweenManager*> managers;
     return managers;
@@ -31,7 +39,9 @@ std::uint32_t NextSerial() {
 
 } // namespace
 
-TweenManager::TweenManager() { Managers().push_back(this); }
+TweenManager::TweenManager() {
+    Managers().push_back(this);
+}
 
 TweenManager::TweenManager(FrameLoop& loop) : TweenManager() {
     step = loop.AddStep(FramePhase::Update, StepOrder::Tweens,
@@ -63,7 +73,7 @@ void TweenManager::SetTimeScale(float scale) {
 int TweenManager::ActiveCount() const {
     int count = 0;
     for (const ActiveEntry& e : active) {
-        const Record& r = *records[e.slot];
+        const Record& r = *e.record;
         if (r.alive && r.serial == e.serial && r.parent == nullptr) ++count;
     }
     return count;
@@ -104,7 +114,7 @@ TweenManager::Record& TweenManager::Allocate(bool isSequence) {
     r->kind = isSequence ? detail::RecordKind::Sequence : detail::RecordKind::Tweener;
     r->ease = isSequence ? Ease::Linear : defaultEase;
     r->easeParameter = DefaultEaseParameter(r->ease);
-    active.push_back({r->slot, r->serial});
+    active.push_back({r, r->serial});
     return *r;
 }
 
@@ -118,13 +128,16 @@ void TweenManager::Release(Record& r) {
 // Drops killed and nested tweens from the active list, then frees the killed records. Runs only
 // after a step, so no record is reused while a callback may still look at it.
 void TweenManager::Compact() {
+    if (!activeChanged && pendingRelease.empty()) return; // most frames: nothing died
+    activeChanged = false;
     std::size_t kept = 0;
     for (const ActiveEntry& e : active) {
-        const Record& r = *records[e.slot];
+        const Record& r = *e.record;
         if (r.alive && r.serial == e.serial && r.parent == nullptr) active[kept++] = e;
     }
     active.resize(kept);
-    for (std::uint32_t slot : pendingRelease) Release(*records[slot]);
+    for (std::uint32_t slot : pendingRelease)
+        Release(*records[slot]);
     pendingRelease.clear();
 }
 
@@ -134,7 +147,9 @@ TweenManager::Record* TweenManager::Find(TweenId id) const {
     return r->alive && r->serial == id.serial ? r : nullptr;
 }
 
-TweenId TweenManager::IdOf(const Record& r) { return {r.slot, r.serial}; }
+TweenId TweenManager::IdOf(const Record& r) {
+    return {r.slot, r.serial};
+}
 
 // Creation
 
@@ -161,18 +176,22 @@ Tween TweenManager::ToOffsetPath(std::function<Vector3()> getter, std::function<
     return tween;
 }
 
-Sequence TweenManager::CreateSequence() { return Sequence(IdOf(Allocate(true))); }
+Sequence TweenManager::CreateSequence() {
+    return Sequence(IdOf(Allocate(true)));
+}
 
 // Control
 
 void TweenManager::Finish(Record& r) {
-    if (r.parent != nullptr || r.autoKill == AutoKill::Yes) Kill(r, KillMode::WithCallbacks);
-    else r.playing = false;
+    if (r.parent != nullptr || r.autoKill == AutoKill::Yes)
+        Kill(r, KillMode::WithCallbacks);
+    else
+        r.playing = false;
 }
 
 void TweenManager::CompleteRecord(Record& r) {
     if (!r.alive) return;
-    if (r.loops < 0 && r.duration > 0.0) return;  // an endless tween has no end to jump to
+    if (r.loops < 0 && r.duration > 0.0) return; // an endless tween has no end to jump to
     r.delayElapsed = r.delay;
     if (!Goto(r, detail::FullDuration(r), Fire::Yes)) return;
     if (r.complete) Finish(r);
@@ -182,6 +201,7 @@ void TweenManager::Kill(Record& r, KillMode mode) {
     if (!r.alive) return;
     r.alive = false;
     r.playing = false;
+    activeChanged = true;
     if (r.parent == nullptr) pendingRelease.push_back(r.slot);
     if (mode == KillMode::WithCallbacks && r.onKill) {
         std::function<void()> onKill = std::move(r.onKill);
@@ -209,8 +229,10 @@ void TweenManager::GotoAndPlay(Record& r, double seconds, AndPlay andPlay) {
     if (!r.alive || r.parent != nullptr) return;
     r.delayElapsed = r.delay;
     if (!Goto(r, seconds, Fire::Yes)) return;
-    if (r.complete) Finish(r);
-    else r.playing = andPlay == AndPlay::Yes;
+    if (r.complete)
+        Finish(r);
+    else
+        r.playing = andPlay == AndPlay::Yes;
 }
 
 void TweenManager::ApplyFrom(Record& r, const detail::TweenValue* fromValue) {
@@ -223,10 +245,12 @@ void TweenManager::ApplyFrom(Record& r, const detail::TweenValue* fromValue) {
     detail::TweenValue target = r.given;
     if (r.relative) {
         if (r.valueKind == detail::ValueKind::Quaternion) {
-            Quaternion q = detail::FromTweenValue<Quaternion>(current) * detail::FromTweenValue<Quaternion>(r.given);
+            Quaternion q =
+                detail::FromTweenValue<Quaternion>(current) * detail::FromTweenValue<Quaternion>(r.given);
             target = detail::ToTweenValue(q);
         } else {
-            for (int i = 0; i < 4; ++i) target.v[i] = current.v[i] + r.given.v[i];
+            for (int i = 0; i < 4; ++i)
+                target.v[i] = current.v[i] + r.given.v[i];
         }
     }
     if (fromValue != nullptr) {
@@ -265,13 +289,19 @@ void TweenManager::Place(Record& s, Placement placement, double at, Record& chil
     Require(child.timeScale > 0.0f, "A tween in a sequence needs a positive time scale");
     const double span = child.delay + detail::FullDuration(child) / child.timeScale;
     switch (placement) {
-    case Placement::Append: at = s.duration; break;
-    case Placement::Join: at = s.lastInsertAt; break;
+    case Placement::Append:
+        at = s.duration;
+        break;
+    case Placement::Join:
+        at = s.lastInsertAt;
+        break;
     case Placement::Prepend:
         ShiftEntries(s, span);
         at = 0.0;
         break;
-    case Placement::Insert: Require(at >= 0.0, "Insert time must not be negative"); break;
+    case Placement::Insert:
+        Require(at >= 0.0, "Insert time must not be negative");
+        break;
     }
     detail::SequenceEntry entry;
     entry.tween = &child;
@@ -283,6 +313,7 @@ void TweenManager::Place(Record& s, Placement placement, double at, Record& chil
     s.duration = std::max(s.duration, at + span);
     child.parent = &s;
     child.playing = true;
+    activeChanged = true;
 }
 
 // Targets
@@ -298,15 +329,15 @@ int TweenManager::CompleteTweensOfKey(const void* key) {
 }
 
 int TweenManager::KillTweensById(std::string_view name, Complete complete) {
-    return ForEachTopLevelMatch([name](const Record& r) { return !r.name.empty() && r.name == name; }, complete,
-                                false);
+    return ForEachTopLevelMatch([name](const Record& r) { return !r.name.empty() && r.name == name; },
+                                complete, false);
 }
 
 int TweenManager::KillAll(Complete complete) {
     int count = 0;
     for (std::size_t i = 0, n = active.size(); i < n; ++i) {
-        ActiveEntry e = active[i];
-        Record& r = *records[e.slot];
+        const ActiveEntry e = active[i];
+        Record& r = *e.record;
         if (r.alive && r.serial == e.serial && r.parent == nullptr) {
             KillOrComplete(r, complete);
             ++count;
@@ -320,7 +351,7 @@ int TweenManager::ForEachTopLevelMatch(const Match& match, Complete complete, bo
     int count = 0;
     for (std::size_t i = 0, n = active.size(); i < n; ++i) {
         ActiveEntry e = active[i];
-        Record& r = *records[e.slot];
+        Record& r = *e.record;
         if (r.alive && r.serial == e.serial && r.parent == nullptr)
             count += ForEachMatch(r, match, complete, completeOnly);
     }
@@ -356,7 +387,7 @@ bool TweenManager::IsTweeningKey(const void* key) const {
         return false;
     };
     for (const ActiveEntry& e : active) {
-        const Record& r = *records[e.slot];
+        const Record& r = *e.record;
         if (r.serial == e.serial && r.parent == nullptr && search(r, search)) return true;
     }
     return false;
@@ -366,13 +397,16 @@ bool TweenManager::IsTweeningKey(const void* key) const {
 
 void TweenManager::Fail(Record& r, std::exception_ptr error) {
     Record* root = &r;
-    while (root->parent != nullptr) root = root->parent;
+    while (root->parent != nullptr)
+        root = root->parent;
     std::string owner = "Tween";
     if (!root->name.empty()) owner += Str(" \"", root->name, "\"");
     if (root->linkCount > 0) {
         if (Object* object = root->links[0].Get()) {
-            if (auto* component = dynamic_cast<Component*>(object)) owner += " of " + component->Owner().Path();
-            else if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) owner += " of " + sceneObject->Path();
+            if (auto* component = dynamic_cast<Component*>(object))
+                owner += " of " + component->Owner().Path();
+            else if (auto* sceneObject = dynamic_cast<SceneObject*>(object))
+                owner += " of " + sceneObject->Path();
         }
     }
     ReportException(owner, error);
@@ -388,9 +422,13 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     // Tweens created by callbacks during this pass are appended and wait for the next frame.
     for (std::size_t i = 0, n = active.size(); i < n; ++i) {
         ActiveEntry e = active[i];
-        Record& r = *records[e.slot];
+        Record& r = *e.record;
         if (!r.alive || r.serial != e.serial || r.parent != nullptr || !r.playing || r.complete) continue;
-        Advance(r, scaled, unscaled);
+        if (CanStepPlainly(r)) {
+            StepPlainly(r, (r.timeMode == TimeMode::Unscaled ? unscaled : scaled) * r.timeScale);
+        } else {
+            Advance(r, scaled, unscaled);
+        }
     }
     if (--updating == 0) Compact();
 }

@@ -38,18 +38,18 @@ class TweenManager {
 public:
     explicit TweenManager(FrameLoop& loop);
     TweenManager();  // not attached: advanced only by calls to Update
-    ~TweenManager();  // drops every tween without calling its callbacks
+    ~TweenManager(); // drops every tween without calling its callbacks
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    static TweenManager& Current();  // throws when none exists
+    static TweenManager& Current(); // throws when none exists
     static TweenManager* TryCurrent();
 
     // Creation. The start value is read when the tween starts (after its delay, or when its
     // sequence reaches it), not when it is created.
     template <detail::TweenableValue T>
-    Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
-             T endValue, float duration) {
+    Tween To(std::type_identity_t<std::function<T()>> getter,
+             std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration) {
         return CreateTweener(detail::Accessor(std::in_place_type<detail::Access<T>>,
                                               detail::Access<T>{std::move(getter), std::move(setter)}),
                              detail::KindOf<T>(), detail::ToTweenValue(endValue), duration);
@@ -64,16 +64,13 @@ public:
     // goes on). Kill stops them where they are (Complete::Yes first jumps finite ones to their
     // end with their end callbacks); Complete jumps finite ones to their end and leaves
     // infinite ones running. Both return how many tweens they touched.
-    template <class T>
-    int KillTweensOf(const T* target, Complete complete = Complete::No) {
+    template <class T> int KillTweensOf(const T* target, Complete complete = Complete::No) {
         return KillTweensOfKey(TweenTargetKey(target), complete);
     }
-    template <class T>
-    int CompleteTweensOf(const T* target) {
+    template <class T> int CompleteTweensOf(const T* target) {
         return CompleteTweensOfKey(TweenTargetKey(target));
     }
-    template <class T>
-    bool IsTweening(const T* target) const {
+    template <class T> bool IsTweening(const T* target) const {
         return IsTweeningKey(TweenTargetKey(target));
     }
     int KillTweensById(std::string_view name, Complete complete = Complete::No);
@@ -82,11 +79,11 @@ public:
     // Settings
     Ease DefaultEase() const { return defaultEase; }
     void SetDefaultEase(Ease ease) { defaultEase = ease; }
-    float TimeScale() const { return timeScale; }  // applies to every tween, scaled or not
-    void SetTimeScale(float scale);                // negative is a contract error
+    float TimeScale() const { return timeScale; } // applies to every tween, scaled or not
+    void SetTimeScale(float scale);               // negative is a contract error
 
     // Counts and capacity
-    int ActiveCount() const;  // top-level tweens alive
+    int ActiveCount() const; // top-level tweens alive
     std::size_t PooledCount() const { return records.size(); }
     void Reserve(std::size_t tweens);
 
@@ -100,7 +97,7 @@ private:
     enum class KillMode { WithCallbacks, Silently };
     enum class Placement { Append, Prepend, Insert, Join };
     struct ActiveEntry {
-        std::uint32_t slot = 0;
+        Record* record = nullptr; // records never move
         std::uint32_t serial = 0;
     };
 
@@ -115,6 +112,7 @@ private:
 
     // Timeline (TweenManager_Timeline.cpp)
     void Advance(Record& r, double scaledDelta, double unscaledDelta);
+    void StepPlainly(Record& r, double delta);
     bool Goto(Record& r, double to, Fire fire);
     bool GotoTweener(Record& r, double to, Fire fire);
     bool GotoSequence(Record& s, double to, Fire fire);
@@ -148,22 +146,21 @@ private:
     template <class Match>
     int ForEachMatch(Record& r, const Match& match, Complete complete, bool completeOnly);
     // ForEachMatch over every live top-level tween (sequences included).
-    template <class Match>
-    int ForEachTopLevelMatch(const Match& match, Complete complete, bool completeOnly);
+    template <class Match> int ForEachTopLevelMatch(const Match& match, Complete complete, bool completeOnly);
 
     // Failures
-    template <class F>
-    bool Invoke(Record& r, F&& call);
+    template <class F> bool Invoke(Record& r, F&& call);
     void Fail(Record& r, std::exception_ptr error);
 
-    std::vector<std::unique_ptr<Record>> records;   // the pool; a record never moves
+    std::vector<std::unique_ptr<Record>> records; // the pool; a record never moves
     std::vector<std::uint32_t> freeSlots;
-    std::vector<ActiveEntry> active;                // top-level tweens in creation order
-    std::vector<std::uint32_t> pendingRelease;      // killed top-level records, freed after the step
+    std::vector<ActiveEntry> active;           // top-level tweens in creation order
+    std::vector<std::uint32_t> pendingRelease; // killed top-level records, freed after the step
     int updating = 0;
+    bool activeChanged = false; // a top-level tween died or joined a sequence
     Ease defaultEase = Ease::OutQuad;
     float timeScale = 1.0f;
-    Subscription step;                              // last: dropped first
+    Subscription step; // last: dropped first
 };
 
 } // namespace engine

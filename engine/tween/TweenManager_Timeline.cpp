@@ -36,6 +36,33 @@ Quaternion SlerpUnclamped(const Quaternion& a, Quaternion b, double t) {
     return Quaternion{mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z), mix(a.w, b.w)}.Normalized();
 }
 
+// Where one loop of a tweener stands at `time`: 0 at its start, 1 at its end, backwards on the
+// odd loops of a yoyo.
+float LoopProgress(const detail::TweenRecord& r, double time, std::int64_t loop) {
+    double progress = 1.0;
+    if (r.duration > 0.0)
+        progress = std::clamp((time - static_cast<double>(loop) * r.duration) / r.duration, 0.0, 1.0);
+    if (r.loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1.0 - progress;
+    return static_cast<float>(progress);
+}
+
+// The value of a start-to-end tweener (not a rotation) at an eased point of a loop.
+TweenValue LerpValue(const detail::TweenRecord& r, double eased, std::int64_t loop) {
+    TweenValue value;
+    // Incremental loops start each loop where the previous one ended.
+    const double increments = r.loopType == LoopType::Incremental ? static_cast<double>(loop) : 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const double change = r.end.v[i] - r.start.v[i];
+        value.v[i] = r.start.v[i] + change * (eased + increments);
+    }
+    if (r.valueKind == ValueKind::Int) {
+        constexpr double lo = std::numeric_limits<int>::min();
+        constexpr double hi = std::numeric_limits<int>::max();
+        value.v[0] = std::clamp(std::round(value.v[0]), lo, hi);
+    }
+    return value;
+}
+
 } // namespace
 
 void TweenManager::Advance(Record& r, double scaledDelta, double unscaledDelta) {
@@ -47,6 +74,24 @@ void TweenManager::Advance(Record& r, double scaledDelta, double unscaledDelta) 
         r.delayElapsed = r.delay;
     }
     if (!Goto(r, r.position + delta, Fire::Yes)) return;
+    if (r.complete) Finish(r);
+}
+
+// Advance, Goto, GotoTweener, Render and FinishLoops for a running value tween, in one place and
+// with the same arithmetic: most tweens of a frame are of this kind.
+void TweenManager::StepPlainly(Record& r, double delta) {
+    const double full = FullDuration(r);
+    const double to = detail::ClampTime(r.position + delta, full);
+    r.position = to;
+    const std::int64_t loop = LoopAt(r, to);
+    const double eased = EvaluateEase(r.ease, LoopProgress(r, to, loop), r.easeParameter, r.easePeriod);
+    if (!Apply(r, LerpValue(r, eased, loop))) return;
+    if (r.onUpdate && !RunCallback(r, &Record::onUpdate)) return;
+    if (StepsAt(r, to) != r.completedLoops || to >= full) {
+        if (!FinishLoops(r, to, Fire::Yes)) return;
+    } else {
+        r.complete = false;
+    }
     if (r.complete) Finish(r);
 }
 
@@ -201,10 +246,12 @@ bool TweenManager::Startup(Record& r) {
     r.end = r.given;
     if (r.mode == detail::TweenerMode::Value && r.relative) {
         if (r.valueKind == ValueKind::Quaternion) {
-            Quaternion q = detail::FromTweenValue<Quaternion>(r.start) * detail::FromTweenValue<Quaternion>(r.given);
+            Quaternion q =
+                detail::FromTweenValue<Quaternion>(r.start) * detail::FromTweenValue<Quaternion>(r.given);
             r.end = detail::ToTweenValue(q);
         } else {
-            for (int i = 0; i < 4; ++i) r.end.v[i] = r.start.v[i] + r.given.v[i];
+            for (int i = 0; i < 4; ++i)
+                r.end.v[i] = r.start.v[i] + r.given.v[i];
         }
     }
     r.startupDone = true;
@@ -214,13 +261,12 @@ bool TweenManager::Startup(Record& r) {
 bool TweenManager::Render(Record& r, double time) {
     if (!CheckLink(r)) return false;
     const std::int64_t loop = LoopAt(r, time);
-    double progress = 1.0;
-    if (r.duration > 0.0) progress = std::clamp((time - static_cast<double>(loop) * r.duration) / r.duration, 0.0, 1.0);
-    if (r.loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1.0 - progress;
-    const float t = static_cast<float>(progress);
+    const float t = LoopProgress(r, time, loop);
     double eased = 0.0;
-    if (!r.easeCurve) eased = EvaluateEase(r.ease, t, r.easeParameter, r.easePeriod);
-    else if (!Invoke(r, [&] { eased = r.easeCurve(t); })) return false;
+    if (!r.easeCurve)
+        eased = EvaluateEase(r.ease, t, r.easeParameter, r.easePeriod);
+    else if (!Invoke(r, [&] { eased = r.easeCurve(t); }))
+        return false;
 
     TweenValue value;
     if (r.mode == detail::TweenerMode::OffsetPath) {
@@ -230,7 +276,8 @@ bool TweenManager::Render(Record& r, double time) {
         const std::size_t segment = std::min(static_cast<std::size_t>(along), count - 1);
         const Vector3 a = segment == 0 ? Vector3::Zero() : r.offsets[segment - 1];
         const Vector3 b = r.offsets[segment];
-        const Vector3 offset = Vector3::LerpUnclamped(a, b, static_cast<float>(along - static_cast<double>(segment)));
+        const Vector3 offset =
+            Vector3::LerpUnclamped(a, b, static_cast<float>(along - static_cast<double>(segment)));
         value = r.start;
         value.v[0] += offset.x;
         value.v[1] += offset.y;
@@ -239,17 +286,7 @@ bool TweenManager::Render(Record& r, double time) {
         value = detail::ToTweenValue(SlerpUnclamped(detail::FromTweenValue<Quaternion>(r.start),
                                                     detail::FromTweenValue<Quaternion>(r.end), eased));
     } else {
-        // Incremental loops start each loop where the previous one ended.
-        const double increments = r.loopType == LoopType::Incremental ? static_cast<double>(loop) : 0.0;
-        for (int i = 0; i < 4; ++i) {
-            const double change = r.end.v[i] - r.start.v[i];
-            value.v[i] = r.start.v[i] + change * (eased + increments);
-        }
-        if (r.valueKind == ValueKind::Int) {
-            constexpr double lo = std::numeric_limits<int>::min();
-            constexpr double hi = std::numeric_limits<int>::max();
-            value.v[0] = std::clamp(std::round(value.v[0]), lo, hi);
-        }
+        value = LerpValue(r, eased, loop);
     }
     return Apply(r, value);
 }
@@ -266,18 +303,22 @@ bool TweenManager::RunCallback(Record& r, std::function<void()> Record::*slot) {
 }
 
 bool TweenManager::Apply(Record& r, const TweenValue& value) {
+    // Floats first: most tweens are fades and fills.
+    if (auto* access = std::get_if<detail::Access<float>>(&r.accessor))
+        return Invoke(r, [&] { access->set(detail::FromTweenValue<float>(value)); });
     return Invoke(r, [&] {
-        std::visit([&](auto& access) {
-            using T = decltype(access.get());
-            access.set(detail::FromTweenValue<T>(value));
-        }, r.accessor);
+        std::visit(
+            [&](auto& access) {
+                using T = decltype(access.get());
+                access.set(detail::FromTweenValue<T>(value));
+            },
+            r.accessor);
     });
 }
 
 bool TweenManager::Read(Record& r, TweenValue& out) {
-    return Invoke(r, [&] {
-        std::visit([&](auto& access) { out = detail::ToTweenValue(access.get()); }, r.accessor);
-    });
+    return Invoke(
+        r, [&] { std::visit([&](auto& access) { out = detail::ToTweenValue(access.get()); }, r.accessor); });
 }
 
 // A tween bound to a destroyed object dies silently: its target is gone and so may be whatever

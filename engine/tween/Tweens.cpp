@@ -33,8 +33,8 @@ std::vector<Vector3> PunchOffsets(Vector3 punch, float duration, int vibrato, fl
     return offsets;
 }
 
-std::vector<Vector3> ShakeOffsets(float duration, Vector3 strength, int vibrato, float randomness, FadeOut fadeOut,
-                                  RandomGenerator& random) {
+std::vector<Vector3> ShakeOffsets(float duration, Vector3 strength, int vibrato, float randomness,
+                                  FadeOut fadeOut, RandomGenerator& random) {
     randomness = Mathf::Clamp(randomness, 0.0f, 180.0f);
     const int jolts = SwingCount(duration, vibrato);
     std::vector<Vector3> offsets;
@@ -47,29 +47,33 @@ std::vector<Vector3> ShakeOffsets(float duration, Vector3 strength, int vibrato,
             Vector3 axis = Vector3::Cross(back, random.OnUnitSphere());
             if (axis.SqrMagnitude() < 1e-8f) axis = Vector3::Cross(back, Vector3::Up());
             if (axis.SqrMagnitude() < 1e-8f) axis = Vector3::Right();
-            direction = (Quaternion::AngleAxis(random.Range(-randomness, randomness), axis) * back).Normalized();
+            direction =
+                (Quaternion::AngleAxis(random.Range(-randomness, randomness), axis) * back).Normalized();
         }
-        float size = fadeOut == FadeOut::Yes ? 1.0f - static_cast<float>(i) / static_cast<float>(jolts) : 1.0f;
+        float size =
+            fadeOut == FadeOut::Yes ? 1.0f - static_cast<float>(i) / static_cast<float>(jolts) : 1.0f;
         offsets.push_back(Vector3::Scale(direction * size, strength));
     }
     offsets.push_back(Vector3::Zero());
     return offsets;
 }
 
-Tween Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
-            int vibrato, float elasticity) {
+Tween Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
+            float duration, int vibrato, float elasticity) {
     return TweenManager::Current().ToOffsetPath(std::move(getter), std::move(setter),
                                                 PunchOffsets(punch, duration, vibrato, elasticity), duration);
 }
 
-Tween Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration, Vector3 strength,
-            int vibrato, float randomness, FadeOut fadeOut) {
+Tween Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
+            Vector3 strength, int vibrato, float randomness, FadeOut fadeOut) {
     TweenManager& manager = TweenManager::Current();
-    return manager.ToOffsetPath(std::move(getter), std::move(setter),
-                                ShakeOffsets(duration, strength, vibrato, randomness, fadeOut, Random::Generator()),
-                                duration);
+    return manager.ToOffsetPath(
+        std::move(getter), std::move(setter),
+        ShakeOffsets(duration, strength, vibrato, randomness, fadeOut, Random::Generator()), duration);
 }
 
-Sequence CreateSequence() { return TweenManager::Current().CreateSequence(); }
+Sequence CreateSequence() {
+    return TweenManager::Current().CreateSequence();
+}
 
 } // namespace engine::Tweens

@@ -25,43 +25,53 @@ Tween AnchorPos(RectTransform& rect, Vector2 anchoredPosition, float duration) {
 Tween AnchorPosX(RectTransform& rect, float x, float duration) {
     RectTransform* r = &rect;
     return To<float>([r] { return r->AnchoredPosition().x; },
-                     [r](float v) { r->SetAnchoredPosition({v, r->AnchoredPosition().y}); }, x, duration)
+                     [r](float v) {
+                         r->SetAnchoredPosition({v, r->AnchoredPosition().y});
+                     },
+                     x, duration)
         .SetTarget(r);
 }
 
 Tween AnchorPosY(RectTransform& rect, float y, float duration) {
     RectTransform* r = &rect;
     return To<float>([r] { return r->AnchoredPosition().y; },
-                     [r](float v) { r->SetAnchoredPosition({r->AnchoredPosition().x, v}); }, y, duration)
+                     [r](float v) {
+                         r->SetAnchoredPosition({r->AnchoredPosition().x, v});
+                     },
+                     y, duration)
         .SetTarget(r);
 }
 
 Tween SizeDelta(RectTransform& rect, Vector2 sizeDelta, float duration) {
     RectTransform* r = &rect;
-    return To<Vector2>([r] { return r->SizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, sizeDelta, duration)
+    return To<Vector2>([r] { return r->SizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, sizeDelta,
+                       duration)
         .SetTarget(r);
 }
 
 Tween Fade(CanvasGroup& group, float alpha, float duration) {
     CanvasGroup* g = &group;
-    return To<float>([g] { return g->Alpha(); }, [g](float v) { g->SetAlpha(v); }, alpha, duration).SetTarget(g);
+    return To<float>([g] { return g->Alpha(); }, [g](float v) { g->SetAlpha(v); }, alpha, duration)
+        .SetTarget(g);
 }
 
 Tween Fade(Graphic& graphic, float alpha, float duration) {
     Graphic* g = &graphic;
-    return To<float>([g] { return g->GetColor().a; }, [g](float v) { g->SetColor(g->GetColor().WithAlpha(v)); },
-                     alpha, duration)
+    return To<float>([g] { return g->GetColor().a; },
+                     [g](float v) { g->SetColor(g->GetColor().WithAlpha(v)); }, alpha, duration)
         .SetTarget(g);
 }
 
 Tween ColorTo(Graphic& graphic, Color color, float duration) {
     Graphic* g = &graphic;
-    return To<Color>([g] { return g->GetColor(); }, [g](Color c) { g->SetColor(c); }, color, duration).SetTarget(g);
+    return To<Color>([g] { return g->GetColor(); }, [g](Color c) { g->SetColor(c); }, color, duration)
+        .SetTarget(g);
 }
 
 Tween FillAmount(Image& image, float fillAmount, float duration) {
     Image* i = &image;
-    return To<float>([i] { return i->FillAmount(); }, [i](float v) { i->SetFillAmount(v); }, fillAmount, duration)
+    return To<float>([i] { return i->FillAmount(); }, [i](float v) { i->SetFillAmount(v); }, fillAmount,
+                     duration)
         .SetTarget(i);
 }
 
@@ -78,7 +88,8 @@ Tween Counter(Text& text, int from, int to, float duration, std::function<std::s
 
 Tween Value(Slider& slider, float value, float duration) {
     Slider* s = &slider;
-    return To<float>([s] { return s->Value(); }, [s](float v) { s->SetValue(v); }, value, duration).SetTarget(s);
+    return To<float>([s] { return s->Value(); }, [s](float v) { s->SetValue(v); }, value, duration)
+        .SetTarget(s);
 }
 
 } // namespace engine::Tweens

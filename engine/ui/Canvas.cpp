@@ -10,57 +10,74 @@
 namespace engine {
 
 namespace {
-Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
-
-Canvas* ParentCanvasOf(const Canvas& canvas) {
-    const SceneObject* parent = canvas.Owner().Parent();
-    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 } // namespace
 
-RenderMode Canvas::GetRenderMode() const { return IsRootCanvas() ? renderMode : RootCanvas().renderMode; }
+void Canvas::RefreshLookups() const {
+    const SceneObject* parent = Owner().Parent();
+    parentCanvas = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    scaler = GetComponent<CanvasScaler>();
+    lookupVersion = SceneObject::HierarchyVersion();
+}
+
+RectTransform& Canvas::CachedRect() const {
+    if (rectTransform == nullptr) rectTransform = &GetRectTransform();
+    return *rectTransform;
+}
+
+RenderMode Canvas::GetRenderMode() const {
+    return IsRootCanvas() ? renderMode : RootCanvas().renderMode;
+}
 
 void Canvas::SetScaleFactor(float factor) {
     Require(factor > 0.0f, "Canvas::SetScaleFactor needs a positive factor");
     scaleFactor = factor;
 }
 
-bool Canvas::IsRootCanvas() const { return ParentCanvasOf(*this) == nullptr; }
+bool Canvas::IsRootCanvas() const {
+    return ParentCanvas() == nullptr;
+}
 
 const Canvas& Canvas::RootCanvas() const {
     const Canvas* canvas = this;
-    while (const Canvas* parent = ParentCanvasOf(*canvas)) canvas = parent;
+    while (const Canvas* parent = canvas->ParentCanvas())
+        canvas = parent;
     return *canvas;
 }
 
 Canvas& Canvas::RootCanvas() {
     Canvas* canvas = this;
-    while (Canvas* parent = ParentCanvasOf(*canvas)) canvas = parent;
+    while (Canvas* parent = canvas->ParentCanvas())
+        canvas = parent;
     return *canvas;
 }
 
 const Canvas& Canvas::SortingCanvas() const {
     const Canvas* canvas = this;
     while (!canvas->overrideSorting) {
-        const Canvas* parent = ParentCanvasOf(*canvas);
+        const Canvas* parent = canvas->ParentCanvas();
         if (!parent) break;
         canvas = parent;
     }
     return *canvas;
 }
 
-RectTransform& Canvas::GetRectTransform() const { return Owner().GetTransformAs<RectTransform>(); }
+RectTransform& Canvas::GetRectTransform() const {
+    return Owner().GetTransformAs<RectTransform>();
+}
 
 float Canvas::ScaleFactor() const {
     const Canvas& root = RootCanvas();
-    if (root.GetRenderMode() != RenderMode::WorldSpace)
-        if (const CanvasScaler* scaler = root.GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
-            return scaler->ComputeScaleFactor(ScreenSize());
+    if (root.renderMode != RenderMode::WorldSpace)
+        if (const CanvasScaler* rootScaler = root.Scaler(); rootScaler && rootScaler->Enabled())
+            return rootScaler->ComputeScaleFactor(ScreenSize());
     return root.scaleFactor;
 }
 
 void Canvas::PlaceAsOverlay(float scale) {
-    RectTransform& rect = GetRectTransform();
+    RectTransform& rect = CachedRect();
     Vector2 screen = ScreenSize();
     rect.SetAnchors(Vector2::Zero(), Vector2::Zero());
     rect.SetPivot({0.5f, 0.5f});
@@ -68,16 +85,33 @@ void Canvas::PlaceAsOverlay(float scale) {
     PlaceRoot(rect, {screen.x * 0.5f, screen.y * 0.5f, 0.0f}, Quaternion::Identity(), scale);
 }
 
+bool Canvas::PlacementIsCurrent(const PlacementInputs& inputs, const RectTransform& rect) const {
+    return placed && rect.ChangeStamp() == placedStamp && inputs == placedInputs;
+}
+
+void Canvas::RememberPlacement(const PlacementInputs& inputs, const RectTransform& rect) {
+    placed = true;
+    placedInputs = inputs;
+    placedStamp = rect.ChangeStamp();
+}
+
 void Canvas::PlaceRoot(RectTransform& rect, Vector3 position, Quaternion rotation, float scale) {
     // Only touch the transform on a change: a move notifies the whole UI tree below.
-    if (rect.Position() != position || rect.Rotation() != rotation) rect.SetPositionAndRotation(position, rotation);
+    if (rect.Position() != position || rect.Rotation() != rotation)
+        rect.SetPositionAndRotation(position, rotation);
     Vector3 localScale{scale, scale, scale};
     if (rect.LocalScale() != localScale) rect.SetLocalScale(localScale);
 }
 
-void Canvas::OnEnable() { UpdateRootPlacement(); }
-void Canvas::Update() { UpdateRootPlacement(); }
-void Canvas::LateUpdate() { UpdateRootPlacement(); }
+void Canvas::OnEnable() {
+    UpdateRootPlacement();
+}
+void Canvas::Update() {
+    UpdateRootPlacement();
+}
+void Canvas::LateUpdate() {
+    UpdateRootPlacement();
+}
 
 void Canvas::ForceUpdateCanvases() {
     SceneManager* scenes = SceneManager::TryCurrent();

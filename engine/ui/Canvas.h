@@ -7,6 +7,7 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -27,7 +28,7 @@ public:
     static constexpr float DefaultPlaneDistance = 100.0f;
 
     // Settings
-    RenderMode GetRenderMode() const;  // the root's
+    RenderMode GetRenderMode() const; // the root's
     void SetRenderMode(RenderMode mode) { renderMode = mode; }
     Camera* WorldCamera() const;
     void SetWorldCamera(Camera* camera);
@@ -38,7 +39,7 @@ public:
     bool OverrideSorting() const { return overrideSorting; }
     void SetOverrideSorting(bool value) { overrideSorting = value; }
     // The factor used without a CanvasScaler on the object.
-    void SetScaleFactor(float factor);  // Require: positive
+    void SetScaleFactor(float factor); // Require: positive
 
     // Hierarchy
     bool IsRootCanvas() const;
@@ -46,7 +47,7 @@ public:
     const Canvas& RootCanvas() const;
     // The canvas whose sorting order this one draws with: itself when root or overriding.
     const Canvas& SortingCanvas() const;
-    RectTransform& GetRectTransform() const;  // Require: the object has a RectTransform
+    RectTransform& GetRectTransform() const; // Require: the object has a RectTransform
 
     // Placement
     // Screen pixels per canvas unit (the root's; a CanvasScaler on the root decides it).
@@ -70,12 +71,50 @@ private:
     void PlaceAsOverlay(float scale);
     static void PlaceRoot(RectTransform& rect, Vector3 position, Quaternion rotation, float scale);
 
+    // The nearest canvas above this one and the scaler on this object, looked up again only
+    // when the hierarchy changed (SceneObject::HierarchyVersion).
+    Canvas* ParentCanvas() const {
+        if (lookupVersion != SceneObject::HierarchyVersion()) RefreshLookups();
+        return parentCanvas;
+    }
+    const CanvasScaler* Scaler() const {
+        if (lookupVersion != SceneObject::HierarchyVersion()) RefreshLookups();
+        return scaler;
+    }
+    void RefreshLookups() const;
+
+    // What the last placement was computed from, and the rectangle it left: placing again
+    // with the same inputs on an untouched rectangle changes nothing, so it is skipped.
+    struct PlacementInputs {
+        Vector2 screen; // overlay
+        float scale = 0.0f;
+        const Camera* camera = nullptr;
+        std::uint32_t cameraStamp = 0; // its transform's ChangeStamp
+        Rect pixelRect;
+        bool orthographic = false;
+        float orthographicSize = 0.0f;
+        float fieldOfView = 0.0f;
+        float planeDistance = 0.0f;
+        bool operator==(const PlacementInputs&) const = default;
+    };
+    bool PlacementIsCurrent(const PlacementInputs& inputs, const RectTransform& rect) const;
+    void RememberPlacement(const PlacementInputs& inputs, const RectTransform& rect);
+    RectTransform& CachedRect() const;
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> worldCamera;
     float planeDistance = DefaultPlaneDistance;
     int sortingOrder = 0;
     bool overrideSorting = false;
     float scaleFactor = 1.0f;
+
+    mutable std::uint64_t lookupVersion = 0; // 0: never looked up (versions start at 1)
+    mutable Canvas* parentCanvas = nullptr;
+    mutable const CanvasScaler* scaler = nullptr;
+    mutable RectTransform* rectTransform = nullptr; // an object keeps its transform for life
+    bool placed = false;
+    PlacementInputs placedInputs;
+    std::uint32_t placedStamp = 0; // the rectangle's ChangeStamp after the placement
 };
 
 } // namespace engine

@@ -7,8 +7,7 @@ namespace engine {
 namespace {
 // Visits the enabled groups from the object upwards until one ignores its parents; the
 // visitor returns false to stop early.
-template <class Visit>
-void ForEachEffectiveGroup(const SceneObject& object, Visit visit) {
+template <class Visit> void ForEachEffectiveGroup(const SceneObject& object, Visit visit) {
     for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
         bool stop = false;
         for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {

@@ -9,14 +9,24 @@ namespace engine {
 void CanvasScaler::SetScaleFactor(float factor) {
     Require(factor > 0.0f, "CanvasScaler::SetScaleFactor needs a positive factor");
     scaleFactor = factor;
+    Forget();
 }
 
 void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
     Require(resolution.x > 0.0f && resolution.y > 0.0f, "CanvasScaler reference resolution must be positive");
     referenceResolution = resolution;
+    Forget();
 }
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
+    if (screenSize != answeredFor) {
+        answer = Compute(screenSize);
+        answeredFor = screenSize;
+    }
+    return answer;
+}
+
+float CanvasScaler::Compute(Vector2 screenSize) const {
     if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
     if (screenSize.x <= 0.0f || screenSize.y <= 0.0f) return 1.0f;
     float widthScale = screenSize.x / referenceResolution.x;

@@ -27,7 +27,8 @@ void Dropdown::SetOptions(std::vector<OptionData> items) {
 }
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
-    for (const std::string& t : texts) options.push_back({t, {}});
+    for (const std::string& t : texts)
+        options.push_back({t, {}});
     RefreshShownValue();
 }
 
@@ -42,8 +43,12 @@ void Dropdown::ClearOptions() {
     RefreshShownValue();
 }
 
-Text* Dropdown::CaptionText() const { return captionText.Get(); }
-Image* Dropdown::CaptionImage() const { return captionImage.Get(); }
+Text* Dropdown::CaptionText() const {
+    return captionText.Get();
+}
+Image* Dropdown::CaptionImage() const {
+    return captionImage.Get();
+}
 
 void Dropdown::SetCaptionText(Text* text) {
     captionText = Handle<Text>(text);
@@ -69,7 +74,9 @@ void Dropdown::Show() {
     expanded = true;
 }
 
-void Dropdown::Hide() { expanded = false; }
+void Dropdown::Hide() {
+    expanded = false;
+}
 
 bool Dropdown::SelectItem(int index) {
     if (!expanded || index < 0 || index >= static_cast<int>(options.size())) return false;

@@ -106,7 +106,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     auto scaleOf = [&](const RectTransform& child) {
         return useScale ? (axis == 0 ? child.LocalScale().x : child.LocalScale().y) : 1.0f;
     };
-    auto ownSize = [axis](const RectTransform& child) { return axis == 0 ? child.SizeDelta().x : child.SizeDelta().y; };
+    auto ownSize = [axis](const RectTransform& child) {
+        return axis == 0 ? child.SizeDelta().x : child.SizeDelta().y;
+    };
 
     if (alongOtherAxis) {
         const float innerSize = size - combinedPadding;
@@ -135,7 +137,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minToPreferred = 0.0f;
     if (TotalMinSize(axis) != TotalPreferredSize(axis))
-        minToPreferred = Mathf::Clamp01((size - TotalMinSize(axis)) / (TotalPreferredSize(axis) - TotalMinSize(axis)));
+        minToPreferred =
+            Mathf::Clamp01((size - TotalMinSize(axis)) / (TotalPreferredSize(axis) - TotalMinSize(axis)));
 
     if (reverseArrangement) std::reverse(children.begin(), children.end());
     for (RectTransform* child : children) {

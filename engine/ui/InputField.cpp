@@ -7,11 +7,19 @@
 namespace engine {
 
 namespace {
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+bool IsAsciiLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
 // Letters beyond ASCII count as letters: names and words are typed in every language.
-bool IsLetter(char32_t c) { return IsAsciiLetter(c) || c >= 0xC0; }
-bool Contains(std::u32string_view s, char32_t c) { return s.find(c) != std::u32string_view::npos; }
+bool IsLetter(char32_t c) {
+    return IsAsciiLetter(c) || c >= 0xC0;
+}
+bool Contains(std::u32string_view s, char32_t c) {
+    return s.find(c) != std::u32string_view::npos;
+}
 } // namespace
 
 bool InputField::Accepts(std::u32string_view current, char32_t c) const {
@@ -28,12 +36,13 @@ bool InputField::Accepts(std::u32string_view current, char32_t c) const {
     case ContentType::Pin:
         return IsDigit(c);
     case ContentType::DecimalNumber:
-        return IsDigit(c) || (c == U'-' && current.empty()) || ((c == U'.' || c == U',') && !Contains(current, U'.') &&
-                                                                   !Contains(current, U','));
+        return IsDigit(c) || (c == U'-' && current.empty()) ||
+               ((c == U'.' || c == U',') && !Contains(current, U'.') && !Contains(current, U','));
     case ContentType::Alphanumeric:
         return IsDigit(c) || IsLetter(c);
     case ContentType::Name:
-        return IsLetter(c) || c == U'\'' || c == U'-' || (c == U' ' && !current.empty() && current.back() != U' ');
+        return IsLetter(c) || c == U'\'' || c == U'-' ||
+               (c == U' ' && !current.empty() && current.back() != U' ');
     case ContentType::EmailAddress:
         if (c == U'@') return !Contains(current, U'@');
         return IsDigit(c) || IsAsciiLetter(c) || Contains(U"!#$%&'*+-/=?^_`{|}~.", c);
@@ -105,8 +114,12 @@ void InputField::Backspace() {
     onValueChanged.Emit(text);
 }
 
-Text* InputField::TextComponent() const { return textComponent.Get(); }
-Graphic* InputField::Placeholder() const { return placeholder.Get(); }
+Text* InputField::TextComponent() const {
+    return textComponent.Get();
+}
+Graphic* InputField::Placeholder() const {
+    return placeholder.Get();
+}
 
 void InputField::SetTextComponent(Text* component) {
     textComponent = Handle<Text>(component);

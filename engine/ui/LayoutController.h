@@ -24,7 +24,7 @@ public:
 
     void SetDirty() { dirty = true; }
     bool NeedsRebuild() const;
-    RectTransform& GetRectTransform() const;  // Require: the object has a RectTransform
+    RectTransform& GetRectTransform() const; // Require: the object has a RectTransform
 
 protected:
     void OnEnable() override;
@@ -41,7 +41,9 @@ private:
         Vector3 scale;
         bool operator==(const ChildState&) const = default;
     };
-    std::vector<ChildState> CurrentChildren() const;
+    static ChildState StateOf(const Transform& child);
+    // Compares the children with the built list in place: no list is made per frame.
+    bool ChildrenChanged() const;
     void MarkBuilt();
 
     bool dirty = true;

@@ -7,10 +7,11 @@
 namespace engine {
 
 void LayoutElement::SetDirty() {
-    if (auto* rect = dynamic_cast<RectTransform*>(&Owner().GetTransform())) {
+    if (auto* rect = ComponentCast<RectTransform>(&Owner().GetTransform())) {
         LayoutRebuilder::MarkLayoutForRebuild(*rect);
         // Ignoring layout changes the parent's set of children.
-        if (RectTransform* parent = rect->ParentRectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*parent);
+        if (RectTransform* parent = rect->ParentRectTransform())
+            LayoutRebuilder::MarkLayoutForRebuild(*parent);
     }
 }
 

@@ -19,7 +19,7 @@ void LayoutGroup::SetChildAlignment(TextAnchor value) {
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren.clear();
     for (Transform* child : GetTransform().Children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        auto* rect = ComponentCast<RectTransform>(child);
         if (!rect || rect->IsDestroyed() || !rect->Owner().ActiveInHierarchy()) continue;
         if (LayoutUtility::IsIgnoringLayout(*rect)) continue;
         rectChildren.emplace_back(rect);
@@ -75,7 +75,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
     PlaceChild(child, axis, pos, -1.0f, scaleFactor);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size, float scaleFactor) const {
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size,
+                                    float scaleFactor) const {
     PlaceChild(child, axis, pos, size < 0.0f ? 0.0f : size, scaleFactor);
 }
 

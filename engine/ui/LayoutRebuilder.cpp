@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ScratchStack.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutGroup.h"
@@ -14,57 +15,71 @@ namespace {
 void CollectPreOrder(RectTransform& rect, std::vector<RectTransform*>& out) {
     out.push_back(&rect);
     for (Transform* child : rect.Children())
-        if (auto* childRect = dynamic_cast<RectTransform*>(child); childRect && childRect->Owner().ActiveSelf())
+        if (auto* childRect = ComponentCast<RectTransform>(child);
+            childRect && childRect->Owner().ActiveSelf())
             CollectPreOrder(*childRect, out);
 }
 
-template <class T>
-std::vector<T*> EnabledOn(const RectTransform& rect) {
-    std::vector<T*> out;
-    for (const auto& component : rect.Owner().Components())
+// Calls fn on each enabled T of the rectangle's object, in component order. Components added by
+// a call are not visited (the count is read once), as with a list taken first.
+template <class T, class Fn> void ForEachEnabled(const RectTransform& rect, Fn&& fn) {
+    const auto& components = rect.Owner().Components();
+    for (std::size_t i = 0, n = components.size(); i < n; ++i) {
+        Component* component = components[i].get();
         if (!component->IsDestroyed() && component->Enabled())
-            if (auto* t = dynamic_cast<T*>(component.get())) out.push_back(t);
-    return out;
+            if (T* t = ComponentCast<T>(component)) fn(*t);
+    }
 }
 
-bool HasEnabledLayoutGroup(const RectTransform& rect) { return !EnabledOn<LayoutGroup>(rect).empty(); }
+bool HasEnabledLayoutGroup(const RectTransform& rect) {
+    bool found = false;
+    ForEachEnabled<LayoutGroup>(rect, [&](LayoutGroup&) { found = true; });
+    return found;
+}
 
 void SetLayout(const std::vector<RectTransform*>& order, bool horizontal) {
-    for (RectTransform* rect : order) {
-        std::vector<LayoutController*> controllers = EnabledOn<LayoutController>(*rect);
+    for (RectTransform* rect : order)
         for (int pass = 0; pass < 2; ++pass)
-            for (LayoutController* c : controllers) {
-                if (c->IsSelfController() != (pass == 0)) continue;
+            ForEachEnabled<LayoutController>(*rect, [&](LayoutController& c) {
+                if (c.IsSelfController() != (pass == 0)) return;
                 if (horizontal)
-                    c->SetLayoutHorizontal();
+                    c.SetLayoutHorizontal();
                 else
-                    c->SetLayoutVertical();
-            }
-    }
+                    c.SetLayoutVertical();
+            });
 }
 
 void CalculateInputs(const std::vector<RectTransform*>& order, bool horizontal) {
     // Reverse pre-order visits every child before its parent.
     for (auto it = order.rbegin(); it != order.rend(); ++it)
-        for (ILayoutElement* element : EnabledOn<ILayoutElement>(**it)) {
+        ForEachEnabled<ILayoutElement>(**it, [&](ILayoutElement& element) {
             if (horizontal)
-                element->CalculateLayoutInputHorizontal();
+                element.CalculateLayoutInputHorizontal();
             else
-                element->CalculateLayoutInputVertical();
-        }
+                element.CalculateLayoutInputVertical();
+        });
+}
+
+// Rebuild lists kept between rebuilds (a layout callback may rebuild another layout), so a
+// rebuild allocates nothing once warm.
+ScratchStack<std::vector<RectTransform*>>& Orders() {
+    static ScratchStack<std::vector<RectTransform*>> orders;
+    return orders;
 }
 } // namespace
 
 void LayoutRebuilder::ForceRebuild(RectTransform& root) {
     if (!root.Owner().ActiveInHierarchy()) return;
-    std::vector<RectTransform*> order;
+    const auto lease = Orders().Acquire();
+    std::vector<RectTransform*>& order = lease.Value();
+    order.clear();
     CollectPreOrder(root, order);
     CalculateInputs(order, true);
     SetLayout(order, true);
     CalculateInputs(order, false);
     SetLayout(order, false);
     for (RectTransform* rect : order)
-        for (LayoutController* c : EnabledOn<LayoutController>(*rect)) c->MarkBuilt();
+        ForEachEnabled<LayoutController>(*rect, [](LayoutController& c) { c.MarkBuilt(); });
 }
 
 RectTransform& LayoutRebuilder::LayoutRoot(RectTransform& rect) {
@@ -77,7 +92,7 @@ RectTransform& LayoutRebuilder::LayoutRoot(RectTransform& rect) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
-    for (LayoutController* c : EnabledOn<LayoutController>(LayoutRoot(rect))) c->SetDirty();
+    ForEachEnabled<LayoutController>(LayoutRoot(rect), [](LayoutController& c) { c.SetDirty(); });
 }
 
 void LayoutRebuilder::RebuildPending() {
@@ -85,7 +100,8 @@ void LayoutRebuilder::RebuildPending() {
     if (!scenes) return;
     for (LayoutController* controller : scenes->FindObjectsOfType<LayoutController>())
         if (controller->Enabled() && controller->NeedsRebuild())
-            if (auto* rect = dynamic_cast<RectTransform*>(&controller->GetTransform())) ForceRebuild(LayoutRoot(*rect));
+            if (auto* rect = ComponentCast<RectTransform>(&controller->GetTransform()))
+                ForceRebuild(LayoutRoot(*rect));
 }
 
 } // namespace engine

@@ -5,9 +5,15 @@
 
 namespace engine {
 
-bool RaycastResult::IsValid() const { return static_cast<bool>(object); }
+bool RaycastResult::IsValid() const {
+    return static_cast<bool>(object);
+}
 
-Camera* PointerEventData::PressEventCamera() const { return pointerPressRaycast.eventCamera.Get(); }
-Camera* PointerEventData::EnterEventCamera() const { return pointerCurrentRaycast.eventCamera.Get(); }
+Camera* PointerEventData::PressEventCamera() const {
+    return pointerPressRaycast.eventCamera.Get();
+}
+Camera* PointerEventData::EnterEventCamera() const {
+    return pointerCurrentRaycast.eventCamera.Get();
+}
 
 } // namespace engine

@@ -3,9 +3,15 @@
 namespace engine {
 
 namespace {
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-Vector2 LerpComponents(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
-float& AxisOf(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+Vector2 LerpComponents(Vector2 a, Vector2 b, Vector2 t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+float& AxisOf(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 class SyncGuard {
 public:
@@ -20,7 +26,9 @@ private:
 };
 } // namespace
 
-RectTransform* RectTransform::ParentRectTransform() const { return dynamic_cast<RectTransform*>(Parent()); }
+RectTransform* RectTransform::ParentRectTransform() const {
+    return ComponentCast<RectTransform>(Parent());
+}
 
 Rect RectTransform::ParentRect() const {
     if (const RectTransform* parentRect = ParentRectTransform()) return parentRect->GetRect();
@@ -66,7 +74,8 @@ void RectTransform::SetAnchoredPosition3D(Vector3 value) {
 
 void RectTransform::ApplyAnchoredPosition(Vector2 anchored) {
     anchorReference = ComputeAnchorReference();
-    SetLocalPositionQuietly({anchorReference.x + anchored.x, anchorReference.y + anchored.y, LocalPosition().z});
+    SetLocalPositionQuietly(
+        {anchorReference.x + anchored.x, anchorReference.y + anchored.y, LocalPosition().z});
 }
 
 void RectTransform::SetLocalPositionQuietly(Vector3 p) {
@@ -78,8 +87,12 @@ void RectTransform::SetLocalPositionQuietly(Vector3 p) {
     cachedParent = Parent();
 }
 
-void RectTransform::SetAnchorMin(Vector2 value) { SetAnchors(value, anchorMax); }
-void RectTransform::SetAnchorMax(Vector2 value) { SetAnchors(anchorMin, value); }
+void RectTransform::SetAnchorMin(Vector2 value) {
+    SetAnchors(value, anchorMax);
+}
+void RectTransform::SetAnchorMax(Vector2 value) {
+    SetAnchors(anchorMin, value);
+}
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     RefreshCache();
@@ -87,6 +100,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Vector2 anchored = AnchoredPosition();
     anchorMin = min;
     anchorMax = max;
+    BumpChangeStamp();
     ApplyAnchoredPosition(anchored);
     NotifyChildrenOfRectChange();
 }
@@ -96,6 +110,7 @@ void RectTransform::SetPivot(Vector2 value) {
     if (value == pivot) return;
     Vector2 anchored = AnchoredPosition();
     pivot = value;
+    BumpChangeStamp();
     ApplyAnchoredPosition(anchored);
     NotifyChildrenOfRectChange();
 }
@@ -103,12 +118,17 @@ void RectTransform::SetPivot(Vector2 value) {
 void RectTransform::SetSizeDelta(Vector2 value) {
     if (value == sizeDelta) return;
     sizeDelta = value;
+    BumpChangeStamp();
     NotifyChildrenOfRectChange();
 }
 
-Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Mul(sizeDelta, pivot); }
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Mul(sizeDelta, pivot);
+}
 
-Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + Mul(sizeDelta, Vector2::One() - pivot); }
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Mul(sizeDelta, Vector2::One() - pivot);
+}
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     Vector2 offset = value - OffsetMin();
@@ -151,13 +171,14 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 std::array<Vector3, 4> RectTransform::LocalCorners() const {
     Rect r = GetRect();
-    return {Vector3(r.XMin(), r.YMin(), 0.0f), Vector3(r.XMin(), r.YMax(), 0.0f), Vector3(r.XMax(), r.YMax(), 0.0f),
-            Vector3(r.XMax(), r.YMin(), 0.0f)};
+    return {Vector3(r.XMin(), r.YMin(), 0.0f), Vector3(r.XMin(), r.YMax(), 0.0f),
+            Vector3(r.XMax(), r.YMax(), 0.0f), Vector3(r.XMax(), r.YMin(), 0.0f)};
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
     std::array<Vector3, 4> corners = LocalCorners();
-    for (Vector3& c : corners) c = TransformPoint(c);
+    for (Vector3& c : corners)
+        c = TransformPoint(c);
     return corners;
 }
 
@@ -168,7 +189,7 @@ Vector3 RectTransform::WorldCenter() const {
 
 void RectTransform::NotifyChildrenOfRectChange() {
     for (Transform* child : Children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->OnParentRectChanged();
+        if (auto* rect = ComponentCast<RectTransform>(child)) rect->OnParentRectChanged();
 }
 
 void RectTransform::OnParentRectChanged() {

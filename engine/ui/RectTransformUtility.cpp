@@ -20,7 +20,8 @@ Vector2 RectTransformUtility::WorldToScreenPoint(Camera* camera, Vector3 worldPo
 }
 
 std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
-                                                                                 Vector2 screenPoint, Camera* camera) {
+                                                                                Vector2 screenPoint,
+                                                                                Camera* camera) {
     Ray ray = ScreenPointToRay(camera, screenPoint);
     Plane plane = Plane::FromNormalAndPoint(rect.Rotation() * Vector3::Back(), rect.Position());
     float facing = Vector3::Dot(plane.normal, ray.direction);
@@ -33,7 +34,8 @@ std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(
 }
 
 std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
-                                                                                 Vector2 screenPoint, Camera* camera) {
+                                                                                Vector2 screenPoint,
+                                                                                Camera* camera) {
     std::optional<Vector3> world = ScreenPointToWorldPointInRectangle(rect, screenPoint, camera);
     if (!world) return std::nullopt;
     Vector3 local = rect.InverseTransformPoint(*world);

@@ -11,12 +11,19 @@ constexpr char32_t SpritePlaceholder = 0xFFFC;
 
 // Tags that only change how characters look; they are dropped from the displayed text.
 constexpr std::array<std::u32string_view, 33> StyleTags = {
-    U"b", U"i", U"u", U"s", U"color", U"size", U"font", U"align", U"alpha", U"mark", U"sup", U"sub",
-    U"lowercase", U"uppercase", U"smallcaps", U"nobr", U"voffset", U"cspace", U"mspace", U"indent",
-    U"line-height", U"line-indent", U"margin", U"pos", U"rotate", U"style", U"width", U"gradient",
-    U"material", U"font-weight", U"allcaps", U"strikethrough", U"underline"};
+    U"b",           U"i",           U"u",         U"s",
+    U"color",       U"size",        U"font",      U"align",
+    U"alpha",       U"mark",        U"sup",       U"sub",
+    U"lowercase",   U"uppercase",   U"smallcaps", U"nobr",
+    U"voffset",     U"cspace",      U"mspace",    U"indent",
+    U"line-height", U"line-indent", U"margin",    U"pos",
+    U"rotate",      U"style",       U"width",     U"gradient",
+    U"material",    U"font-weight", U"allcaps",   U"strikethrough",
+    U"underline"};
 
-char32_t ToLower(char32_t c) { return (c >= U'A' && c <= U'Z') ? c - U'A' + U'a' : c; }
+char32_t ToLower(char32_t c) {
+    return (c >= U'A' && c <= U'Z') ? c - U'A' + U'a' : c;
+}
 
 std::u32string Lowered(std::u32string_view s) {
     std::u32string out(s);
@@ -33,14 +40,16 @@ std::u32string_view TagValue(std::u32string_view body) {
     std::size_t eq = body.find(U'=');
     if (eq == std::u32string_view::npos) return {};
     std::u32string_view v = body.substr(eq + 1);
-    while (!v.empty() && v.front() == U' ') v.remove_prefix(1);
-    while (!v.empty() && v.back() == U' ') v.remove_suffix(1);
-    if (v.size() >= 2 && (v.front() == U'"' || v.front() == U'\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    while (!v.empty() && v.front() == U' ')
+        v.remove_prefix(1);
+    while (!v.empty() && v.back() == U' ')
+        v.remove_suffix(1);
+    if (v.size() >= 2 && (v.front() == U'"' || v.front() == U'\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     return v;
 }
 
 } // namespace
-
 
 ParsedRichText ParseRichText(std::string_view text, bool richText) {
     ParsedRichText result;
@@ -49,7 +58,7 @@ ParsedRichText ParseRichText(std::string_view text, bool richText) {
         result.characters = std::move(source);
         return result;
     }
-    std::vector<std::size_t> openLinks;  // indexes into result.links
+    std::vector<std::size_t> openLinks; // indexes into result.links
     bool noParse = false;
     std::size_t i = 0;
     while (i < source.size()) {
@@ -74,7 +83,8 @@ ParsedRichText ParseRichText(std::string_view text, bool richText) {
             noParse = !closing;
         } else if (name == U"link") {
             if (!closing) {
-                result.links.push_back({EncodeUtf8(TagValue(rest)), static_cast<int>(result.characters.size()), 0});
+                result.links.push_back(
+                    {EncodeUtf8(TagValue(rest)), static_cast<int>(result.characters.size()), 0});
                 openLinks.push_back(result.links.size() - 1);
             } else if (!openLinks.empty()) {
                 TextLink& link = result.links[openLinks.back()];

@@ -9,13 +9,18 @@
 namespace engine {
 
 namespace {
-float& AxisOf(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float AxisOf(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& AxisOf(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float AxisOf(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // How far content follows a pull past its edge: less and less the further it is pulled.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0.0f) return 0.0f;
-    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * Mathf::Sign(overStretching);
+    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 // A critically damped spring towards target; speed is carried between calls.
@@ -37,7 +42,9 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 }
 } // namespace
 
-RectTransform* ScrollRect::Content() const { return content.Get(); }
+RectTransform* ScrollRect::Content() const {
+    return content.Get();
+}
 
 void ScrollRect::SetContent(RectTransform* rect) {
     content = Handle<RectTransform>(rect);
@@ -46,7 +53,7 @@ void ScrollRect::SetContent(RectTransform* rect) {
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport.Get()) return v;
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return ComponentCast<RectTransform>(&GetTransform());
 }
 
 void ScrollRect::SetViewport(RectTransform* rect) {
@@ -117,7 +124,9 @@ Vector2 ScrollRect::ContentPosition() const {
     return {p.x, p.y};
 }
 
-void ScrollRect::MoveContentBy(Vector2 viewportDelta) { SetContentPosition(ContentPosition() + viewportDelta); }
+void ScrollRect::MoveContentBy(Vector2 viewportDelta) {
+    SetContentPosition(ContentPosition() + viewportDelta);
+}
 
 void ScrollRect::SetContentPosition(Vector2 position) {
     RectTransform* c = Content();
@@ -133,14 +142,16 @@ void ScrollRect::SetContentPosition(Vector2 position) {
 float ScrollRect::HorizontalNormalizedPosition() const {
     Bounds2 b = ContentBounds(), v = ViewBounds();
     float hidden = b.Size().x - v.Size().x;
-    if (hidden <= 0.0f || Mathf::Approximately(b.Size().x, v.Size().x)) return v.min.x > b.min.x ? 1.0f : 0.0f;
+    if (hidden <= 0.0f || Mathf::Approximately(b.Size().x, v.Size().x))
+        return v.min.x > b.min.x ? 1.0f : 0.0f;
     return (v.min.x - b.min.x) / hidden;
 }
 
 float ScrollRect::VerticalNormalizedPosition() const {
     Bounds2 b = ContentBounds(), v = ViewBounds();
     float hidden = b.Size().y - v.Size().y;
-    if (hidden <= 0.0f || Mathf::Approximately(b.Size().y, v.Size().y)) return v.min.y > b.min.y ? 1.0f : 0.0f;
+    if (hidden <= 0.0f || Mathf::Approximately(b.Size().y, v.Size().y))
+        return v.min.y > b.min.y ? 1.0f : 0.0f;
     return (v.min.y - b.min.y) / hidden;
 }
 
@@ -256,7 +267,8 @@ void ScrollRect::LateUpdate() {
                 if (movementType == MovementType::Elastic && AxisOf(offset, axis) != 0.0f) {
                     float smoothTime = scrolling ? elasticity * 3.0f : elasticity;
                     float now = AxisOf(position, axis);
-                    AxisOf(position, axis) = SmoothDamp(now, now + AxisOf(offset, axis), speed, smoothTime, dt);
+                    AxisOf(position, axis) =
+                        SmoothDamp(now, now + AxisOf(offset, axis), speed, smoothTime, dt);
                     if (std::fabs(speed) < 1.0f) speed = 0.0f;
                 } else if (inertia) {
                     speed *= std::pow(decelerationRate, dt);
@@ -266,7 +278,8 @@ void ScrollRect::LateUpdate() {
                     speed = 0.0f;
                 }
             }
-            if (movementType == MovementType::Clamped) position += CalculateOffset(position - ContentPosition());
+            if (movementType == MovementType::Clamped)
+                position += CalculateOffset(position - ContentPosition());
             SetContentPosition(position);
         }
         if (dragging && inertia && hasPrevious) {

@@ -11,7 +11,9 @@ void Selectable::SetInteractable(bool value) {
     if (!value) isPointerDown = false;
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::EffectiveInteractable(Owner()); }
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::EffectiveInteractable(Owner());
+}
 
 Selectable::SelectionState Selectable::CurrentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -20,9 +22,13 @@ Selectable::SelectionState Selectable::CurrentSelectionState() const {
     return SelectionState::Normal;
 }
 
-Graphic* Selectable::TargetGraphic() const { return targetGraphic.Get(); }
+Graphic* Selectable::TargetGraphic() const {
+    return targetGraphic.Get();
+}
 
-void Selectable::SetTargetGraphic(Graphic* graphic) { targetGraphic = Handle<Graphic>(graphic); }
+void Selectable::SetTargetGraphic(Graphic* graphic) {
+    targetGraphic = Handle<Graphic>(graphic);
+}
 
 Color Selectable::CurrentTint() const {
     Color tint = colors.normalColor;
@@ -57,9 +63,13 @@ void Selectable::OnPointerUp(PointerEventData& eventData) {
     isPointerDown = false;
 }
 
-void Selectable::OnPointerEnter(PointerEventData& /*eventData*/) { isPointerInside = true; }
+void Selectable::OnPointerEnter(PointerEventData& /*eventData*/) {
+    isPointerInside = true;
+}
 
-void Selectable::OnPointerExit(PointerEventData& /*eventData*/) { isPointerInside = false; }
+void Selectable::OnPointerExit(PointerEventData& /*eventData*/) {
+    isPointerInside = false;
+}
 
 void Selectable::OnDisable() {
     isPointerDown = false;

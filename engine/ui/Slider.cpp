@@ -7,8 +7,12 @@
 
 namespace engine {
 
-RectTransform* Slider::FillRect() const { return fillRect.Get(); }
-RectTransform* Slider::HandleRect() const { return handleRect.Get(); }
+RectTransform* Slider::FillRect() const {
+    return fillRect.Get();
+}
+RectTransform* Slider::HandleRect() const {
+    return handleRect.Get();
+}
 
 void Slider::SetFillRect(RectTransform* rect) {
     fillRect = Handle<RectTransform>(rect);
@@ -75,7 +79,9 @@ int Slider::AxisIndex() const {
     return (direction == Direction::LeftToRight || direction == Direction::RightToLeft) ? 0 : 1;
 }
 
-bool Slider::IsReversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+bool Slider::IsReversed() const {
+    return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+}
 
 void Slider::UpdateVisuals() {
     const int axis = AxisIndex();
@@ -107,7 +113,7 @@ void Slider::UpdateFromPointer(const PointerEventData& eventData) {
     if (RectTransform* handle = handleRect.Get()) area = handle->ParentRectTransform();
     if (!area)
         if (RectTransform* fill = fillRect.Get()) area = fill->ParentRectTransform();
-    if (!area) area = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!area) area = ComponentCast<RectTransform>(&GetTransform());
     if (!area) return;
     std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
         *area, eventData.position, eventData.PressEventCamera());
@@ -131,8 +137,12 @@ void Slider::OnDrag(PointerEventData& eventData) {
     UpdateFromPointer(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
-void Slider::OnEnable() { UpdateVisuals(); }
+void Slider::OnEnable() {
+    UpdateVisuals();
+}
 
 } // namespace engine

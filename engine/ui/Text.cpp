@@ -50,7 +50,9 @@ char32_t Text::CharacterAt(int index) const {
     return parsed.characters[static_cast<std::size_t>(index)];
 }
 
-std::string Text::DisplayedText() const { return EncodeUtf8(parsed.characters); }
+std::string Text::DisplayedText() const {
+    return EncodeUtf8(parsed.characters);
+}
 
 int Text::FindLinkAtCharacter(int characterIndex) const {
     for (std::size_t i = 0; i < parsed.links.size(); ++i)
@@ -98,13 +100,15 @@ Rect Text::CharacterRect(int index) const {
         }
     column = index - lineStart;
     int lineLength = 0;
-    for (int i = lineStart; i < CharacterCount() && parsed.characters[static_cast<std::size_t>(i)] != U'\n'; ++i)
+    for (int i = lineStart; i < CharacterCount() && parsed.characters[static_cast<std::size_t>(i)] != U'\n';
+         ++i)
         ++lineLength;
 
     Rect area = GetRectTransform().GetRect();
     float blockHeight = static_cast<float>(LineCount()) * lineHeight;
     float top = area.YMax() - AlignmentOnAxis(alignment, 1) * (area.height - blockHeight);
-    float left = area.XMin() + AlignmentOnAxis(alignment, 0) * (area.width - static_cast<float>(lineLength) * advance);
+    float left =
+        area.XMin() + AlignmentOnAxis(alignment, 0) * (area.width - static_cast<float>(lineLength) * advance);
     bool lineBreak = parsed.characters[static_cast<std::size_t>(index)] == U'\n';
     return {left + static_cast<float>(column) * advance, top - static_cast<float>(line + 1) * lineHeight,
             lineBreak ? 0.0f : advance, lineHeight};
@@ -117,14 +121,16 @@ int Text::FindCharacterAtLocalPoint(Vector2 localPoint) const {
 }
 
 int Text::FindIntersectingLink(Vector2 screenPoint, Camera* camera) const {
-    std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(),
-                                                                                             screenPoint, camera);
+    std::optional<Vector2> local =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(), screenPoint, camera);
     if (!local) return -1;
     int character = FindCharacterAtLocalPoint(*local);
     return character < 0 ? -1 : FindLinkAtCharacter(character);
 }
 
-int Text::VisibleCharacterCount() const { return std::min(maxVisibleCharacters, CharacterCount()); }
+int Text::VisibleCharacterCount() const {
+    return std::min(maxVisibleCharacters, CharacterCount());
+}
 
 bool Text::IsCharacterVisible(int index) const {
     if (index < 0 || index >= VisibleCharacterCount()) return false;
@@ -141,10 +147,18 @@ Text::CharacterAnimation& Text::EditableState(int index) {
     return animation[static_cast<std::size_t>(index)];
 }
 
-void Text::SetCharacterOffset(int index, Vector2 offset) { EditableState(index).offset = offset; }
-void Text::SetCharacterAlpha(int index, float alpha) { EditableState(index).alpha = Mathf::Clamp01(alpha); }
-void Text::SetCharacterScale(int index, float scale) { EditableState(index).scale = scale; }
+void Text::SetCharacterOffset(int index, Vector2 offset) {
+    EditableState(index).offset = offset;
+}
+void Text::SetCharacterAlpha(int index, float alpha) {
+    EditableState(index).alpha = Mathf::Clamp01(alpha);
+}
+void Text::SetCharacterScale(int index, float scale) {
+    EditableState(index).scale = scale;
+}
 
-void Text::ResetCharacterAnimation() { animation.assign(parsed.characters.size(), CharacterAnimation{}); }
+void Text::ResetCharacterAnimation() {
+    animation.assign(parsed.characters.size(), CharacterAnimation{});
+}
 
 } // namespace engine

@@ -5,11 +5,17 @@
 
 namespace engine {
 
-ToggleGroup* Toggle::Group() const { return group.Get(); }
+ToggleGroup* Toggle::Group() const {
+    return group.Get();
+}
 
-Graphic* Toggle::CheckGraphic() const { return checkGraphic.Get(); }
+Graphic* Toggle::CheckGraphic() const {
+    return checkGraphic.Get();
+}
 
-void Toggle::SetCheckGraphic(Graphic* graphic) { checkGraphic = Handle<Graphic>(graphic); }
+void Toggle::SetCheckGraphic(Graphic* graphic) {
+    checkGraphic = Handle<Graphic>(graphic);
+}
 
 void Toggle::SetGroup(ToggleGroup* newGroup) {
     if (ToggleGroup* old = group.Get()) old->UnregisterToggle(*this);
@@ -42,7 +48,9 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     SetIsOn(!isOn);
 }
 
-void Toggle::OnEnable() { JoinGroup(); }
+void Toggle::OnEnable() {
+    JoinGroup();
+}
 
 void Toggle::OnDisable() {
     Selectable::OnDisable();

@@ -48,7 +48,8 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 void ToggleGroup::SetAllTogglesOff() {
     const bool previous = allowSwitchOff;
     allowSwitchOff = true;
-    for (Toggle* t : Toggles()) t->SetIsOn(false);
+    for (Toggle* t : Toggles())
+        t->SetIsOn(false);
     allowSwitchOff = previous;
 }
 

@@ -49,7 +49,7 @@ void Animator::AddParameter(std::string name, AnimatorParameterType type) {
     const int hash = StringToHash(name);
     Require(std::none_of(parameters.begin(), parameters.end(),
                          [&](const Parameter& p) { return p.hash == hash; }),
-            "Animator parameter " + name + " is declared twice");
+            [&] { return "Animator parameter " + name + " is declared twice"; });
     parameters.push_back({std::move(name), hash, type, 0.0f, false});
 }
 
@@ -72,10 +72,10 @@ int Animator::FindStateIndex(const Layer& layer, int hash) const {
 
 void Animator::AddState(std::string name, float lengthSeconds, int layer, float stateSpeed) {
     Require(std::isfinite(lengthSeconds) && lengthSeconds > 0.0f,
-            "Animator state " + name + " needs a positive length");
+            [&] { return "Animator state " + name + " needs a positive length"; });
     Layer& l = EditableLayer(layer);
     const int hash = StringToHash(name);
-    Require(FindStateIndex(l, hash) < 0, "Animator state " + name + " is added twice");
+    Require(FindStateIndex(l, hash) < 0, [&] { return "Animator state " + name + " is added twice"; });
     l.states.push_back({std::move(name), hash, lengthSeconds, stateSpeed});
     if (l.defaultState < 0) {
         l.defaultState = 0;
@@ -88,14 +88,14 @@ void Animator::SetStateLength(std::string_view name, float lengthSeconds, int la
     Require(std::isfinite(lengthSeconds) && lengthSeconds > 0.0f, "Animator state length must be positive");
     Layer& l = EditableLayer(layer);
     const int index = FindStateIndex(l, StringToHash(name));
-    Require(index >= 0, Str("Animator has no state ", name));
+    Require(index >= 0, [&] { return Str("Animator has no state ", name); });
     l.states[static_cast<std::size_t>(index)].length = lengthSeconds;
 }
 
 void Animator::SetDefaultState(std::string_view name, int layer) {
     Layer& l = EditableLayer(layer);
     const int index = FindStateIndex(l, StringToHash(name));
-    Require(index >= 0, Str("Animator has no state ", name));
+    Require(index >= 0, [&] { return Str("Animator has no state ", name); });
     l.defaultState = index;
     l.current = index;
     l.normalizedTime = 0.0f;
@@ -104,14 +104,14 @@ void Animator::SetDefaultState(std::string_view name, int layer) {
 void Animator::AddTransition(AnimatorTransition transition, int layer) {
     Layer& l = EditableLayer(layer);
     Require(transition.from.empty() || FindStateIndex(l, StringToHash(transition.from)) >= 0,
-            "Animator transition from unknown state " + transition.from);
+            [&] { return "Animator transition from unknown state " + transition.from; });
     Require(FindStateIndex(l, StringToHash(transition.to)) >= 0,
-            "Animator transition to unknown state " + transition.to);
+            [&] { return "Animator transition to unknown state " + transition.to; });
     Require(!transition.conditions.empty() || transition.exitTime >= 0.0f,
             "Animator transition needs a condition or an exit time");
     for (const AnimatorCondition& c : transition.conditions)
         Require(HasParameter(AnimatorId(c.parameter)),
-                "Animator transition reads unknown parameter " + c.parameter);
+                [&] { return "Animator transition reads unknown parameter " + c.parameter; });
     l.transitions.push_back(std::move(transition));
 }
 

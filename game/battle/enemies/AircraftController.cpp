@@ -56,6 +56,7 @@ bool SoundEffectsOn() {
 // Creation
 
 void AircraftController::Awake() {
+    ReserveRoutines(ReservedRoutines); // a unit made at level generation starts them mid-battle
     infectedHitEffects.clear();
     if (engine::SplineFollower* follower = splineFollower.Get()) splineComputer = follower->Spline();
     ShrinkForGameplayType();

@@ -145,6 +145,7 @@ public:
     std::size_t SplineTriggerListenerCount() const { return triggerListeners.size(); }
 
 protected:
+    static constexpr std::size_t ReservedRoutines = 4;
     void Awake() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/routine/Routine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -206,6 +207,8 @@ void BattleLevelManager::GenerateLevel() {
                            engine::Quaternion::Identity(), &Owner());
     currentLevelContainer = container.GetComponent<BattleLevelController>();
     GenerateNextWave();
+    // The waves' units start their routines mid-battle: their frames are made now, at load.
+    engine::detail::ReserveFrames(ReservedRoutineFrames, ReservedRoutineFrameBytes);
 }
 
 void BattleLevelManager::GenerateNextWave() {

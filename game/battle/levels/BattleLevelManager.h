@@ -37,6 +37,9 @@ class WaveController;
 //   BattleManager.LevelCompleted.
 class BattleLevelManager : public MonoManager<BattleLevelManager> {
 public:
+    // Coroutine frames kept ready at load for the level's units (per frame size, up to the bytes).
+    static constexpr std::size_t ReservedRoutineFrames = 64;
+    static constexpr std::size_t ReservedRoutineFrameBytes = 512;
     static constexpr float WaveStartDelay = 1.0f; // from the level's or wave's start order to its units
     static constexpr float AttackWaveStartDelay = 0.1f;
     static constexpr float WaveCompletedDelay = 1.0f;  // from the last kill to the next step

@@ -5,6 +5,7 @@
 #include "game/battle/player/BattleGunSystemManager.h"
 
 void EnemyGunStandIn::Awake() {
+    ReserveRoutines(1); // its fire routine starts mid-battle
     AircraftController* unit = aircraftController.Get();
     if (unit == nullptr) return;
     const engine::Handle<EnemyGunStandIn> self(this);

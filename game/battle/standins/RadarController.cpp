@@ -16,6 +16,8 @@ void Remove(std::vector<engine::Handle<engine::Transform>>& list, engine::Transf
 
 void RadarController::Awake() {
     instance = engine::Handle<RadarController>(this);
+    enemies.reserve(ReservedEnemies); // a wave adds its units without growing the list
+    rockets.reserve(ReservedEnemies);
 }
 
 void RadarController::AddEnemyToList(engine::Transform& target) {

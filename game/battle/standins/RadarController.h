@@ -13,6 +13,8 @@ class Transform;
 // icons; the battle only adds, removes and clears its targets.
 class RadarController : public engine::Component {
 public:
+    static constexpr std::size_t ReservedEnemies = 128;
+
     // Set when the radar's object is created, not a scene lookup.
     static RadarController* Instance() { return instance.Get(); }
 

@@ -135,9 +135,9 @@ void Pooler::ActionOnDestroy(Copy& copy) {
 
 void Pooler::ReleasePoolableTimed(IPoolable& poolable, float releaseTime) {
     // Checked now: an unknown copy found later by the release routine could not be released.
-    engine::Require(FindPool(poolable.Key()) != nullptr, "Pooled object " + AsComponent(poolable).Name() +
-                                                             " has no pool under key '" + poolable.Key() +
-                                                             "'");
+    engine::Require(FindPool(poolable.Key()) != nullptr, [&] {
+        return "Pooled object " + AsComponent(poolable).Name() + " has no pool under key '" + poolable.Key() + "'";
+    });
     if (releaseTime == 0.0f) {
         RemovePoolableIfTimed(poolable);
         ReleasePoolable(poolable);
@@ -150,8 +150,9 @@ void Pooler::ReleasePoolableTimed(IPoolable& poolable, float releaseTime) {
 
 void Pooler::ReleasePoolable(IPoolable& poolable) {
     Pool* pool = FindPool(poolable.Key());
-    engine::Require(pool != nullptr, "Pooled object " + AsComponent(poolable).Name() +
-                                         " has no pool under key '" + poolable.Key() + "'");
+    engine::Require(pool != nullptr, [&] {
+        return "Pooled object " + AsComponent(poolable).Name() + " has no pool under key '" + poolable.Key() + "'";
+    });
     if (poolable.TimeToDie() == 0.0f) {
         // Already idle: a second release would let two callers get the same copy.
         engine::Log::Warning("Pooled object " + AsComponent(poolable).Name() + " released twice");

@@ -217,4 +217,38 @@ TEST_F(Queries, SweepAndPruneFindsExactlyTheBruteForceContacts) {
     }
 }
 
+// A battle's field: far wider than its colliders, a ground under all of them, outliers far
+// away, and layers that ignore each other. The sweep keeps its order and stripes from step to
+// step, so the comparison runs over many steps of movement.
+TEST_F(Queries, SweepAndPruneKeepsTheBruteForceContactsWhileAWideFieldMoves) {
+    RandomGenerator random(5);
+    constexpr int Enemy = 8, Shot = 9;
+    world.IgnoreLayerCollision(Enemy, Enemy);
+    world.IgnoreLayerCollision(Shot, Shot);
+    Box("Ground", {0, -1, 0}, {400, 2, 400});
+    Box("FarAway", {5000, 0, 0}, {2, 2, 2}, Body::Kinematic);
+    std::vector<std::pair<Rigidbody*, Vector3>> movers;
+    for (int i = 0; i < 300; ++i) {
+        const bool shot = i % 3 != 0;
+        Vector3 at{random.Range(-200.0f, 200.0f), random.Range(0.0f, 40.0f), random.Range(-200.0f, 200.0f)};
+        Collider& c = shot ? static_cast<Collider&>(Sphere("Shot", at, 2.0f, Body::Kinematic, Trigger::Yes))
+                           : static_cast<Collider&>(Box("Enemy", at, {14, 4, 14}, Body::Kinematic));
+        c.Owner().SetLayer(shot ? Shot : Enemy);
+        movers.emplace_back(c.AttachedRigidbody(), random.OnUnitSphere() * random.Range(20.0f, 150.0f));
+    }
+    world.SetBroadphase(Broadphase::SweepAndPrune);
+    std::size_t most = 0;
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE(step);
+        for (auto& [body, velocity] : movers)
+            body->MovePosition(body->Position() + velocity * FixedDt);
+        world.Simulate(FixedDt);
+        const auto brute = world.FindOverlappingPairs(Broadphase::BruteForce);
+        ASSERT_TRUE(brute == world.FindOverlappingPairs(Broadphase::SweepAndPrune));
+        EXPECT_EQ(world.ContactCount(), brute.size());
+        most = std::max(most, brute.size());
+    }
+    EXPECT_GT(most, 20u) << "the field must have contacts to compare";
+}
+
 } // namespace

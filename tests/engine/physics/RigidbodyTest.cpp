@@ -225,4 +225,28 @@ TEST_F(RigidbodyTest, BodiesJoinAWorldCreatedAfterThem) {
     EXPECT_LT(body.Position().y, 0.0f);
 }
 
+// The world remembers which body each collider belongs to; every change of that must reach it.
+// Two overlapping static triggers never touch; with a body on one of them they do.
+TEST_F(RigidbodyTest, AColliderFollowsItsBodyBeingAddedDisabledAndDestroyed) {
+    SphereCollider& a = Sphere("A", {0, 0, 0}, 1.0f, Body::None, Trigger::Yes);
+    Sphere("B", {0.5f, 0, 0}, 1.0f, Body::None, Trigger::Yes);
+    StepFixed(1);
+    EXPECT_EQ(world.ContactCount(), 0u);
+    Rigidbody& body = a.Owner().AddComponent<Rigidbody>();
+    body.SetIsKinematic(true);
+    StepFixed(1);
+    EXPECT_EQ(world.ContactCount(), 1u) << "a body added";
+    a.Owner().SetActive(false);
+    body.SetEnabled(false); // while inactive: no one hears of it
+    a.Owner().SetActive(true);
+    StepFixed(1);
+    EXPECT_EQ(world.ContactCount(), 0u) << "a body disabled while its object was inactive";
+    body.SetEnabled(true);
+    StepFixed(1);
+    EXPECT_EQ(world.ContactCount(), 1u) << "enabled again";
+    body.Destroy();
+    StepFixed(2);
+    EXPECT_EQ(world.ContactCount(), 0u) << "destroyed";
+}
+
 } // namespace

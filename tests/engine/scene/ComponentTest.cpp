@@ -17,7 +17,7 @@ class ComponentTest : public EngineTest {
 protected:
     LifecycleProbe& AddProbe(SceneObject& o, std::string label) {
         LifecycleProbe& p = o.AddComponent<LifecycleProbe>();
-        p.log = &log;  // Awake already ran outside a builder: set before it only in builders
+        p.log = &log; // Awake already ran outside a builder: set before it only in builders
         p.label = std::move(label);
         return p;
     }
@@ -43,7 +43,7 @@ TEST_F(ComponentTest, RunsTheLifecycleInOrder) {
     EXPECT_EQ(TakeLog(), (Calls{"p:awake", "p:enable"}));
     const Handle<LifecycleProbe> handle(p);
 
-    Step(1, 0.02f);  // exactly one fixed step per frame
+    Step(1, 0.02f); // exactly one fixed step per frame
     EXPECT_EQ(TakeLog(), (Calls{"p:start", "p:fixed", "p:update", "p:late"}));
     Step(1, 0.02f);
     EXPECT_EQ(TakeLog(), (Calls{"p:fixed", "p:update", "p:late"}));
@@ -141,10 +141,10 @@ TEST_F(ComponentTest, ObjectsCreatedDuringAnUpdatePassFirstUpdateNextFrame) {
     Step(1, 0.02f);
     // Made in FixedUpdate: starts and updates in this frame's Update. Made in Update: next frame.
     EXPECT_EQ(TakeLog(), (Calls{"s:fixed", "f:fixed", "x:start", "s:update", "f:update", "x:update", "s:late",
-                              "f:late", "x:late"}));
+                                "f:late", "x:late"}));
     Step(1, 0.02f);
     EXPECT_EQ(TakeLog(), (Calls{"n:start", "s:fixed", "f:fixed", "x:fixed", "n:fixed", "s:update", "f:update",
-                              "x:update", "n:update", "s:late", "f:late", "x:late", "n:late"}));
+                                "x:update", "n:update", "s:late", "f:late", "x:late", "n:late"}));
 }
 
 TEST_F(ComponentTest, DestroyDuringAFrameSkipsTheRestOfItAndRunsInCleanup) {
@@ -157,7 +157,7 @@ TEST_F(ComponentTest, DestroyDuringAFrameSkipsTheRestOfItAndRunsInCleanup) {
     killer.onUpdate = [&] { victim.Destroy(); };
     Step(1);
     EXPECT_EQ(TakeLog(), (Calls{"k:update", "k:late", "end of frame", "v:disable", "v:destroy"}));
-    EXPECT_EQ(victimObject.GetComponent<LifecycleProbe>(), nullptr);  // the component went alone
+    EXPECT_EQ(victimObject.GetComponent<LifecycleProbe>(), nullptr); // the component went alone
     EXPECT_EQ(TestScene().ObjectCount(), 2u);
 }
 
@@ -283,7 +283,7 @@ Routine DisableOwner(Component* owner, bool* afterDisable) {
     owner->SetEnabled(false);
     *afterDisable = true;
     co_await NextFrame();
-    *afterDisable = false;  // never: the routine was stopped by its owner's disable
+    *afterDisable = false; // never: the routine was stopped by its owner's disable
 }
 } // namespace
 
@@ -339,7 +339,7 @@ TEST_F(ComponentTest, StopRoutineByHandleEmptiesTheHandle) {
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
     EXPECT_TRUE(second.IsRunning());
-    p.StopAllRoutines();  // before the locals it points to go
+    p.StopAllRoutines(); // before the locals it points to go
     EXPECT_TRUE(bDestroyed);
 }
 
@@ -429,4 +429,54 @@ TEST_F(ComponentTest, ComponentMayUnloadItsOwnSceneFromItsUpdate) {
         << "the rest of the unloaded scene skipped the frame";
     EXPECT_NE(sceneManager.FindObjectByName("NextRoot"), nullptr);
     EXPECT_EQ(sceneManager.SceneCount(), 1);
+}
+
+namespace {
+struct Shooter {
+    virtual ~Shooter() = default;
+    virtual int Rounds() const = 0;
+};
+struct Target {
+    virtual ~Target() = default;
+    int hits = 0;
+};
+class Turret : public Component, public Target, public Shooter {
+public:
+    int Rounds() const override { return 6; }
+};
+class HeavyTurret final : public Turret {
+public:
+    int Rounds() const override { return 2; }
+};
+class Crate final : public Component, public Target {};
+} // namespace
+
+// The typed lookup remembers, per concrete type, where each asked-for base sits; it must give
+// what dynamic_cast gives, on the first lookup and on every later one, through interfaces too.
+TEST_F(ComponentTest, TypedLookupAgreesWithDynamicCast) {
+    SceneObject& o = TestScene().CreateObject("Mixed");
+    Crate& crate = o.AddComponent<Crate>();
+    HeavyTurret& heavy = o.AddComponent<HeavyTurret>();
+    Turret& turret = o.AddComponent<Turret>();
+    std::vector<Component*> all;
+    for (const auto& c : o.Components())
+        all.push_back(c.get());
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        for (Component* c : all) {
+            EXPECT_EQ(ComponentCast<Target>(c), dynamic_cast<Target*>(c));
+            EXPECT_EQ(ComponentCast<Shooter>(c), dynamic_cast<Shooter*>(c));
+            EXPECT_EQ(ComponentCast<Turret>(c), dynamic_cast<Turret*>(c));
+            EXPECT_EQ(ComponentCast<HeavyTurret>(c), dynamic_cast<HeavyTurret*>(c));
+            EXPECT_EQ(ComponentCast<Transform>(c), dynamic_cast<Transform*>(c));
+            const Component* constant = c;
+            EXPECT_EQ(ComponentCast<Shooter>(constant), dynamic_cast<const Shooter*>(constant));
+        }
+    }
+    EXPECT_EQ(o.GetComponent<Shooter>()->Rounds(), 2) << "first in order: the heavy turret";
+    EXPECT_EQ(o.GetComponent<Target>(), static_cast<Target*>(&crate));
+    EXPECT_EQ(o.GetComponents<Turret>(), (std::vector<Turret*>{&heavy, &turret}));
+    EXPECT_EQ(ComponentCast<Shooter>(static_cast<Component*>(nullptr)), nullptr);
+    heavy.Destroy();
+    EXPECT_EQ(o.GetComponent<Shooter>(), static_cast<Shooter*>(&turret));
 }

@@ -1,0 +1,1 @@
+add_bench(frame_bench SOURCES frame_bench.cpp DEPS flak_runner)
