@@ -6,7 +6,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "game/progression/autopilot/ResultsAutopilot.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/ui/menu/UI_Menu.h"
@@ -14,6 +13,7 @@
 #include "game/home/flow/GameManager.h"
 #include "game/home/scenes/StartupScenes.h"
 #include "game/home/shell/SceneManager.h"
+#include "game/progression/autopilot/ResultsAutopilot.h"
 
 using Modules::Home::Scripts::Managers::GameManager;
 

@@ -187,7 +187,9 @@ std::int64_t GameRunner::Run() {
     Autoplay* autoplay = engine->autoplay.get();
     bool hookDone = false;
     if (autoplay != nullptr || frameHook) {
-        run.stopWhen = [autoplay, &hookDone] { return hookDone || (autoplay != nullptr && autoplay->IsDone()); };
+        run.stopWhen = [autoplay, &hookDone] {
+            return hookDone || (autoplay != nullptr && autoplay->IsDone());
+        };
         run.afterFrame = [this, autoplay, &hookDone] {
             if (autoplay != nullptr) autoplay->Step();
             if (frameHook && !frameHook(engine->scenes, engine->loop.FrameCount())) hookDone = true;

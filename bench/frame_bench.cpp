@@ -22,8 +22,8 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
-#include "game/records/GameData.h"
 #include "game/core/save/PrefsKeys.h"
+#include "game/records/GameData.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The home scene's values, read from their file beside the bundled shell values.
+#include <exception>
 #include <fstream>
 #include <iterator>
-#include <exception>
 
 #include "fuzz/FuzzSupport.h"
 #include "game/home/scenes/StartupScenes.h"

@@ -8,8 +8,8 @@
 
 #include "engine/json/JsonSerializer.h"
 #include "game/records/GameData.h"
-#include "game/records/SmallRecords.h"
 #include "game/records/LeaderboardCache.h"
+#include "game/records/SmallRecords.h"
 #include "game/records/StrategyData.h"
 #include "tests/game/core/save/LateGameSave.h"
 

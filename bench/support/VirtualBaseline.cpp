@@ -1,5 +1,6 @@
 #include "bench/support/VirtualBaseline.h"
 
 void bench::UpdateAll(const std::vector<std::unique_ptr<VirtualBase>>& items) {
-    for (const auto& item : items) item->Update();
+    for (const auto& item : items)
+        item->Update();
 }

@@ -20,23 +20,39 @@ AppState& State() {
 
 const char* RuntimePlatformName(RuntimePlatform platform) {
     switch (platform) {
-    case RuntimePlatform::Editor: return "Editor";
-    case RuntimePlatform::Android: return "Android";
-    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+    case RuntimePlatform::Editor:
+        return "Editor";
+    case RuntimePlatform::Android:
+        return "Android";
+    case RuntimePlatform::IPhonePlayer:
+        return "IPhonePlayer";
+    case RuntimePlatform::LinuxPlayer:
+        return "LinuxPlayer";
     }
     return "?";
 }
 
-const std::string& Application::Version() { return State().version; }
-void Application::SetVersion(std::string version) { State().version = std::move(version); }
-RuntimePlatform Application::Platform() { return State().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+const std::string& Application::Version() {
+    return State().version;
+}
+void Application::SetVersion(std::string version) {
+    State().version = std::move(version);
+}
+RuntimePlatform Application::Platform() {
+    return State().platform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+    State().platform = platform;
+}
 bool Application::IsMobilePlatform() {
     return State().platform == RuntimePlatform::Android || State().platform == RuntimePlatform::IPhonePlayer;
 }
-NetworkReachability Application::InternetReachability() { return State().reachability; }
-void Application::SetInternetReachability(NetworkReachability reachability) { State().reachability = reachability; }
+NetworkReachability Application::InternetReachability() {
+    return State().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    State().reachability = reachability;
+}
 
 void Application::Quit() {
     auto& s = State();
@@ -44,16 +60,29 @@ void Application::Quit() {
     if (s.quitCount == 1) {
         // Copy: a listener may add another.
         auto listeners = s.quitListeners;
-        for (auto& l : listeners) l();
+        for (auto& l : listeners)
+            l();
     }
 }
-bool Application::IsQuitRequested() { return State().quitCount > 0; }
-int Application::QuitCount() { return State().quitCount; }
-void Application::AddQuitListener(std::function<void()> listener) { State().quitListeners.push_back(std::move(listener)); }
+bool Application::IsQuitRequested() {
+    return State().quitCount > 0;
+}
+int Application::QuitCount() {
+    return State().quitCount;
+}
+void Application::AddQuitListener(std::function<void()> listener) {
+    State().quitListeners.push_back(std::move(listener));
+}
 
-int Application::TargetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+int Application::TargetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    State().targetFrameRate = fps;
+}
 
-void Application::Reset() { State() = AppState{}; }
+void Application::Reset() {
+    State() = AppState{};
+}
 
 } // namespace engine

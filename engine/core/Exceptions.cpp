@@ -23,7 +23,11 @@ void ReportException(std::string_view owner, std::exception_ptr error) {
     Log::Error(Str("Exception in ", owner, ": ", what));
 }
 
-int ReportedExceptionCount() { return Count(); }
-void ResetReportedExceptions() { Count() = 0; }
+int ReportedExceptionCount() {
+    return Count();
+}
+void ResetReportedExceptions() {
+    Count() = 0;
+}
 
 } // namespace engine

@@ -97,8 +97,8 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
 Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
     t = Mathf::Clamp01(t);
     float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
-    return Quaternion{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t, a.z + (b.z * sign - a.z) * t,
-                      a.w + (b.w * sign - a.w) * t}
+    return Quaternion{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t,
+                      a.z + (b.z * sign - a.z) * t, a.w + (b.w * sign - a.w) * t}
         .Normalized();
 }
 
@@ -149,10 +149,22 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, const Quaternion& r, Vector3 s) {
     Vector3 cx = r * Vector3{s.x, 0, 0};
     Vector3 cy = r * Vector3{0, s.y, 0};
     Vector3 cz = r * Vector3{0, 0, s.z};
-    out.m[0][0] = cx.x; out.m[0][1] = cx.y; out.m[0][2] = cx.z; out.m[0][3] = 0;
-    out.m[1][0] = cy.x; out.m[1][1] = cy.y; out.m[1][2] = cy.z; out.m[1][3] = 0;
-    out.m[2][0] = cz.x; out.m[2][1] = cz.y; out.m[2][2] = cz.z; out.m[2][3] = 0;
-    out.m[3][0] = t.x; out.m[3][1] = t.y; out.m[3][2] = t.z; out.m[3][3] = 1;
+    out.m[0][0] = cx.x;
+    out.m[0][1] = cx.y;
+    out.m[0][2] = cx.z;
+    out.m[0][3] = 0;
+    out.m[1][0] = cy.x;
+    out.m[1][1] = cy.y;
+    out.m[1][2] = cy.z;
+    out.m[1][3] = 0;
+    out.m[2][0] = cz.x;
+    out.m[2][1] = cz.y;
+    out.m[2][2] = cz.z;
+    out.m[2][3] = 0;
+    out.m[3][0] = t.x;
+    out.m[3][1] = t.y;
+    out.m[3][2] = t.z;
+    out.m[3][3] = 1;
     return out;
 }
 
@@ -160,7 +172,8 @@ Matrix4x4 Matrix4x4::Perspective(float fovYDegrees, float aspect, float nearPlan
     Matrix4x4 out;
     float f = 1.0f / std::tan(fovYDegrees * Mathf::Deg2Rad * 0.5f);
     for (auto& col : out.m)
-        for (float& v : col) v = 0.0f;
+        for (float& v : col)
+            v = 0.0f;
     out.At(0, 0) = f / aspect;
     out.At(1, 1) = f;
     out.At(2, 2) = (farPlane + nearPlane) / (farPlane - nearPlane);
@@ -183,7 +196,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
             float s = 0.0f;
-            for (int k = 0; k < 4; ++k) s += At(r, k) * o.At(k, c);
+            for (int k = 0; k < 4; ++k)
+                s += At(r, k) * o.At(k, c);
             out.At(r, c) = s;
         }
     return out;
@@ -192,7 +206,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
 Vector4 Matrix4x4::operator*(const Vector4& v) const {
     float in[4] = {v.x, v.y, v.z, v.w};
     float res[4];
-    for (int r = 0; r < 4; ++r) res[r] = At(r, 0) * in[0] + At(r, 1) * in[1] + At(r, 2) * in[2] + At(r, 3) * in[3];
+    for (int r = 0; r < 4; ++r)
+        res[r] = At(r, 0) * in[0] + At(r, 1) * in[1] + At(r, 2) * in[2] + At(r, 3) * in[3];
     return {res[0], res[1], res[2], res[3]};
 }
 
@@ -215,7 +230,8 @@ Vector3 Matrix4x4::MultiplyVector(Vector3 d) const {
 Matrix4x4 Matrix4x4::Transposed() const {
     Matrix4x4 out;
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) out.At(r, c) = At(c, r);
+        for (int c = 0; c < 4; ++c)
+            out.At(r, c) = At(c, r);
     return out;
 }
 
@@ -233,18 +249,22 @@ Matrix4x4 Matrix4x4::Inverse() const {
             if (std::fabs(a[r][col]) > std::fabs(a[pivot][col])) pivot = r;
         if (std::fabs(a[pivot][col]) < 1e-12f) return Matrix4x4{}; // singular: identity
         if (pivot != col)
-            for (int c = 0; c < 8; ++c) std::swap(a[col][c], a[pivot][c]);
+            for (int c = 0; c < 8; ++c)
+                std::swap(a[col][c], a[pivot][c]);
         float inv = 1.0f / a[col][col];
-        for (int c = 0; c < 8; ++c) a[col][c] *= inv;
+        for (int c = 0; c < 8; ++c)
+            a[col][c] *= inv;
         for (int r = 0; r < 4; ++r) {
             if (r == col) continue;
             float f = a[r][col];
-            for (int c = 0; c < 8; ++c) a[r][c] -= f * a[col][c];
+            for (int c = 0; c < 8; ++c)
+                a[r][c] -= f * a[col][c];
         }
     }
     Matrix4x4 out;
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) out.At(r, c) = a[r][c + 4];
+        for (int c = 0; c < 4; ++c)
+            out.At(r, c) = a[r][c + 4];
     return out;
 }
 

@@ -10,14 +10,13 @@ namespace engine {
 
 // A pool of reusable items. Items taken out by Get come back through Release; beyond
 // maxSize idle items, released ones are destroyed. T is usually a pointer or a handle.
-template <class T>
-class ObjectPool {
+template <class T> class ObjectPool {
 public:
     struct Callbacks {
-        std::function<T()> create;              // required
-        std::function<void(T&)> onGet;          // optional
-        std::function<void(T&)> onRelease;      // optional
-        std::function<void(T&)> onDestroy;      // optional
+        std::function<T()> create;         // required
+        std::function<void(T&)> onGet;     // optional
+        std::function<void(T&)> onRelease; // optional
+        std::function<void(T&)> onDestroy; // optional
     };
 
     explicit ObjectPool(Callbacks callbacks, std::size_t defaultCapacity = 10, std::size_t maxSize = 10000)

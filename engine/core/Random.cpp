@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 std::uint32_t SplitMix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -17,13 +19,17 @@ std::uint32_t SplitMix(std::uint64_t& state) {
 } // namespace
 
 RandomGenerator::RandomGenerator()
-    : RandomGenerator(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
+    : RandomGenerator(
+          static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
-RandomGenerator::RandomGenerator(std::uint32_t seed) { Seed(seed); }
+RandomGenerator::RandomGenerator(std::uint32_t seed) {
+    Seed(seed);
+}
 
 void RandomGenerator::Seed(std::uint32_t seed) {
     std::uint64_t state = seed;
-    for (auto& word : s) word = SplitMix(state);
+    for (auto& word : s)
+        word = SplitMix(state);
     if ((s[0] | s[1] | s[2] | s[3]) == 0) s[0] = 1;
 }
 
@@ -46,11 +52,17 @@ int RandomGenerator::NextInt(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(r));
 }
 
-double RandomGenerator::NextDouble() { return NextUInt() / 4294967296.0; }
+double RandomGenerator::NextDouble() {
+    return NextUInt() / 4294967296.0;
+}
 
-float RandomGenerator::Value() { return static_cast<float>(NextUInt() / 4294967295.0); }
+float RandomGenerator::Value() {
+    return static_cast<float>(NextUInt() / 4294967295.0);
+}
 
-float RandomGenerator::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomGenerator::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 Vector2 RandomGenerator::InsideUnitCircle() {
     float angle = Range(0.0f, 2.0f * Mathf::Pi);
@@ -65,7 +77,9 @@ Vector3 RandomGenerator::OnUnitSphere() {
     return {r * std::cos(angle), r * std::sin(angle), z};
 }
 
-Vector3 RandomGenerator::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
+Vector3 RandomGenerator::InsideUnitSphere() {
+    return OnUnitSphere() * std::cbrt(Value());
+}
 
 RandomGenerator& Random::Generator() {
     static RandomGenerator generator;

@@ -9,7 +9,7 @@ namespace engine {
 // Small, fast, deterministic generator (xoshiro128**), the same on every platform.
 class RandomGenerator {
 public:
-    RandomGenerator();  // seeded from the clock
+    RandomGenerator(); // seeded from the clock
     explicit RandomGenerator(std::uint32_t seed);
 
     void Seed(std::uint32_t seed);
@@ -38,7 +38,9 @@ public:
     static void InitState(std::uint32_t seed) { Generator().Seed(seed); }
     static float Value() { return Generator().Value(); }
     static float Range(float min, float max) { return Generator().Range(min, max); }
-    static int Range(int minInclusive, int maxExclusive) { return Generator().NextInt(minInclusive, maxExclusive); }
+    static int Range(int minInclusive, int maxExclusive) {
+        return Generator().NextInt(minInclusive, maxExclusive);
+    }
     static Vector2 InsideUnitCircle() { return Generator().InsideUnitCircle(); }
     static Vector3 InsideUnitSphere() { return Generator().InsideUnitSphere(); }
     static Vector3 OnUnitSphere() { return Generator().OnUnitSphere(); }

@@ -13,11 +13,11 @@ namespace detail {
 // Appends one part as an std::ostream would print it with the default flags: integers in
 // decimal, floating point like "%g", bool as 1 or 0, characters as themselves. Other types go
 // through their operator<<.
-template <class T>
-void AppendPart(std::string& out, const T& part) {
+template <class T> void AppendPart(std::string& out, const T& part) {
     using U = std::remove_cvref_t<T>;
     using D = std::decay_t<U>;
-    if constexpr (std::is_same_v<U, char> || std::is_same_v<U, signed char> || std::is_same_v<U, unsigned char>) {
+    if constexpr (std::is_same_v<U, char> || std::is_same_v<U, signed char> ||
+                  std::is_same_v<U, unsigned char>) {
         out.push_back(static_cast<char>(part));
     } else if constexpr (std::is_same_v<U, bool>) {
         out.push_back(part ? '1' : '0');
@@ -44,8 +44,7 @@ void AppendPart(std::string& out, const T& part) {
 
 // Builds a message from stream-able parts: Str("level ", 3) == "level 3". Text is appended as
 // is and numbers are formatted in place, so a message costs one string, not a stream.
-template <class... Parts>
-std::string Str(const Parts&... parts) {
+template <class... Parts> std::string Str(const Parts&... parts) {
     std::string out;
     (detail::AppendPart(out, parts), ...);
     return out;

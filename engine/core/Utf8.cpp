@@ -83,7 +83,8 @@ void AppendUtf8(char32_t c, std::string& out) {
 std::string EncodeUtf8(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char32_t c : text) AppendUtf8(c, out);
+    for (char32_t c : text)
+        AppendUtf8(c, out);
     return out;
 }
 

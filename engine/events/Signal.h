@@ -21,9 +21,11 @@ public:
 class [[nodiscard]] Subscription {
 public:
     Subscription() = default;
-    Subscription(std::weak_ptr<detail::SignalCore> core, std::uint64_t id) : signal(std::move(core)), slotId(id) {}
+    Subscription(std::weak_ptr<detail::SignalCore> core, std::uint64_t id)
+        : signal(std::move(core)), slotId(id) {}
     ~Subscription() { Reset(); }
-    Subscription(Subscription&& o) noexcept : signal(std::move(o.signal)), slotId(std::exchange(o.slotId, 0)) {}
+    Subscription(Subscription&& o) noexcept
+        : signal(std::move(o.signal)), slotId(std::exchange(o.slotId, 0)) {}
     Subscription& operator=(Subscription&& o) noexcept {
         if (this != &o) {
             Reset();
@@ -67,8 +69,7 @@ private:
 // A list of callbacks called in subscription order. A slot subscribed twice is called twice.
 // Slots may unsubscribe themselves or others during Emit; slots added during Emit are first
 // called by the next Emit.
-template <class... Args>
-class Signal {
+template <class... Args> class Signal {
 public:
     Signal() : core(std::make_shared<Core>()) {}
     Signal(const Signal&) = delete;
@@ -101,7 +102,8 @@ public:
         return n;
     }
     void Clear() {
-        for (auto& s : core->slots) s->id = 0;
+        for (auto& s : core->slots)
+            s->id = 0;
         core->dirty = true;
         if (core->emitDepth == 0) core->Compact();
     }

@@ -9,7 +9,7 @@ namespace engine {
 class SceneObject;
 
 struct WorldRaycastHit {
-    SceneObject* object = nullptr;  // valid during the call that returned it
+    SceneObject* object = nullptr; // valid during the call that returned it
     Vector3 point;
     Vector3 normal;
     float distance = 0.0f;

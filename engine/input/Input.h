@@ -40,27 +40,36 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
     int fingerId = 0;
     Vector2 position;
-    Vector2 delta;           // moved this frame
+    Vector2 delta; // moved this frame
     Vector2 startPosition;
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class InputEventType { TouchDown, TouchMove, TouchUp, TouchCancel, MouseDown, MouseUp, MouseMove, MouseWheel };
+enum class InputEventType {
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    TouchCancel,
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    MouseWheel
+};
 
 // One raw event as it is handled; InputAction listens to these.
 struct InputEvent {
     InputEventType type = InputEventType::TouchDown;
-    int pointerId = 0;             // finger id, or a mouse pointer id
+    int pointerId = 0; // finger id, or a mouse pointer id
     InputButton button = InputButton::Left;
     Vector2 position;
-    Vector2 delta;                 // movement, or wheel units for MouseWheel
-    bool isPrimary = false;        // the pointer that the per-frame pointer state follows
+    Vector2 delta;          // movement, or wheel units for MouseWheel
+    bool isPrimary = false; // the pointer that the per-frame pointer state follows
 };
 
 class Input {
 public:
-    static constexpr int MousePointerId = -1;        // the left button; right -2, middle -3
-    static constexpr float DefaultDragThreshold = 10.0f;  // pixels
+    static constexpr int MousePointerId = -1;            // the left button; right -2, middle -3
+    static constexpr float DefaultDragThreshold = 10.0f; // pixels
     static constexpr int UpdateStepOrder = StepOrder::Components - 50;
 
     Input();
@@ -68,7 +77,7 @@ public:
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
-    static Input& Current();  // throws when none exists
+    static Input& Current(); // throws when none exists
     static Input* TryCurrent();
 
     // Injection
@@ -79,7 +88,7 @@ public:
     void InjectMouseMove(Vector2 position);
     void InjectMouseDown(Vector2 position, InputButton button = InputButton::Left);
     void InjectMouseUp(Vector2 position, InputButton button = InputButton::Left);
-    void InjectMouseWheel(Vector2 delta);  // positive y scrolls up
+    void InjectMouseWheel(Vector2 delta); // positive y scrolls up
     // Handles the queued events now, adding to this frame's state.
     void ProcessEvents();
 
@@ -103,7 +112,9 @@ public:
     bool IsPointerOverUI(std::optional<int> pointerId = std::nullopt) const;
 
     // World
-    void SetWorldRaycaster(std::shared_ptr<IWorldRaycaster> raycaster) { worldRaycaster = std::move(raycaster); }
+    void SetWorldRaycaster(std::shared_ptr<IWorldRaycaster> raycaster) {
+        worldRaycaster = std::move(raycaster);
+    }
     // The camera of world taps; the main camera when none is set.
     void SetWorldCamera(Camera* camera);
     Camera* WorldCamera() const;
@@ -124,7 +135,7 @@ public:
     bool IsPinching() const { return ActiveTouchCount() >= 2; }
     // Touches of this frame, ended ones included until the next frame.
     int TouchCount() const { return static_cast<int>(touches.size()); }
-    const Touch& GetTouch(int index) const;  // Require: index in range
+    const Touch& GetTouch(int index) const; // Require: index in range
     std::optional<Touch> FindTouch(int fingerId) const;
     int ActiveTouchCount() const;
     Vector2 MousePosition() const { return mousePosition; }
@@ -166,7 +177,7 @@ private:
     Vector2 mousePosition;
     Vector2 scrollDelta;
     float pinchDelta = 0.0f;
-    float pinchDistance = 0.0f;  // between the two first fingers; 0 without two
+    float pinchDistance = 0.0f; // between the two first fingers; 0 without two
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
     Handle<SceneObject> lastClicked;

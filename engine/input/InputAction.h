@@ -48,7 +48,16 @@ public:
     Signal<InputAction&>& Canceled() { return canceled; }
 
 private:
-    enum class Source { MouseScroll, MousePosition, MouseLeftButton, PointerPosition, PointerDelta, PointerPress, TouchPress, TouchPosition };
+    enum class Source {
+        MouseScroll,
+        MousePosition,
+        MouseLeftButton,
+        PointerPosition,
+        PointerDelta,
+        PointerPress,
+        TouchPress,
+        TouchPosition
+    };
     void OnEvent(const InputEvent& e);
     void Press(bool down);
 

@@ -17,8 +17,8 @@ namespace {
 
 struct Candidate {
     RaycastResult result;
-    int modeRank = 0;     // 1 for overlay, 0 for canvases seen through a camera
-    int canvasIndex = 0;  // order of the root canvas
+    int modeRank = 0;    // 1 for overlay, 0 for canvases seen through a camera
+    int canvasIndex = 0; // order of the root canvas
 };
 
 struct CanvasPass {
@@ -52,8 +52,8 @@ void Visit(const SceneObject& object, CanvasPass& pass) {
         c.result.screenPosition = pass.point;
         c.result.depth = depth;
         c.result.sortingOrder = own ? own->SortingCanvas().SortingOrder() : pass.root->SortingOrder();
-        std::optional<Vector3> world =
-            RectTransformUtility::ScreenPointToWorldPointInRectangle(graphic->GetRectTransform(), pass.point, pass.camera);
+        std::optional<Vector3> world = RectTransformUtility::ScreenPointToWorldPointInRectangle(
+            graphic->GetRectTransform(), pass.point, pass.camera);
         c.result.worldPosition = world.value_or(Vector3{});
         if (pass.camera && world) {
             const Transform& view = pass.camera->GetTransform();
@@ -61,13 +61,15 @@ void Visit(const SceneObject& object, CanvasPass& pass) {
         }
         pass.out->push_back(c);
     }
-    for (const Transform* child : object.GetTransform().Children()) Visit(child->Owner(), pass);
+    for (const Transform* child : object.GetTransform().Children())
+        Visit(child->Owner(), pass);
 }
 
 bool OnTop(const Candidate& a, const Candidate& b) {
     if (a.modeRank != b.modeRank) return a.modeRank > b.modeRank;
     if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;
-    if (a.modeRank == 0 && a.result.distance != b.result.distance) return a.result.distance < b.result.distance;
+    if (a.modeRank == 0 && a.result.distance != b.result.distance)
+        return a.result.distance < b.result.distance;
     if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;
     return a.result.depth > b.result.depth;
 }
@@ -96,7 +98,8 @@ std::vector<RaycastResult> UiRaycaster::RaycastAll(Vector2 screenPoint) {
     std::stable_sort(candidates.begin(), candidates.end(), OnTop);
     std::vector<RaycastResult> out;
     out.reserve(candidates.size());
-    for (const Candidate& c : candidates) out.push_back(c.result);
+    for (const Candidate& c : candidates)
+        out.push_back(c.result);
     return out;
 }
 

@@ -39,8 +39,7 @@ class JsonReader;
 //       static void Read(const Json& json, Trial& value, JsonReader& reader);
 //   };
 // Read starts from the current value and reports bad input through the reader.
-template <class T>
-struct JsonConverter {};
+template <class T> struct JsonConverter {};
 
 template <class T>
 concept HasJsonConverter = requires(const T& value, const Json& json, T& out, JsonReader& reader) {
@@ -51,8 +50,7 @@ concept HasJsonConverter = requires(const T& value, const Json& json, T& out, Js
 // Marks a field converted by the default rules of its type.
 struct DefaultJsonConversion {};
 
-template <class Owner, class Member, class Converter = DefaultJsonConversion>
-struct JsonField {
+template <class Owner, class Member, class Converter = DefaultJsonConversion> struct JsonField {
     std::string_view name;
     Member Owner::*member;
     Converter converter;
@@ -76,15 +74,13 @@ constexpr JsonField<Owner, Member, Converter> Field(std::string_view name, Membe
 // keys to the object it is given; `read` gets the whole object and picks the keys it owns;
 // `find` (may be null) resolves a field name to one of its nested records for FieldByName,
 // returning null when the name is not one of its keys.
-template <class Record, class Nested>
-struct CustomKeys {
+template <class Record, class Nested> struct CustomKeys {
     void (*write)(const Record& record, Json& object) = nullptr;
     void (*read)(Record& record, const Json& object, JsonReader& reader) = nullptr;
     Nested* (*find)(Record& record, std::string_view fieldName) = nullptr;
 };
 
-template <class Record, class... Entries>
-class JsonFieldList {
+template <class Record, class... Entries> class JsonFieldList {
 public:
     constexpr explicit JsonFieldList(std::string_view typeName, Entries... fields)
         : name(typeName), entries(fields...) {}
@@ -92,13 +88,11 @@ public:
     // The record's type name, used in messages and as its remote-configuration key.
     constexpr std::string_view Name() const { return name; }
 
-    template <class Visit>
-    constexpr void ForEach(Visit&& visit) const {
+    template <class Visit> constexpr void ForEach(Visit&& visit) const {
         std::apply([&](const auto&... entry) { (visit(entry), ...); }, entries);
     }
     // Visits entries in order until `visit` returns true; returns whether one did.
-    template <class Visit>
-    constexpr bool FindIf(Visit&& visit) const {
+    template <class Visit> constexpr bool FindIf(Visit&& visit) const {
         return std::apply([&](const auto&... entry) { return (visit(entry) || ...); }, entries);
     }
 
@@ -113,29 +107,23 @@ constexpr JsonFieldList<Record, Entries...> JsonFields(std::string_view typeName
 }
 
 template <class T>
-concept JsonRecordType = requires { T::Fields().Name(); };
+concept JsonRecordType = requires {
+    T::Fields().Name();
+};
 
 namespace json_detail {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
 
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V, class C, class A>
-struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class T> struct IsMap : std::false_type {};
+template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 
-template <class T>
-struct IsCustomKeys : std::false_type {};
-template <class R, class N>
-struct IsCustomKeys<CustomKeys<R, N>> : std::true_type {};
+template <class T> struct IsCustomKeys : std::false_type {};
+template <class R, class N> struct IsCustomKeys<CustomKeys<R, N>> : std::true_type {};
 
-template <class T>
-struct IsField : std::false_type {};
-template <class O, class M, class C>
-struct IsField<JsonField<O, M, C>> : std::true_type {};
+template <class T> struct IsField : std::false_type {};
+template <class O, class M, class C> struct IsField<JsonField<O, M, C>> : std::true_type {};
 
 } // namespace json_detail
 

@@ -19,13 +19,11 @@ namespace engine {
 // entries are applied onto the entry already there, if any.
 class JsonReader {
 public:
-    template <class T>
-    void Read(const Json& value, T& out);
+    template <class T> void Read(const Json& value, T& out);
 
     // Reads `object[key]` into `out` when the key is present (true) and leaves `out` as it is
     // otherwise. A non-object is reported as a problem.
-    template <class T>
-    bool ReadKey(const Json& object, std::string_view key, T& out);
+    template <class T> bool ReadKey(const Json& object, std::string_view key, T& out);
 
     // Records a problem at the current path.
     void Problem(std::string message);
@@ -52,16 +50,11 @@ private:
     };
 
     void Mismatch(const char* expected, const Json& got);
-    template <class T>
-    bool ReadInteger(const Json& value, T& out);
-    template <class T>
-    void ReadRecord(const Json& value, T& out);
-    template <class T>
-    void ReadArray(const Json& value, T& out);
-    template <class T>
-    void ReadMap(const Json& value, T& out);
-    template <class K>
-    bool ParseKey(const std::string& text, K& key);
+    template <class T> bool ReadInteger(const Json& value, T& out);
+    template <class T> void ReadRecord(const Json& value, T& out);
+    template <class T> void ReadArray(const Json& value, T& out);
+    template <class T> void ReadMap(const Json& value, T& out);
+    template <class K> bool ParseKey(const std::string& text, K& key);
     // The member at `key`, looked for first at `cursor`: records are usually written in
     // field order, which makes a whole record one pass over its members.
     static const Json* FindMember(const Json::object_t& members, std::string_view key, std::size_t& cursor);
@@ -70,8 +63,7 @@ private:
     JsonProblems problems;
 };
 
-template <class T>
-void JsonReader::Read(const Json& value, T& out) {
+template <class T> void JsonReader::Read(const Json& value, T& out) {
     if constexpr (HasJsonConverter<T>) {
         JsonConverter<T>::Read(value, out, *this);
     } else if constexpr (std::is_same_v<T, Json>) {
@@ -113,8 +105,7 @@ void JsonReader::Read(const Json& value, T& out) {
     }
 }
 
-template <class T>
-bool JsonReader::ReadKey(const Json& object, std::string_view key, T& out) {
+template <class T> bool JsonReader::ReadKey(const Json& object, std::string_view key, T& out) {
     if (!object.is_object()) {
         Mismatch("object", object);
         return false;
@@ -127,8 +118,7 @@ bool JsonReader::ReadKey(const Json& object, std::string_view key, T& out) {
     return true;
 }
 
-template <class T>
-bool JsonReader::ReadInteger(const Json& value, T& out) {
+template <class T> bool JsonReader::ReadInteger(const Json& value, T& out) {
     if (value.is_number_unsigned()) {
         const auto v = value.get<std::uint64_t>();
         if (std::in_range<T>(v)) {
@@ -144,7 +134,8 @@ bool JsonReader::ReadInteger(const Json& value, T& out) {
     } else if (value.is_number_float()) {
         // Whole numbers written with a fraction part (3.0) are accepted.
         const double v = value.get<double>();
-        if (std::isfinite(v) && v == std::trunc(v) && v >= static_cast<double>(std::numeric_limits<T>::min()) &&
+        if (std::isfinite(v) && v == std::trunc(v) &&
+            v >= static_cast<double>(std::numeric_limits<T>::min()) &&
             v <= static_cast<double>(std::numeric_limits<T>::max())) {
             out = static_cast<T>(v);
             return true;
@@ -159,8 +150,7 @@ bool JsonReader::ReadInteger(const Json& value, T& out) {
     return false;
 }
 
-template <class T>
-void JsonReader::ReadRecord(const Json& value, T& out) {
+template <class T> void JsonReader::ReadRecord(const Json& value, T& out) {
     if (!value.is_object()) {
         Mismatch("object", value);
         return;
@@ -175,7 +165,8 @@ void JsonReader::ReadRecord(const Json& value, T& out) {
             const Json* member = FindMember(members, entry.name, cursor);
             if (!member) return;
             Scope scope(*this, Step{entry.name});
-            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(entry.converter)>, DefaultJsonConversion>)
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(entry.converter)>,
+                                         DefaultJsonConversion>)
                 Read(*member, out.*(entry.member));
             else
                 entry.converter.Read(*member, out.*(entry.member), *this);
@@ -183,8 +174,7 @@ void JsonReader::ReadRecord(const Json& value, T& out) {
     });
 }
 
-template <class T>
-void JsonReader::ReadArray(const Json& value, T& out) {
+template <class T> void JsonReader::ReadArray(const Json& value, T& out) {
     if (!value.is_array()) {
         Mismatch("array", value);
         return;
@@ -201,8 +191,7 @@ void JsonReader::ReadArray(const Json& value, T& out) {
     out = std::move(result);
 }
 
-template <class T>
-void JsonReader::ReadMap(const Json& value, T& out) {
+template <class T> void JsonReader::ReadMap(const Json& value, T& out) {
     if (!value.is_object()) {
         Mismatch("object", value);
         return;
@@ -218,8 +207,7 @@ void JsonReader::ReadMap(const Json& value, T& out) {
     }
 }
 
-template <class K>
-bool JsonReader::ParseKey(const std::string& text, K& key) {
+template <class K> bool JsonReader::ParseKey(const std::string& text, K& key) {
     if constexpr (std::is_same_v<K, std::string>) {
         key = text;
         return true;
@@ -229,7 +217,8 @@ bool JsonReader::ParseKey(const std::string& text, K& key) {
         key = static_cast<K>(raw);
         return true;
     } else {
-        static_assert(std::is_integral_v<K> && !std::is_same_v<K, bool>, "map keys are strings, integers or enums");
+        static_assert(std::is_integral_v<K> && !std::is_same_v<K, bool>,
+                      "map keys are strings, integers or enums");
         const char* end = text.data() + text.size();
         auto [ptr, ec] = std::from_chars(text.data(), end, key);
         return ec == std::errc() && ptr == end && !text.empty();

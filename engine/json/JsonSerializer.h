@@ -23,31 +23,26 @@ namespace engine {
 
 namespace json_detail {
 
-template <JsonRecordType T>
-bool CheckFieldNames() {
+template <JsonRecordType T> bool CheckFieldNames() {
     std::vector<std::string_view> names;
     T::Fields().ForEach([&](const auto& entry) {
         if constexpr (IsField<std::remove_cvref_t<decltype(entry)>>::value) names.push_back(entry.name);
     });
     std::sort(names.begin(), names.end());
     auto repeated = std::adjacent_find(names.begin(), names.end());
-    Require(repeated == names.end(),
-            Str("field \"", repeated == names.end() ? std::string_view() : *repeated, "\" is declared twice in ",
-                T::Fields().Name()));
+    Require(repeated == names.end(), Str("field \"", repeated == names.end() ? std::string_view() : *repeated,
+                                         "\" is declared twice in ", T::Fields().Name()));
     return true;
 }
 
 // Each record type's field names are checked once, on its first use.
-template <JsonRecordType T>
-void EnsureFieldNamesChecked() {
+template <JsonRecordType T> void EnsureFieldNamesChecked() {
     [[maybe_unused]] static const bool checked = CheckFieldNames<T>();
 }
 
-template <class Writer, class T>
-void Write(Writer& writer, const T& value);
+template <class Writer, class T> void Write(Writer& writer, const T& value);
 
-template <class Writer, class K>
-void WriteKey(Writer& writer, const K& key) {
+template <class Writer, class K> void WriteKey(Writer& writer, const K& key) {
     if constexpr (std::is_same_v<K, std::string>) {
         writer.Key(key);
     } else if constexpr (std::is_enum_v<K>) {
@@ -59,8 +54,7 @@ void WriteKey(Writer& writer, const K& key) {
     }
 }
 
-template <class Writer, class T>
-void WriteRecord(Writer& writer, const T& record) {
+template <class Writer, class T> void WriteRecord(Writer& writer, const T& record) {
     EnsureFieldNamesChecked<T>();
     writer.BeginObject();
     T::Fields().ForEach([&](const auto& entry) {
@@ -76,7 +70,8 @@ void WriteRecord(Writer& writer, const T& record) {
             }
         } else {
             writer.Key(entry.name);
-            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(entry.converter)>, DefaultJsonConversion>)
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(entry.converter)>,
+                                         DefaultJsonConversion>)
                 Write(writer, record.*(entry.member));
             else
                 writer.Raw(entry.converter.Write(record.*(entry.member)));
@@ -85,8 +80,7 @@ void WriteRecord(Writer& writer, const T& record) {
     writer.EndObject();
 }
 
-template <class Writer, class T>
-void Write(Writer& writer, const T& value) {
+template <class Writer, class T> void Write(Writer& writer, const T& value) {
     if constexpr (HasJsonConverter<T>) {
         writer.Raw(JsonConverter<T>::Write(value));
     } else if constexpr (std::is_same_v<T, Json>) {
@@ -107,7 +101,8 @@ void Write(Writer& writer, const T& value) {
         WriteRecord(writer, value);
     } else if constexpr (IsVector<T>::value) {
         writer.BeginArray();
-        for (const auto& item : value) Write(writer, static_cast<const typename T::value_type&>(item));
+        for (const auto& item : value)
+            Write(writer, static_cast<const typename T::value_type&>(item));
         writer.EndArray();
     } else if constexpr (IsMap<T>::value) {
         writer.BeginObject();
@@ -125,24 +120,21 @@ void Write(Writer& writer, const T& value) {
 
 // The tree form. Strings are stored as given: dump it with Json::error_handler_t::replace (or
 // use ToJsonText) so a string holding invalid UTF-8 cannot make the dump throw.
-template <class T>
-Json ToJson(const T& value) {
+template <class T> Json ToJson(const T& value) {
     JsonTreeWriter writer;
     json_detail::Write(writer, value);
     return writer.Take();
 }
 
 // Compact text, the same bytes as ToJson(value).dump(), written without building the tree.
-template <class T>
-std::string ToJsonText(const T& value) {
+template <class T> std::string ToJsonText(const T& value) {
     std::string text;
     JsonTextWriter writer(text);
     json_detail::Write(writer, value);
     return text;
 }
 
-template <class T>
-[[nodiscard]] JsonProblems ApplyJson(const Json& json, T& record) {
+template <class T> [[nodiscard]] JsonProblems ApplyJson(const Json& json, T& record) {
     JsonReader reader;
     reader.Read(json, record);
     return reader.TakeProblems();
@@ -151,18 +143,19 @@ template <class T>
 // A new record (from T's constructor) with the text applied. Malformed text is an error.
 // Values that could not be applied are added to `problems`, or logged as warnings when no
 // list is given.
-template <class T>
-Result<T> FromJsonText(std::string_view text, JsonProblems* problems = nullptr) {
+template <class T> Result<T> FromJsonText(std::string_view text, JsonProblems* problems = nullptr) {
     Result<Json> parsed = ParseJson(text);
     if (!parsed) return Result<T>::Fail(parsed.ErrorMessage());
     T record{};
     JsonProblems found = ApplyJson(parsed.Value(), record);
     if (problems) {
-        problems->insert(problems->end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+        problems->insert(problems->end(), std::make_move_iterator(found.begin()),
+                         std::make_move_iterator(found.end()));
     } else {
         std::string_view type;
         if constexpr (JsonRecordType<T>) type = T::Fields().Name();
-        for (const JsonProblem& problem : found) Log::Warning(Str("JSON ", type, ": ", Describe(problem)));
+        for (const JsonProblem& problem : found)
+            Log::Warning(Str("JSON ", type, ": ", Describe(problem)));
     }
     return record;
 }
@@ -170,8 +163,7 @@ Result<T> FromJsonText(std::string_view text, JsonProblems* problems = nullptr) 
 // The nested record held in the field called `name`, or one that a CustomKeys entry resolves
 // the name to. A name that matches nothing, or names a field of another type, is a
 // programming error (std::logic_error).
-template <class Nested, JsonRecordType Record>
-Nested& FieldByName(Record& record, std::string_view name) {
+template <class Nested, JsonRecordType Record> Nested& FieldByName(Record& record, std::string_view name) {
     Nested* found = nullptr;
     bool otherType = false;
     Record::Fields().FindIf([&](const auto& entry) {

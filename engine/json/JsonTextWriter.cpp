@@ -33,7 +33,7 @@ void JsonTextWriter::Unsigned(std::uint64_t value) {
 void JsonTextWriter::Float(double value) {
     Separate();
     if (!std::isfinite(value)) {
-        out.append("null");  // as a tree dump writes NaN and infinities
+        out.append("null"); // as a tree dump writes NaN and infinities
         return;
     }
     // The tree's own shortest round-trip formatting, so both paths give the same text.
@@ -88,17 +88,17 @@ namespace {
 int Utf8Sequence(std::string_view s) {
     const auto lead = static_cast<unsigned char>(s[0]);
     int length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
-        if (lead == 0xE0) low = 0xA0;   // no overlong forms
-        if (lead == 0xED) high = 0x9F;  // no surrogates
+        if (lead == 0xE0) low = 0xA0;  // no overlong forms
+        if (lead == 0xED) high = 0x9F; // no surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
         if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+        if (lead == 0xF4) high = 0x8F; // nothing above U+10FFFF
     } else {
         return -1;
     }
@@ -118,9 +118,7 @@ void JsonTextWriter::AppendEscaped(std::string& output, std::string_view text) {
     static constexpr char Hex[] = "0123456789abcdef";
     output.push_back('"');
     std::size_t plainStart = 0;
-    auto flushPlain = [&](std::size_t upTo) {
-        output.append(text.data() + plainStart, upTo - plainStart);
-    };
+    auto flushPlain = [&](std::size_t upTo) { output.append(text.data() + plainStart, upTo - plainStart); };
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -142,13 +140,27 @@ void JsonTextWriter::AppendEscaped(std::string& output, std::string_view text) {
         }
         flushPlain(i);
         switch (c) {
-        case '"': output.append("\\\""); break;
-        case '\\': output.append("\\\\"); break;
-        case '\b': output.append("\\b"); break;
-        case '\t': output.append("\\t"); break;
-        case '\n': output.append("\\n"); break;
-        case '\f': output.append("\\f"); break;
-        case '\r': output.append("\\r"); break;
+        case '"':
+            output.append("\\\"");
+            break;
+        case '\\':
+            output.append("\\\\");
+            break;
+        case '\b':
+            output.append("\\b");
+            break;
+        case '\t':
+            output.append("\\t");
+            break;
+        case '\n':
+            output.append("\\n");
+            break;
+        case '\f':
+            output.append("\\f");
+            break;
+        case '\r':
+            output.append("\\r");
+            break;
         default:
             output.append("\\u00");
             output.push_back(Hex[c >> 4]);

@@ -39,7 +39,7 @@ private:
     }
 
     std::string& out;
-    bool needComma = false;  // a value was written in the current container
+    bool needComma = false; // a value was written in the current container
 };
 
 } // namespace engine

@@ -35,7 +35,7 @@ private:
     // Containers being filled, innermost last. Only the innermost one grows, so pointers to
     // the outer ones stay valid.
     std::vector<Json*> open;
-    std::string pendingKey;  // a copy: map keys are formatted into short-lived buffers
+    std::string pendingKey; // a copy: map keys are formatted into short-lived buffers
 };
 
 } // namespace engine

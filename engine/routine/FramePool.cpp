@@ -64,7 +64,8 @@ void ReserveFrames(std::size_t count, std::size_t upToBytes) {
             node->next = lists.heads[c];
             lists.heads[c] = node;
             ++lists.counts[c];
-            FLAK_POISON(reinterpret_cast<char*>(node) + sizeof(FreeFrameNode), (c + 1) * Granule - sizeof(FreeFrameNode));
+            FLAK_POISON(reinterpret_cast<char*>(node) + sizeof(FreeFrameNode),
+                        (c + 1) * Granule - sizeof(FreeFrameNode));
         }
     }
 }

@@ -67,7 +67,7 @@ public:
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
-    static SceneManager& Current();  // throws when none exists
+    static SceneManager& Current(); // throws when none exists
     static SceneManager* TryCurrent();
 
     // Registration
@@ -75,14 +75,14 @@ public:
     bool HasScene(std::string_view sceneName) const;
     void RegisterTemplate(std::string templateName, TemplateBuilder builder);
     // A template whose root has a transform of type TransformT (RectTransform for UI templates).
-    template <class TransformT>
-    void RegisterTemplateWith(std::string templateName, TemplateBuilder builder) {
+    template <class TransformT> void RegisterTemplateWith(std::string templateName, TemplateBuilder builder) {
         RegisterTemplateWithRoot(std::move(templateName), std::move(builder),
                                  [](Scene& scene, std::string name, SceneObject* parent) -> SceneObject& {
                                      return scene.CreateObjectWith<TransformT>(std::move(name), parent);
                                  });
     }
-    void RegisterTemplateWithRoot(std::string templateName, TemplateBuilder builder, TemplateRootFactory root);
+    void RegisterTemplateWithRoot(std::string templateName, TemplateBuilder builder,
+                                  TemplateRootFactory root);
     bool HasTemplate(std::string_view templateName) const;
 
     // Loading. LoadScene builds at once; Single unloads every other loaded scene first
@@ -98,12 +98,12 @@ public:
     // warning and returns an operation that is already done.
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view sceneName);
 
-    Scene* ActiveScene() const;  // new objects made without a scene go here
+    Scene* ActiveScene() const; // new objects made without a scene go here
     bool SetActiveScene(Scene& scene);
     Scene* GetSceneByName(std::string_view sceneName) const;
-    int SceneCount() const;          // loaded scenes, the persistent one excluded
+    int SceneCount() const; // loaded scenes, the persistent one excluded
     Scene* GetSceneAt(int index) const;
-    Scene& PersistentScene();        // holds DontDestroyOnLoad objects
+    Scene& PersistentScene(); // holds DontDestroyOnLoad objects
 
     Signal<Scene&, LoadSceneMode>& SceneLoaded() { return sceneLoaded; }
     Signal<Scene&>& SceneUnloaded() { return sceneUnloaded; }
@@ -116,11 +116,10 @@ public:
                              SceneObject* parent = nullptr);
 
     // Finding, across loaded scenes (persistent scene first).
-    template <class T>
-    T* FindObjectOfType(IncludeInactive inactive = IncludeInactive::No) const;
+    template <class T> T* FindObjectOfType(IncludeInactive inactive = IncludeInactive::No) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(IncludeInactive inactive = IncludeInactive::No) const;
-    SceneObject* FindObjectByName(std::string_view objectName) const;  // active objects only
+    SceneObject* FindObjectByName(std::string_view objectName) const; // active objects only
     std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
 
     // Loaded scenes in load order, the persistent scene first.
@@ -151,8 +150,7 @@ private:
     Signal<Scene&> activeSceneChanged;
 };
 
-template <class T>
-T* SceneManager::FindObjectOfType(IncludeInactive inactive) const {
+template <class T> T* SceneManager::FindObjectOfType(IncludeInactive inactive) const {
     std::vector<T*> out;
     for (Scene* s : AllScenes()) {
         s->CollectComponents(out, inactive, true);
@@ -161,10 +159,10 @@ T* SceneManager::FindObjectOfType(IncludeInactive inactive) const {
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> SceneManager::FindObjectsOfType(IncludeInactive inactive) const {
+template <class T> std::vector<T*> SceneManager::FindObjectsOfType(IncludeInactive inactive) const {
     std::vector<T*> out;
-    for (Scene* s : AllScenes()) s->CollectComponents(out, inactive, false);
+    for (Scene* s : AllScenes())
+        s->CollectComponents(out, inactive, false);
     return out;
 }
 

@@ -234,8 +234,8 @@ void SceneRuntime::RunLateUpdate() {
 
 SceneManager::FrameCallbackCounts SceneRuntime::FrameCallbacks() const {
     auto live = [](const std::vector<Component*>& list) {
-        return static_cast<std::size_t>(
-            std::count_if(list.begin(), list.end(), [](const Component* c) { return c->enabledCalled && !c->destroyed; }));
+        return static_cast<std::size_t>(std::count_if(
+            list.begin(), list.end(), [](const Component* c) { return c->enabledCalled && !c->destroyed; }));
     };
     return {live(updateList), live(lateUpdateList), live(fixedUpdateList)};
 }

@@ -24,8 +24,8 @@ public:
 
     // Lifecycle, driven by SceneObject, Component and Transform.
     void ComponentAdded(Component& c);
-    void ObjectActivated(SceneObject& o);    // activeInHierarchy turned true
-    void ObjectDeactivated(SceneObject& o);  // activeInHierarchy turned false
+    void ObjectActivated(SceneObject& o);   // activeInHierarchy turned true
+    void ObjectDeactivated(SceneObject& o); // activeInHierarchy turned false
     void ComponentEnabled(Component& c);
     void ComponentDisabled(Component& c);
     void DestroyObject(SceneObject& o);
@@ -48,7 +48,7 @@ public:
     struct RegisteredTemplate {
         std::string name;
         TemplateBuilder builder;
-        TemplateRootFactory root;  // empty: a plain Transform
+        TemplateRootFactory root; // empty: a plain Transform
     };
     const RegisteredScene* FindRegistered(std::string_view name) const;
     const RegisteredTemplate* FindTemplate(std::string_view name) const;
@@ -69,7 +69,7 @@ private:
         std::shared_ptr<AsyncOperation> op;
         bool unload = false;
         LoadSceneMode mode = LoadSceneMode::Single;
-        Handle<Scene> scene;  // the scene to unload
+        Handle<Scene> scene; // the scene to unload
         int startFrame = 0;
         int framesDone = 0;
         int totalFrames = 0;
@@ -95,13 +95,13 @@ private:
 
     SceneManager* manager;
     FrameLoop* loop;
-    RoutineScheduler scheduler;  // declared early: destroyed after the scenes
+    RoutineScheduler scheduler; // declared early: destroyed after the scenes
 
     std::vector<RegisteredScene> registeredScenes;
     std::vector<RegisteredTemplate> templates;
     std::unique_ptr<Scene> persistent;
-    std::vector<std::unique_ptr<Scene>> loaded;  // load order
-    std::vector<std::unique_ptr<Scene>> dying;   // unloaded; freed once their objects are
+    std::vector<std::unique_ptr<Scene>> loaded; // load order
+    std::vector<std::unique_ptr<Scene>> dying;  // unloaded; freed once their objects are
     Scene* active = nullptr;
 
     int buildDepth = 0;

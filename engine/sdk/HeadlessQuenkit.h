@@ -43,7 +43,8 @@ public:
     void ShowInterstitial(std::function<void(bool shown)> onComplete, IgnoreConditions ignoreConditions,
                           std::string_view placement) override;
     bool IsRewardedVideoAvailable(ShowLogs showLogs) const override;
-    void ShowRewardedVideo(std::function<void(bool rewarded)> onComplete, std::string_view placement) override;
+    void ShowRewardedVideo(std::function<void(bool rewarded)> onComplete,
+                           std::string_view placement) override;
     void OnRewardedVideoButtonShown(std::string_view placement) override;
 
     // Scripting ads: applies to requests made from now on.
@@ -82,16 +83,16 @@ public:
 private:
     static constexpr std::size_t NoAdRequest = static_cast<std::size_t>(-1);
     struct PendingCall {
-        std::function<void()> call;           // may be empty
-        std::size_t adRequest = NoAdRequest;  // index into adRequests for ad results
+        std::function<void()> call;          // may be empty
+        std::size_t adRequest = NoAdRequest; // index into adRequests for ad results
     };
     struct DebugPageSlot {
         std::unique_ptr<QuenkitDebugPage> page;
         std::unique_ptr<QuenkitDebugScreen> screen;
     };
 
-    void QueueAd(AdKind kind, std::string_view placement, IgnoreConditions ignoreConditions, AdOutcome outcome,
-                 bool result, std::function<void(bool)> onComplete);
+    void QueueAd(AdKind kind, std::string_view placement, IgnoreConditions ignoreConditions,
+                 AdOutcome outcome, bool result, std::function<void(bool)> onComplete);
     void Record(AnalyticsRecord record);
 
     const int initializationFrames;
@@ -107,7 +108,7 @@ private:
     AdOutcome rewardedVideoOutcome = AdOutcome::Completed;
     std::vector<AdRecord> adRequests;
     std::vector<std::string> rewardedButtonsShown;
-    std::vector<PendingCall> pending;  // delivered on the next Tick
+    std::vector<PendingCall> pending; // delivered on the next Tick
 
     std::vector<AnalyticsRecord> analytics;
     std::filesystem::path eventLogPath;

@@ -16,8 +16,7 @@ namespace engine {
 
 // The key of a remote-configuration item: the record's RemoteKey() when it has one, otherwise
 // the type name of its field list.
-template <class T>
-std::string_view RemoteKeyOf() {
+template <class T> std::string_view RemoteKeyOf() {
     if constexpr (requires { T::RemoteKey(); })
         return T::RemoteKey();
     else
@@ -41,19 +40,19 @@ public:
     // Remote configuration
     // The item for record type T: a record from T's constructor with the remote values
     // applied field by field. A value of the wrong type keeps its default and is logged.
-    template <class T>
-    T GetItemOrDefault() const;
+    template <class T> T GetItemOrDefault() const;
     // The raw item stored under `key`, or null.
     virtual const Json* FindRemoteItem(std::string_view key) const = 0;
 
     // Interstitials: the callback gets whether one was shown.
     virtual bool IsInterstitialReady() const = 0;
-    virtual void ShowInterstitial(std::function<void(bool shown)> onComplete, IgnoreConditions ignoreConditions,
-                                  std::string_view placement) = 0;
+    virtual void ShowInterstitial(std::function<void(bool shown)> onComplete,
+                                  IgnoreConditions ignoreConditions, std::string_view placement) = 0;
 
     // Rewarded videos: the callback gets whether the reward was earned. The placement may be empty.
     virtual bool IsRewardedVideoAvailable(ShowLogs showLogs) const = 0;
-    virtual void ShowRewardedVideo(std::function<void(bool rewarded)> onComplete, std::string_view placement) = 0;
+    virtual void ShowRewardedVideo(std::function<void(bool rewarded)> onComplete,
+                                   std::string_view placement) = 0;
     virtual void OnRewardedVideoButtonShown(std::string_view placement) = 0;
 
     // Analytics
@@ -71,8 +70,7 @@ public:
     virtual void AddDebugPage(std::unique_ptr<QuenkitDebugPage> page) = 0;
 };
 
-template <class T>
-T Quenkit::GetItemOrDefault() const {
+template <class T> T Quenkit::GetItemOrDefault() const {
     T item{};
     const std::string_view key = RemoteKeyOf<T>();
     if (const Json* json = FindRemoteItem(key)) {
@@ -80,8 +78,8 @@ T Quenkit::GetItemOrDefault() const {
             if (problem.path.empty())
                 Log::Warning(Str("Quenkit - remote item ", key, ": ", problem.message, "; defaults kept"));
             else
-                Log::Warning(Str("Quenkit - remote item ", key, ", field ", problem.path, ": ", problem.message,
-                                 "; default kept"));
+                Log::Warning(Str("Quenkit - remote item ", key, ", field ", problem.path, ": ",
+                                 problem.message, "; default kept"));
         }
     }
     return item;

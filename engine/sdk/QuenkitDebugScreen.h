@@ -15,10 +15,10 @@ enum class LabelStyle { Normal, Warning };
 // What a widget shows, as a developer panel or a test reads it.
 struct DebugWidget {
     DebugWidgetKind kind = DebugWidgetKind::Button;
-    std::string title;      // button text, or the label's title (may be empty)
-    std::string inputHint;  // buttons with an input field
-    std::string inputText;  // what the input field holds now
-    std::string labelText;  // what the label shows now
+    std::string title;     // button text, or the label's title (may be empty)
+    std::string inputHint; // buttons with an input field
+    std::string inputText; // what the input field holds now
+    std::string labelText; // what the label shows now
     LabelStyle style = LabelStyle::Normal;
 };
 

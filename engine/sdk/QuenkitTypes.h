@@ -34,8 +34,8 @@ struct AdRecord {
     std::string placement;
     IgnoreConditions ignoreConditions = IgnoreConditions::No;
     AdOutcome outcome = AdOutcome::Completed;
-    bool delivered = false;  // the result callback has been called
-    bool result = false;     // the flag it was called with: shown (interstitial) or rewarded
+    bool delivered = false; // the result callback has been called
+    bool result = false;    // the flag it was called with: shown (interstitial) or rewarded
 };
 
 enum class AnalyticsKind { CustomEvent, GameStarted, GameFinished };
@@ -45,12 +45,12 @@ enum class AnalyticsKind { CustomEvent, GameStarted, GameFinished };
 struct AnalyticsRecord {
     AnalyticsKind kind = AnalyticsKind::CustomEvent;
     std::string name;
-    std::optional<EventProperties> properties;  // none at all, unlike an empty list
-    std::optional<std::string> eventType;       // none at all, unlike ""
+    std::optional<EventProperties> properties; // none at all, unlike an empty list
+    std::optional<std::string> eventType;      // none at all, unlike ""
     std::string level;
     bool completed = false;
     int score = 0;
-    std::int64_t frame = 0;  // Tick count when it was sent
+    std::int64_t frame = 0; // Tick count when it was sent
     bool operator==(const AnalyticsRecord&) const = default;
 };
 

@@ -30,7 +30,9 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
     day = static_cast<int>(d);
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0);
+}
 
 bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& out) {
     int value = 0;
@@ -44,7 +46,9 @@ bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& o
 }
 } // namespace
 
-bool DateTime::IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool DateTime::IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int y, int m) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -53,8 +57,8 @@ int DateTime::DaysInMonth(int y, int m) {
 }
 
 bool DateTime::IsValid() const {
-    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 &&
-           minute >= 0 && minute < 60 && second >= 0 && second < 60;
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) && hour >= 0 &&
+           hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
 }
 
 std::int64_t DateTime::ToUnixSeconds() const {
@@ -92,9 +96,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
         text[16] != ':')
         return std::nullopt;
     DateTime out;
-    if (!ReadDigits(text, 0, 4, out.year) || !ReadDigits(text, 5, 2, out.month) || !ReadDigits(text, 8, 2, out.day) ||
-        !ReadDigits(text, 11, 2, out.hour) || !ReadDigits(text, 14, 2, out.minute) ||
-        !ReadDigits(text, 17, 2, out.second))
+    if (!ReadDigits(text, 0, 4, out.year) || !ReadDigits(text, 5, 2, out.month) ||
+        !ReadDigits(text, 8, 2, out.day) || !ReadDigits(text, 11, 2, out.hour) ||
+        !ReadDigits(text, 14, 2, out.minute) || !ReadDigits(text, 17, 2, out.second))
         return std::nullopt;
     if (!out.IsValid()) return std::nullopt;
     return out;

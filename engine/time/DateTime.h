@@ -15,11 +15,11 @@ enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Sat
 // with IsValid(). Ordering is chronological.
 struct DateTime {
     int year = 1970;
-    int month = 1;   // 1..12
-    int day = 1;     // 1..days in month
-    int hour = 0;    // 0..23
-    int minute = 0;  // 0..59
-    int second = 0;  // 0..59
+    int month = 1;  // 1..12
+    int day = 1;    // 1..days in month
+    int hour = 0;   // 0..23
+    int minute = 0; // 0..59
+    int second = 0; // 0..59
 
     static DateTime Of(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
         return {year, month, day, hour, minute, second};
@@ -48,7 +48,9 @@ struct DateTime {
         return a.year == b.year && a.month == b.month && a.day == b.day;
     }
     // Compares the calendar dates only, ignoring the time of day.
-    static std::strong_ordering CompareDate(const DateTime& a, const DateTime& b) { return a.Date() <=> b.Date(); }
+    static std::strong_ordering CompareDate(const DateTime& a, const DateTime& b) {
+        return a.Date() <=> b.Date();
+    }
 
     // "yyyy-MM-dd HH:mm:ss", e.g. "2024-01-01 00:00:00".
     std::string ToString() const;

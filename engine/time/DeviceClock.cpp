@@ -17,7 +17,9 @@ DeviceClock& DeviceClock::Current() {
     return clock != nullptr ? *clock : system;
 }
 
-void DeviceClock::SetCurrent(DeviceClock* clock) { Installed() = clock; }
+void DeviceClock::SetCurrent(DeviceClock* clock) {
+    Installed() = clock;
+}
 
 DateTime SystemDeviceClock::Now() const {
     const std::time_t t = std::time(nullptr);

@@ -29,7 +29,7 @@ class FrameLoop::StepTable final : public detail::SignalCore {
 public:
     struct Entry {
         int order = 0;
-        std::uint64_t id = 0;  // also the insertion sequence; 0 once removed
+        std::uint64_t id = 0; // also the insertion sequence; 0 once removed
         std::function<void()> fn;
     };
 
@@ -72,15 +72,16 @@ public:
             list.dirty = false;
         }
         if (!list.pending.empty()) {
-            for (auto& e : list.pending) Insert(list.entries, std::move(e));
+            for (auto& e : list.pending)
+                Insert(list.entries, std::move(e));
             list.pending.clear();
         }
     }
 
 private:
     struct PhaseList {
-        std::vector<Entry> entries;  // sorted by (order, id)
-        std::vector<Entry> pending;  // added while the phase ran
+        std::vector<Entry> entries; // sorted by (order, id)
+        std::vector<Entry> pending; // added while the phase ran
         bool running = false;
         bool dirty = false;
     };
@@ -137,7 +138,9 @@ FrameLoop& FrameLoop::Current() {
     return *loop;
 }
 
-FrameLoop* FrameLoop::TryCurrent() { return CurrentLoop(); }
+FrameLoop* FrameLoop::TryCurrent() {
+    return CurrentLoop();
+}
 
 Subscription FrameLoop::AddStep(FramePhase which, int order, std::function<void()> step) {
     Require(static_cast<bool>(step), "FrameLoop::AddStep needs a function");
@@ -145,7 +148,9 @@ Subscription FrameLoop::AddStep(FramePhase which, int order, std::function<void(
     return Subscription(steps, id);
 }
 
-float FrameLoop::DeltaTime() const { return inFixedStep ? fixedDeltaTime : deltaTime; }
+float FrameLoop::DeltaTime() const {
+    return inFixedStep ? fixedDeltaTime : deltaTime;
+}
 
 void FrameLoop::SetFixedDeltaTime(float seconds) {
     Require(seconds > 0.0f, "Fixed delta time must be positive");

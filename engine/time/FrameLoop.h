@@ -33,7 +33,7 @@ public:
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
 
-    static FrameLoop& Current();     // throws when none exists
+    static FrameLoop& Current(); // throws when none exists
     static FrameLoop* TryCurrent();
 
     // Runs one frame lasting realDeltaSeconds of unscaled time.
@@ -49,13 +49,13 @@ public:
     // Time, in seconds. Inside a fixed step DeltaTime() is the fixed delta time.
     float DeltaTime() const;
     float UnscaledDeltaTime() const { return unscaledDeltaTime; }
-    float TimeSinceStart() const { return static_cast<float>(time); }  // scaled
+    float TimeSinceStart() const { return static_cast<float>(time); } // scaled
     float UnscaledTime() const { return static_cast<float>(unscaledTime); }
     float FixedTime() const { return static_cast<float>(fixedTime); }
     float FixedDeltaTime() const { return fixedDeltaTime; }
     void SetFixedDeltaTime(float seconds);
     float TimeScale() const { return timeScale; }
-    void SetTimeScale(float scale);  // negative is a contract error
+    void SetTimeScale(float scale); // negative is a contract error
     // Frames started so far: 0 before the first Step, 1 during and after the first.
     std::int64_t FrameCount() const { return frameCount; }
     // Fixed steps started so far.
@@ -75,7 +75,7 @@ private:
     class StepTable;
     void RunPhase(FramePhase which);
 
-    std::shared_ptr<StepTable> steps;  // shared so subscriptions can outlive the loop
+    std::shared_ptr<StepTable> steps; // shared so subscriptions can outlive the loop
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
     // Summed in double: a float clock loses whole milliseconds after a few hours.

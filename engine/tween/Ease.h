@@ -6,16 +6,36 @@ namespace engine {
 // 0 at t = 0 and 1 at t = 1 (Back and Elastic overshoot in between).
 enum class Ease {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 
 // Overshoot of the Back curves when none is given.
@@ -29,6 +49,8 @@ float DefaultEaseParameter(Ease ease);
 // amplitude of Elastic (below 1 counts as 1); `period` is the period of Elastic in normalised
 // time, 0 for the default (0.3, or 0.45 for InOutElastic).
 float EvaluateEase(Ease ease, float t, float parameter, float period = 0.0f);
-inline float EvaluateEase(Ease ease, float t) { return EvaluateEase(ease, t, DefaultEaseParameter(ease)); }
+inline float EvaluateEase(Ease ease, float t) {
+    return EvaluateEase(ease, t, DefaultEaseParameter(ease));
+}
 
 } // namespace engine

@@ -20,10 +20,10 @@ public:
     Sequence() = default;
 
     // Building
-    Sequence& Append(const Tween& tween);              // after everything so far
-    Sequence& Prepend(const Tween& tween);             // at 0, everything else moves later
+    Sequence& Append(const Tween& tween);  // after everything so far
+    Sequence& Prepend(const Tween& tween); // at 0, everything else moves later
     Sequence& Insert(float atSeconds, const Tween& tween);
-    Sequence& Join(const Tween& tween);                // with the last appended or inserted one
+    Sequence& Join(const Tween& tween); // with the last appended or inserted one
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);

@@ -28,7 +28,8 @@ Tween LocalMoveZ(Transform& transform, float z, float duration);
 
 // Rotation (Euler angles in degrees)
 Tween Rotate(Transform& transform, Vector3 eulerAngles, float duration, RotateMode mode = RotateMode::Fast);
-Tween LocalRotate(Transform& transform, Vector3 eulerAngles, float duration, RotateMode mode = RotateMode::Fast);
+Tween LocalRotate(Transform& transform, Vector3 eulerAngles, float duration,
+                  RotateMode mode = RotateMode::Fast);
 Tween RotateQuaternion(Transform& transform, Quaternion rotation, float duration);
 Tween LocalRotateQuaternion(Transform& transform, Quaternion rotation, float duration);
 
@@ -36,15 +37,18 @@ Tween LocalRotateQuaternion(Transform& transform, Quaternion rotation, float dur
 Tween Scale(Transform& transform, Vector3 scale, float duration);
 
 // Punch and shake of the local position, local Euler angles and local scale (see Tweens.h).
-Tween PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-Tween PunchRotation(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-Tween PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-Tween ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
-                    FadeOut fadeOut = FadeOut::Yes);
-Tween ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
-                    FadeOut fadeOut = FadeOut::Yes);
-Tween ShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
-                 FadeOut fadeOut = FadeOut::Yes);
+Tween PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                    float elasticity = 1.0f);
+Tween PunchRotation(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                    float elasticity = 1.0f);
+Tween PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
+                 float elasticity = 1.0f);
+Tween ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
+                    float randomness = 90.0f, FadeOut fadeOut = FadeOut::Yes);
+Tween ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
+                    float randomness = 90.0f, FadeOut fadeOut = FadeOut::Yes);
+Tween ShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
+                 float randomness = 90.0f, FadeOut fadeOut = FadeOut::Yes);
 
 } // namespace Tweens
 } // namespace engine

@@ -37,19 +37,21 @@ enum class AndPlay { No, Yes };
 
 struct TweenId {
     std::uint32_t slot = 0;
-    std::uint32_t serial = 0;  // 0 means none; unique across managers
+    std::uint32_t serial = 0; // 0 means none; unique across managers
     friend bool operator==(const TweenId&, const TweenId&) = default;
 };
 
 // The identity tweens are grouped by for KillTweensOf and CompleteTweensOf: an engine Object by
 // its Object part, another polymorphic object by its most derived address, anything else by its
 // address. Naming a target through any of its bases finds the same tweens.
-template <class T>
-const void* TweenTargetKey(const T* target) {
+template <class T> const void* TweenTargetKey(const T* target) {
     if (target == nullptr) return nullptr;
-    if constexpr (std::is_base_of_v<Object, T>) return static_cast<const Object*>(target);
-    else if constexpr (std::is_polymorphic_v<T>) return dynamic_cast<const void*>(target);
-    else return static_cast<const void*>(target);
+    if constexpr (std::is_base_of_v<Object, T>)
+        return static_cast<const Object*>(target);
+    else if constexpr (std::is_polymorphic_v<T>)
+        return dynamic_cast<const void*>(target);
+    else
+        return static_cast<const void*>(target);
 }
 
 namespace detail {
@@ -74,12 +76,12 @@ public:
     TweenId Id() const { return id; }
 
     // State
-    bool IsActive() const;     // not yet killed (a completed AutoKill tween is killed)
-    bool IsPlaying() const;    // active, not paused and not complete
-    bool IsComplete() const;   // all loops done (only seen with AutoKill::No)
-    bool IsNested() const;     // owned by a sequence
-    float Elapsed() const;     // seconds into the loops, delay excluded
-    float Duration() const;    // seconds of one loop
+    bool IsActive() const;   // not yet killed (a completed AutoKill tween is killed)
+    bool IsPlaying() const;  // active, not paused and not complete
+    bool IsComplete() const; // all loops done (only seen with AutoKill::No)
+    bool IsNested() const;   // owned by a sequence
+    float Elapsed() const;   // seconds into the loops, delay excluded
+    float Duration() const;  // seconds of one loop
     int CompletedLoops() const;
 
     // Control. A tween nested in a sequence follows its sequence: Pause, Play, Restart and Goto
@@ -106,8 +108,7 @@ protected:
 
 namespace detail {
 // Chainable settings of Tween and Sequence; each returns the handle it was called on.
-template <class Self>
-class TweenSettings : public TweenHandle {
+template <class Self> class TweenSettings : public TweenHandle {
 public:
     // Seconds before the first loop. In a sequence, the tween starts that much after its place.
     Self& SetDelay(float seconds) {
@@ -136,8 +137,7 @@ public:
     // the tween is also bound to it: once the object is destroyed the tween is killed silently,
     // without touching the target or calling any callback. Bindings add up: a tween made by a
     // shortcut stays bound to the object it animates whatever target or link is set later.
-    template <class T>
-    Self& SetTarget(const T* target) {
+    template <class T> Self& SetTarget(const T* target) {
         const Object* link = nullptr;
         if constexpr (std::is_base_of_v<Object, T>) link = target;
         SetTweenTarget(id, TweenTargetKey(target), link);
@@ -206,8 +206,7 @@ public:
     // Plays from the end value to the value found now, which is set at once.
     Tween& From();
     // Plays from the given value, which is set at once, to the end value.
-    template <detail::TweenableValue T>
-    Tween& From(const T& value) {
+    template <detail::TweenableValue T> Tween& From(const T& value) {
         detail::SetTweenFromValue(id, detail::KindOf<T>(), detail::ToTweenValue(value));
         return *this;
     }

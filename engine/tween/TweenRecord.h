@@ -23,12 +23,12 @@ struct TweenRecord;
 
 // One item of a sequence's timeline, in seconds of one loop of the sequence.
 struct SequenceEntry {
-    TweenRecord* tween = nullptr;     // null for an interval or a callback
-    std::function<void()> callback;   // set for a callback
+    TweenRecord* tween = nullptr;   // null for an interval or a callback
+    std::function<void()> callback; // set for a callback
     double start = 0.0;
     double end = 0.0;
-    double timeScale = 1.0;           // the nested tween's own time scale, fixed when inserted
-    std::int64_t firedInLoop = -1;    // loop of the sequence in which the callback last ran
+    double timeScale = 1.0;        // the nested tween's own time scale, fixed when inserted
+    std::int64_t firedInLoop = -1; // loop of the sequence in which the callback last ran
 };
 
 struct TweenRecord {
@@ -41,20 +41,20 @@ struct TweenRecord {
     // Life
     bool alive = false;
     bool playing = true;
-    bool started = false;      // OnStart ran
-    bool startupDone = false;  // start values captured (tweener) or timeline locked (sequence)
+    bool started = false;     // OnStart ran
+    bool startupDone = false; // start values captured (tweener) or timeline locked (sequence)
     bool complete = false;
-    bool entered = false;      // sequence: the entries at its current loop start were played
+    bool entered = false; // sequence: the entries at its current loop start were played
     std::uint8_t linkCount = 0;
     TweenRecord* parent = nullptr;
 
     // Timing
     double delay = 0.0;
     double delayElapsed = 0.0;
-    double duration = 0.0;     // one loop
-    double position = 0.0;     // seconds into the loops
+    double duration = 0.0; // one loop
+    double position = 0.0; // seconds into the loops
     std::int64_t completedLoops = 0;
-    int loops = 1;             // -1 forever
+    int loops = 1; // -1 forever
     LoopType loopType = LoopType::Restart;
     float timeScale = 1.0f;
     TimeMode timeMode = TimeMode::Scaled;
@@ -74,8 +74,8 @@ struct TweenRecord {
     std::array<Handle<Object>, 4> links;
     std::function<void()> onUpdate;
     std::function<float(float)> easeCurve;
-    TweenValue given;  // the end value as created (an offset when relative)
-    std::vector<Vector3> offsets;  // offset path: one per equal segment, from the start value
+    TweenValue given;             // the end value as created (an offset when relative)
+    std::vector<Vector3> offsets; // offset path: one per equal segment, from the start value
 
     // Callbacks
     std::function<void()> onStart;
@@ -89,7 +89,7 @@ struct TweenRecord {
 
     // Sequence
     std::vector<SequenceEntry> entries;
-    double lastInsertAt = 0.0;  // where Join places the next tween
+    double lastInsertAt = 0.0; // where Join places the next tween
 
     // Bindings add up, so re-targeting a tween never frees it from the object its setter
     // writes to. A fifth binding takes the last place.
@@ -97,8 +97,10 @@ struct TweenRecord {
         Handle<Object> handle(&object);
         for (std::uint8_t i = 0; i < linkCount; ++i)
             if (links[i] == handle) return;
-        if (linkCount < links.size()) links[linkCount++] = handle;
-        else links.back() = handle;
+        if (linkCount < links.size())
+            links[linkCount++] = handle;
+        else
+            links.back() = handle;
     }
     bool LinksAlive() const {
         for (std::uint8_t i = 0; i < linkCount; ++i)
@@ -121,7 +123,8 @@ struct TweenRecord {
         timeMode = TimeMode::Scaled;
         autoKill = AutoKill::Yes;
         targetKey = nullptr;
-        for (auto& l : links) l.Reset();
+        for (auto& l : links)
+            l.Reset();
         linkCount = 0;
         name.clear();
         onStart = nullptr;

@@ -18,7 +18,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     struct OptionData {
         std::string text;
-        std::string image;  // sprite name
+        std::string image; // sprite name
     };
 
     // Options

@@ -35,8 +35,8 @@ public:
     virtual bool Raycast(Vector2 screenPoint, Camera* eventCamera) const;
 
     // Placement
-    RectTransform& GetRectTransform() const;  // Require: the object has a RectTransform
-    Canvas* GetCanvas() const;                // the nearest canvas above, itself included
+    RectTransform& GetRectTransform() const; // Require: the object has a RectTransform
+    Canvas* GetCanvas() const;               // the nearest canvas above, itself included
 
 protected:
     void OnEnable() override;

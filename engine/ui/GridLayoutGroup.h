@@ -23,7 +23,7 @@ public:
     Constraint GetConstraint() const { return constraint; }
     void SetConstraint(Constraint value);
     int ConstraintCount() const { return constraintCount; }
-    void SetConstraintCount(int value);  // at least 1
+    void SetConstraintCount(int value); // at least 1
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

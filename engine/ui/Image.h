@@ -33,7 +33,7 @@ public:
     bool FillClockwise() const { return fillClockwise; }
     void SetFillClockwise(bool value) { fillClockwise = value; }
     float FillAmount() const { return fillAmount; }
-    void SetFillAmount(float value);  // clamped to 0..1; NaN is ignored
+    void SetFillAmount(float value); // clamped to 0..1; NaN is ignored
     bool PreserveAspect() const { return preserveAspect; }
     void SetPreserveAspect(bool value) { preserveAspect = value; }
 

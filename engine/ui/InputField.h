@@ -50,7 +50,7 @@ public:
     // Editing
     bool IsFocused() const { return focused; }
     void ActivateInputField();
-    void DeactivateInputField();  // raises OnEndEdit when it was focused
+    void DeactivateInputField(); // raises OnEndEdit when it was focused
     // Types characters into the focused field, one keystroke each; returns how many were taken.
     int TypeText(std::string_view typed);
     void Backspace();

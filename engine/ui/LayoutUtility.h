@@ -9,7 +9,7 @@ class RectTransform;
 class LayoutUtility {
 public:
     static float GetMinSize(const RectTransform& rect, int axis);
-    static float GetPreferredSize(const RectTransform& rect, int axis);  // never below the minimum
+    static float GetPreferredSize(const RectTransform& rect, int axis); // never below the minimum
     static float GetFlexibleSize(const RectTransform& rect, int axis);
     static float GetMinWidth(const RectTransform& rect) { return GetMinSize(rect, 0); }
     static float GetPreferredWidth(const RectTransform& rect) { return GetPreferredSize(rect, 0); }

@@ -18,17 +18,17 @@ class Graphic;
 class SceneObject;
 
 struct RaycastResult {
-    Handle<SceneObject> object;   // the graphic's object, or the collider's
-    Handle<Graphic> graphic;      // UI hits only
-    Handle<Canvas> canvas;        // UI hits only
-    Handle<Camera> eventCamera;   // the camera the hit went through; empty for overlay canvases
+    Handle<SceneObject> object; // the graphic's object, or the collider's
+    Handle<Graphic> graphic;    // UI hits only
+    Handle<Canvas> canvas;      // UI hits only
+    Handle<Camera> eventCamera; // the camera the hit went through; empty for overlay canvases
     Vector2 screenPosition;
     Vector3 worldPosition;
-    float distance = 0.0f;        // from the camera, for camera and world hits
+    float distance = 0.0f; // from the camera, for camera and world hits
     int sortingOrder = 0;
-    int depth = 0;                // draw order inside its canvas; higher is on top
+    int depth = 0; // draw order inside its canvas; higher is on top
 
-    bool IsValid() const;  // the hit object still exists
+    bool IsValid() const; // the hit object still exists
 };
 
 enum class InputButton { Left, Right, Middle };
@@ -36,10 +36,10 @@ enum class InputButton { Left, Right, Middle };
 struct PointerEventData {
     int pointerId = 0;
     InputButton button = InputButton::Left;
-    Vector2 position;             // screen pixels, origin at the lower-left corner
-    Vector2 delta;                // since the previous event of this pointer
+    Vector2 position; // screen pixels, origin at the lower-left corner
+    Vector2 delta;    // since the previous event of this pointer
     Vector2 pressPosition;
-    Vector2 scrollDelta;          // wheel units; positive y scrolls up
+    Vector2 scrollDelta; // wheel units; positive y scrolls up
     bool dragging = false;
     bool eligibleForClick = false;
     bool useDragThreshold = true;
@@ -47,9 +47,9 @@ struct PointerEventData {
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     Handle<SceneObject> pointerEnter;
-    Handle<SceneObject> pointerPress;     // the object that took the press (down or click handler)
-    Handle<SceneObject> rawPointerPress;  // the object hit at the press
-    Handle<SceneObject> pointerDrag;      // the object with a drag handler, if any
+    Handle<SceneObject> pointerPress;    // the object that took the press (down or click handler)
+    Handle<SceneObject> rawPointerPress; // the object hit at the press
+    Handle<SceneObject> pointerDrag;     // the object with a drag handler, if any
 
     // The cameras that screen points of this pointer go through (none for overlay canvases).
     Camera* PressEventCamera() const;

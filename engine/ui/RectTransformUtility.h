@@ -15,11 +15,11 @@ class RectTransformUtility {
 public:
     // Where the screen point's ray meets the rectangle's plane, in world space; none when the
     // ray misses the plane (parallel, or the plane behind the camera).
-    static std::optional<Vector3> ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                                     Camera* camera);
+    static std::optional<Vector3> ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                                     Vector2 screenPoint, Camera* camera);
     // The same point in the rectangle's local space (the pivot at the origin).
-    static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                                     Camera* camera);
+    static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                                     Vector2 screenPoint, Camera* camera);
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, Camera* camera);
     // Screen pixels of a world point; without a camera the world point's x and y.
     static Vector2 WorldToScreenPoint(Camera* camera, Vector3 worldPoint);

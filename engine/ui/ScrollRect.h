@@ -49,13 +49,15 @@ public:
     void SetScrollSensitivity(float value) { scrollSensitivity = value; }
 
     // Position and motion
-    Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+    Vector2 NormalizedPosition() const {
+        return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 value);
     float HorizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPositionOnAxis(value, 0); }
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value) { SetNormalizedPositionOnAxis(value, 1); }
-    Vector2 Velocity() const { return velocity; }  // viewport units per second
+    Vector2 Velocity() const { return velocity; } // viewport units per second
     void SetVelocity(Vector2 value) { velocity = value; }
     void StopMovement() { velocity = {}; }
     bool IsDragging() const { return dragging; }
@@ -82,9 +84,9 @@ private:
         bool operator==(const Bounds2&) const = default;
     };
     Bounds2 ViewBounds() const;
-    Bounds2 ContentBounds() const;  // in viewport space, grown to the view where smaller
+    Bounds2 ContentBounds() const; // in viewport space, grown to the view where smaller
     Vector2 CalculateOffset(Vector2 delta) const;
-    Vector2 ContentPosition() const;  // the content's position in viewport space
+    Vector2 ContentPosition() const; // the content's position in viewport space
     void MoveContentBy(Vector2 viewportDelta);
     void SetContentPosition(Vector2 viewportPosition);
     void SetNormalizedPositionOnAxis(float value, int axis);

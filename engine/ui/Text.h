@@ -26,14 +26,14 @@ public:
 
     // Per-character animation state on top of the laid-out character.
     struct CharacterAnimation {
-        Vector2 offset;       // canvas units from the character's place
-        float alpha = 1.0f;   // multiplies the text colour's alpha
+        Vector2 offset;     // canvas units from the character's place
+        float alpha = 1.0f; // multiplies the text colour's alpha
         float scale = 1.0f;
     };
 
     // Content
     const std::string& GetText() const { return text; }
-    void SetText(std::string value);  // parses markup and resets per-character animation
+    void SetText(std::string value); // parses markup and resets per-character animation
     const std::string& Font() const { return font; }
     void SetFont(std::string fontName) { font = std::move(fontName); }
     float FontSize() const { return fontSize; }
@@ -45,8 +45,8 @@ public:
 
     // Parsed text
     int CharacterCount() const { return static_cast<int>(parsed.characters.size()); }
-    char32_t CharacterAt(int index) const;  // Require: index in range
-    std::string DisplayedText() const;      // markup removed, UTF-8
+    char32_t CharacterAt(int index) const; // Require: index in range
+    std::string DisplayedText() const;     // markup removed, UTF-8
     const std::vector<TextLink>& Links() const { return parsed.links; }
     // The id of the link that contains a character, if any.
     std::optional<std::string> LinkIdAtCharacter(int characterIndex) const;
@@ -55,7 +55,7 @@ public:
 
     // Geometry
     // A character's box in the text's local space (before animation).
-    Rect CharacterRect(int index) const;  // Require: index in range
+    Rect CharacterRect(int index) const; // Require: index in range
     // The character whose box contains a local point, or -1.
     int FindCharacterAtLocalPoint(Vector2 localPoint) const;
     // Index into Links() of the link under a screen point seen through the camera (none for
@@ -68,7 +68,7 @@ public:
     int VisibleCharacterCount() const;
     // Revealed and not white space.
     bool IsCharacterVisible(int index) const;
-    const CharacterAnimation& CharacterState(int index) const;  // Require: index in range
+    const CharacterAnimation& CharacterState(int index) const; // Require: index in range
     void SetCharacterOffset(int index, Vector2 offset);
     void SetCharacterAlpha(int index, float alpha);
     void SetCharacterScale(int index, float scale);
@@ -95,7 +95,7 @@ private:
     bool richText = true;
     int maxVisibleCharacters = UnlimitedVisibleCharacters;
     ParsedRichText parsed;
-    std::vector<CharacterAnimation> animation;  // one per character
+    std::vector<CharacterAnimation> animation; // one per character
     int meshUpdates = 0;
 };
 

@@ -21,7 +21,7 @@ public:
     // Turns every other toggle of the group off, raising their value-changed notices.
     void NotifyToggleOn(Toggle& toggle);
     bool AnyTogglesOn() const;
-    std::vector<Toggle*> ActiveToggles() const;  // the ones that are on
+    std::vector<Toggle*> ActiveToggles() const; // the ones that are on
     std::vector<Toggle*> Toggles() const;
     void SetAllTogglesOff();
     // Without AllowSwitchOff and none on, turns the first toggle on.

@@ -6,5 +6,5 @@
 // FIXME: buildings and their placement come with the attack battle.
 class AttackBaseLevelController : public engine::Component {
 public:
-    float attackWaveHeightIncrement = 0.0f;  // height above the attack position of the attack waves
+    float attackWaveHeightIncrement = 0.0f; // height above the attack position of the attack waves
 };

@@ -1,9 +1,9 @@
 #include "game/modes/AttackBattleManager.h"
 
 #include "engine/core/Random.h"
+#include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IGameFlow.h"
-#include "game/core/save/DataManager.h"
 #include "game/core/settings/LevelRemoteSettings.h"
 #include "game/modes/BaseAttackedPopup.h"
 #include "game/records/GameData.h"
@@ -50,9 +50,11 @@ bool AttackBattleManager::IsWinGuaranteed() const {
 
 void AttackBattleManager::Init() {
     DataManager* data = Data();
-    if (data != nullptr) levelUpdated = data->OnLevelUpdated.Subscribe([this](int level) { OnLevelUpdatedHandler(level); });
+    if (data != nullptr)
+        levelUpdated = data->OnLevelUpdated.Subscribe([this](int level) { OnLevelUpdatedHandler(level); });
     if (BaseAttackedPopup* popup = BaseAttackedPopup::Instance())
-        baseAttackPopupShown = popup->OnBaseAttackPopupShown.Subscribe([this] { OnBaseAttackPopupShownHandler(); });
+        baseAttackPopupShown =
+            popup->OnBaseAttackPopupShown.Subscribe([this] { OnBaseAttackPopupShownHandler(); });
     OnLevelUpdatedHandler(SavedTotalLevel());
 }
 

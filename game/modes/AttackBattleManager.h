@@ -24,30 +24,32 @@ class AttackBattleManager : public MonoManager<AttackBattleManager> {
 public:
     // A battle environment that becomes available after a number of attack battles.
     struct EnvironmentUnlockBattleAmountPair {
-        engine::Handle<engine::SceneObject> battleEnvironmentController;  // the environment template
+        engine::Handle<engine::SceneObject> battleEnvironmentController; // the environment template
         int unlockBattlesAmount = 0;
         // The saved attack-battle count has reached unlockBattlesAmount.
         bool IsAccessible() const;
     };
 
-    int attackShowUpLevel = 0;     // authored
-    int attackUnlockLevel = 0;     // authored
-    int attackShowUpLevelV2 = 41;  // used when the remote pvpDuelOrder is not 0
+    int attackShowUpLevel = 0;    // authored
+    int attackUnlockLevel = 0;    // authored
+    int attackShowUpLevelV2 = 41; // used when the remote pvpDuelOrder is not 0
     int attackUnlockLevelV2 = 61;
-    engine::Vector2 winStartEarningRange;  // authored: stars of a won attack are drawn in [x, y]
+    engine::Vector2 winStartEarningRange; // authored: stars of a won attack are drawn in [x, y]
     float revengeBattlesRewardMultiplier = 2.0f;
     int numberOfGuaranteedWins = 10;
     static constexpr auto Fields() {
         return engine::JsonFields<AttackBattleManager>(
-            "AttackBattleManager", engine::Field("attackShowUpLevel", &AttackBattleManager::attackShowUpLevel),
+            "AttackBattleManager",
+            engine::Field("attackShowUpLevel", &AttackBattleManager::attackShowUpLevel),
             engine::Field("attackUnlockLevel", &AttackBattleManager::attackUnlockLevel),
             engine::Field("winStartEarningRange", &AttackBattleManager::winStartEarningRange),
-            engine::Field("revengeBattlesRewardMultiplier", &AttackBattleManager::revengeBattlesRewardMultiplier),
+            engine::Field("revengeBattlesRewardMultiplier",
+                          &AttackBattleManager::revengeBattlesRewardMultiplier),
             engine::Field("numberOfGuaranteedWins", &AttackBattleManager::numberOfGuaranteedWins));
     }
 
-    ActorManager::ProfileData chosenEnemyProfileData;  // the opponent of the next attack battle
-    bool IsPendingToShowUnlockPopup = false;  // the unlock popup waits for the next return home
+    ActorManager::ProfileData chosenEnemyProfileData; // the opponent of the next attack battle
+    bool IsPendingToShowUnlockPopup = false;          // the unlock popup waits for the next return home
     bool IsInAttackModeUnlockTutorial = false;
 
     engine::Signal<LockStatus> OnAttackLockStatusChanged;

@@ -13,8 +13,8 @@ class SceneObject;
 // completion sequence come with the base-building feature.
 class BaseManager : public MonoManager<BaseManager> {
 public:
-    engine::Handle<engine::SceneObject> baseSceneObject;  // the base scene's root
-    engine::Handle<engine::SceneObject> blurContainer;    // a blur overlay over the base scene
+    engine::Handle<engine::SceneObject> baseSceneObject; // the base scene's root
+    engine::Handle<engine::SceneObject> blurContainer;   // a blur overlay over the base scene
 
     // The remote switch baseSystemAvailable (off by default).
     static bool IsBaseSystemActive();

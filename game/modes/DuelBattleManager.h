@@ -13,14 +13,15 @@
 // with the duel meta.
 class DuelBattleManager : public MonoManager<DuelBattleManager> {
 public:
-    engine::Vector2 winStartEarningRange;  // authored: stars of a won duel are drawn in [x, y]
+    engine::Vector2 winStartEarningRange; // authored: stars of a won duel are drawn in [x, y]
     static constexpr auto Fields() {
         return engine::JsonFields<DuelBattleManager>(
-            "DuelBattleManager", engine::Field("winStartEarningRange", &DuelBattleManager::winStartEarningRange));
+            "DuelBattleManager",
+            engine::Field("winStartEarningRange", &DuelBattleManager::winStartEarningRange));
     }
 
-    ActorManager::ProfileData playerProfileData;          // also the player's card in attack battles
-    ActorManager::ProfileData chosenOpponentProfileData;  // the opponent of the next duel
+    ActorManager::ProfileData playerProfileData;         // also the player's card in attack battles
+    ActorManager::ProfileData chosenOpponentProfileData; // the opponent of the next duel
 
     engine::Signal<const ActorManager::ProfileData&> OnPlayerProfileDataRefreshed;
 

@@ -13,7 +13,7 @@ class HomeBaseController : public engine::Component {
 public:
     std::vector<engine::Handle<HomeBaseItemController>> homeBaseItemControllers;
 
-    void Init();  // every item, in list order
+    void Init(); // every item, in list order
     // The aircraft type of every unlocked item, in item order, duplicates kept.
     std::vector<EnemyTypes> GetUnlockedAircraftsListOfTypes() const;
     int GetUnlockedAircraftsAmount() const;

@@ -48,15 +48,15 @@ void HomeBaseManager::InitHomeBase() {
 
 void HomeBaseManager::GetBaseState() {
     ::HomeBaseData& home = HomeBaseData();
-    if (home.isBaseDestroyed) return;  // FIXME: ForceDestroyedBase once the page exists.
+    if (home.isBaseDestroyed) return; // FIXME: ForceDestroyedBase once the page exists.
     const int sessions = Data().GameData().totalNumberOfDefenceGameModeSessions;
     const float drawn = engine::Random::Range(minMaxDefenceSessionsToWaitBeforeDestroying.x,
                                               minMaxDefenceSessionsToWaitBeforeDestroying.y);
-    const int threshold = static_cast<int>(std::nearbyint(drawn));  // halves to the even neighbour
+    const int threshold = static_cast<int>(std::nearbyint(drawn)); // halves to the even neighbour
     const AttackBattleManager* attack = AttackBattleManager::Instance();
     if (attack == nullptr || !attack->IsAttackModeUnlocked() || attack->IsWinGuaranteed()) {
         home.previousTotalNumberOfDefenceGameModeSessions = sessions;
-        return;  // FIXME: ForceCompleteBase once the page exists.
+        return; // FIXME: ForceCompleteBase once the page exists.
     }
     if (sessions - home.previousTotalNumberOfDefenceGameModeSessions > threshold) {
         home.previousTotalNumberOfDefenceGameModeSessions = sessions;
@@ -68,7 +68,8 @@ void HomeBaseManager::DestroyBase() {
     ::HomeBaseData& home = HomeBaseData();
     home.numberOfAttacksOnBase += 1;
     home.isBaseDestroyed = true;
-    home.previousTotalNumberOfDefenceGameModeSessions = Data().GameData().totalNumberOfDefenceGameModeSessions;
+    home.previousTotalNumberOfDefenceGameModeSessions =
+        Data().GameData().totalNumberOfDefenceGameModeSessions;
     // FIXME: GenerateAttackedEnemiesForRevenge once the generated players exist.
     SaveHomeBaseData();
     ShowAttackedPopup();

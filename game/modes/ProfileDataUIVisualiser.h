@@ -30,7 +30,7 @@ public:
     engine::Handle<engine::Transform> systemCardPlaceholder;
     engine::Handle<engine::Transform> missileCardPlaceholder;
 
-    ActorManager::ProfileData ProfileData;  // the profile last shown
+    ActorManager::ProfileData ProfileData; // the profile last shown
 
     // Keeps the profile, works out its power and shows what the card's flags allow; an empty
     // avatar leaves the old picture. The power is written "#,##0".

@@ -8,6 +8,6 @@ enum class GunHardness { easy = 0, middle = 1, hard = 2 };
 // Tuning of a computer-steered gun.
 struct WeaponLogicSettings {
     engine::Vector2 maximumOffsetRange;
-    float accuracyDuration = 0.0f;    // seconds
-    float shootingSmoothness = 0.0f;  // share of the remaining turn made per physics step
+    float accuracyDuration = 0.0f;   // seconds
+    float shootingSmoothness = 0.0f; // share of the remaining turn made per physics step
 };

@@ -11,7 +11,7 @@
 // FIXME: becomes the armory's card description (configuration, upgrade level, skin) when the
 // armory lands; until then it carries the numbers a profile card shows.
 struct ProfileCardInfo {
-    std::string cardId;        // "" when no card
+    std::string cardId; // "" when no card
     int upgradeLevel = 0;
     int initialPower = 0;
     int powerPerUpgrade = 0;
@@ -26,18 +26,18 @@ class ActorManager : public MonoManager<ActorManager> {
 public:
     // A player's or opponent's card value, handed whole to the versus screen and profile cards.
     struct ProfileData {
-        std::string ProfileImage;  // sprite name of the avatar
-        std::string LeagueImage;   // sprite name of the league badge
+        std::string ProfileImage; // sprite name of the avatar
+        std::string LeagueImage;  // sprite name of the league badge
         std::string Name;
-        ProfileCardInfo SystemCardInfo;   // the gun card
-        ProfileCardInfo MissileCardInfo;  // the missile card
+        ProfileCardInfo SystemCardInfo;  // the gun card
+        ProfileCardInfo MissileCardInfo; // the missile card
 
         int Power() const { return SystemCardInfo.Power() + MissileCardInfo.Power(); }
         int TotalUpgrades() const { return SystemCardInfo.upgradeLevel + MissileCardInfo.upgradeLevel; }
     };
 
-    std::vector<std::string> usernames;               // authored pool of generated names
-    std::vector<std::string> defaultProfilePictures;  // authored pool of avatar sprites
+    std::vector<std::string> usernames;              // authored pool of generated names
+    std::vector<std::string> defaultProfilePictures; // authored pool of avatar sprites
     static constexpr auto Fields() {
         return engine::JsonFields<ActorManager>(
             "ActorManager", engine::Field("usernames", &ActorManager::usernames),
@@ -62,7 +62,7 @@ public:
 
     // Generated users, drawn with the engine's random generator.
     int GetRandomUsernameIndex() const;
-    std::string GetUsernameByIndex(int index) const;  // "" beyond the pool
+    std::string GetUsernameByIndex(int index) const; // "" beyond the pool
     int GetRandomProfilePicIndex() const;
-    std::string GetProfilePicByIndex(int index) const;  // "" beyond the pool
+    std::string GetProfilePicByIndex(int index) const; // "" beyond the pool
 };

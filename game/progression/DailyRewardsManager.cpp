@@ -64,13 +64,15 @@ void DailyRewardsManager::CollectedDailyReward(int dayNumber) {
 bool DailyRewardsManager::IsThereAnySignInRewardPendingToBeCollected() const {
     return std::any_of(dailySignInRewardWrappers.begin(), dailySignInRewardWrappers.end(),
                        [this](const DailySignInRewardWrapper& day) {
-                           return IsDailyRewardReached(day.DayNumber()) && !IsDailyRewardCollected(day.DayNumber());
+                           return IsDailyRewardReached(day.DayNumber()) &&
+                                  !IsDailyRewardCollected(day.DayNumber());
                        });
 }
 
 bool DailyRewardsManager::AnyDailySignInRewardLeft() const {
-    return std::any_of(dailySignInRewardWrappers.begin(), dailySignInRewardWrappers.end(),
-                       [this](const DailySignInRewardWrapper& day) { return !IsDailyRewardCollected(day.DayNumber()); });
+    return std::any_of(
+        dailySignInRewardWrappers.begin(), dailySignInRewardWrappers.end(),
+        [this](const DailySignInRewardWrapper& day) { return !IsDailyRewardCollected(day.DayNumber()); });
 }
 
 bool DailyRewardsManager::IsDailyRewardOpenButtonVisible() const {
@@ -106,7 +108,8 @@ std::string DailyRewardsManager::FixLastSignInDateForCurrentMoment() {
 
 bool DailyRewardsManager::IsDayChanged() {
     const engine::DateTime now = DateTimeManager::GetNow();
-    const std::optional<engine::DateTime> last = DateTimeManager::TryParseDateTimeFromString(LastSignInDate());
+    const std::optional<engine::DateTime> last =
+        DateTimeManager::TryParseDateTimeFromString(LastSignInDate());
     if (!last) return false;
     return std::tie(now.year, now.month, now.day) > std::tie(last->year, last->month, last->day);
 }

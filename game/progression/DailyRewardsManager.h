@@ -15,8 +15,7 @@ struct DailySignInRewardWrapper {
 };
 
 // In an asset a reward day is its day number.
-template <>
-struct engine::JsonConverter<DailySignInRewardWrapper> {
+template <> struct engine::JsonConverter<DailySignInRewardWrapper> {
     static Json Write(const DailySignInRewardWrapper& day) { return day.dayNumberForRewarding; }
     static void Read(const Json& json, DailySignInRewardWrapper& day, JsonReader& reader) {
         reader.Read(json, day.dayNumberForRewarding);
@@ -31,7 +30,7 @@ struct engine::JsonConverter<DailySignInRewardWrapper> {
 // FIXME: the rewards popup and the grants come with the reward view.
 class DailyRewardsManager : public MonoManager<DailyRewardsManager> {
 public:
-    std::vector<DailySignInRewardWrapper> dailySignInRewardWrappers;  // authored, display order
+    std::vector<DailySignInRewardWrapper> dailySignInRewardWrappers; // authored, display order
     static constexpr auto Fields() {
         return engine::JsonFields<DailyRewardsManager>(
             "DailyRewardsManager",

@@ -17,8 +17,8 @@ struct RewardedChestConfig {
 class RewardManager : public MonoManager<RewardManager> {
 public:
     // Packs
-    void BattleStarted();          // the coming battle has collected none
-    void ChestRewardCollected();   // one pack picked up in the battle
+    void BattleStarted();        // the coming battle has collected none
+    void ChestRewardCollected(); // one pack picked up in the battle
     int GameplayCollectedRewardPacksAmount() const { return gameplayCollectedRewardPacksAmount; }
 
     // Shows the packs collected in the battle and completes when their unlock animation ends;
@@ -28,5 +28,5 @@ public:
     bool cardUnlockAnimationInProcess = false;
 
 private:
-    int gameplayCollectedRewardPacksAmount = 0;  // chests the next request makes
+    int gameplayCollectedRewardPacksAmount = 0; // chests the next request makes
 };

@@ -26,7 +26,8 @@ void ShopManager::Init() {
 bool ShopManager::CheckAndUpdateShopButtonsState() const {
     // FIXME: show or hide the home screen's offer button by the result.
     for (const engine::Handle<ShopPackController>& handle : specialOfferControllers)
-        if (const ShopPackController* pack = handle.Get(); pack && pack->IsAvailableForPurchase()) return true;
+        if (const ShopPackController* pack = handle.Get(); pack && pack->IsAvailableForPurchase())
+            return true;
     return false;
 }
 
@@ -65,14 +66,15 @@ void ShopManager::CheckForAvailableOffers(bool isAppOpen, bool forcePopup, float
 ShopPackController* ShopManager::GetAvailablePackControllerForPopup() const {
     for (const engine::Handle<ShopPackController>& handle : specialOfferControllers) {
         ShopPackController* pack = handle.Get();
-        if (pack != nullptr && pack->shopPackConfig && pack->shopPackConfig->hasPopup && pack->IsAvailableForPurchase())
+        if (pack != nullptr && pack->shopPackConfig && pack->shopPackConfig->hasPopup &&
+            pack->IsAvailableForPurchase())
             return pack;
     }
     return nullptr;
 }
 
-void ShopManager::CheckForAvailableOffersFromList(std::vector<RecommendationCard>* recommendationAvailableCards,
-                                                  const std::string& messageWhenShowing) {
+void ShopManager::CheckForAvailableOffersFromList(
+    std::vector<RecommendationCard>* recommendationAvailableCards, const std::string& messageWhenShowing) {
     if (!IsStoreAvailable()) return;
     if (recommendationAvailableCards == nullptr || recommendationAvailableCards->empty()) {
         engine::Log::Error("Argument is not valid. recommendationAvailableCards can't be null or empty.");
@@ -99,16 +101,18 @@ void ShopManager::CheckForAvailableOffersFromList(std::vector<RecommendationCard
         engine::Log::Error("ShopManager: no ShopOfferView to show the recommendation");
         return;
     }
-    view->ShowRecommendationOffer(RecommendationInfo{engine::Handle<ShopPackController>(pack), card.cardID,
-                                                     messageWhenShowing},
-                                  OfferPopupDelaySeconds);
+    view->ShowRecommendationOffer(
+        RecommendationInfo{engine::Handle<ShopPackController>(pack), card.cardID, messageWhenShowing},
+        OfferPopupDelaySeconds);
 }
 
 void ShopManager::CardInAppBuyButtonClicked() {
-    ShopPackController* pack = specialOfferControllers.size() > 1 ? specialOfferControllers[1].Get() : nullptr;
+    ShopPackController* pack =
+        specialOfferControllers.size() > 1 ? specialOfferControllers[1].Get() : nullptr;
     ShopOfferView* view = ShopOfferView::Instance();
     if (pack == nullptr || view == nullptr) {
-        engine::Log::Error("ShopManager.CardInAppBuyButtonClicked: needs a second active special offer and the offer view");
+        engine::Log::Error(
+            "ShopManager.CardInAppBuyButtonClicked: needs a second active special offer and the offer view");
         return;
     }
     view->ShowOfferPopup(*pack, 0);

@@ -29,7 +29,7 @@ public:
     static constexpr float OfferPopupDelaySeconds = 0.6f;
     static constexpr const char* LikeItMessage = "Like it?";
 
-    std::vector<engine::Handle<ShopPackController>> specialOfferControllers;  // the active special offers
+    std::vector<engine::Handle<ShopPackController>> specialOfferControllers; // the active special offers
     // A level-rule offer popup is open and the home-open task waits for it.
     bool shopPopupInProcess = false;
 

@@ -10,7 +10,7 @@ class ShopPackController;
 // A pack offered as a recommendation for a card the player has met.
 struct RecommendationInfo {
     engine::Handle<ShopPackController> shopPackController;
-    std::string RecommendedArmoryCard;  // FIXME: the armory's card controller; its card id until then
+    std::string RecommendedArmoryCard; // FIXME: the armory's card controller; its card id until then
     std::string RecommendationMessage;
 
     bool HasMessage() const { return !RecommendationMessage.empty(); }
@@ -22,8 +22,8 @@ struct RecommendationInfo {
 // FIXME: the popup contents, card tiles and the delayed scale-in come with the shop popups.
 class ShopOfferView : public GameUIView<ShopOfferView> {
 public:
-    engine::Handle<ShopPackController> shopPackController;  // the pack shown
-    RecommendationInfo recommendation;                      // the last recommendation shown
+    engine::Handle<ShopPackController> shopPackController; // the pack shown
+    RecommendationInfo recommendation;                     // the last recommendation shown
 
     void ShowOfferPopup(ShopPackController& pack, float delay);
     void ShowRecommendationOffer(const RecommendationInfo& info, float delay);

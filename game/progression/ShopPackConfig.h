@@ -16,8 +16,8 @@ struct ShopPackItem {
         strategy_currency = 7,
     };
     ItemType itemType = ItemType::armoryCards;
-    bool canComeUpAsRecommendedFromCard = true;  // an armoryCards item may be recommended for one of its cards
-    std::string cacheId;                         // on a special offer's first item: the stem of its saved record
+    bool canComeUpAsRecommendedFromCard = true; // an armoryCards item may be recommended for one of its cards
+    std::string cacheId; // on a special offer's first item: the stem of its saved record
     // FIXME: the card configurations sold, by CardConfig.cardID until the armory's configurations land.
     std::vector<std::string> cardConfigsIdsBeingSold;
     int currencyAmount = 0;
@@ -26,7 +26,7 @@ struct ShopPackItem {
 // The configuration of one shop pack (read-only at run time).
 struct ShopPackConfig {
     std::vector<ShopPackItem> shopPackItems;
-    bool hasPopup = false;  // opens a popup when clicked and may be offered automatically
+    bool hasPopup = false; // opens a popup when clicked and may be offered automatically
     std::string USPrice;
 
     // Whether an armoryCards item that may be recommended sells the card.

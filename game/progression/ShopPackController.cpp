@@ -21,7 +21,8 @@ const ShopPackConfig& ShopPackController::GetShopPackConfig() const {
 
 std::string ShopPackController::RecordName() const {
     const ShopPackConfig& config = GetShopPackConfig();
-    engine::Require(!config.shopPackItems.empty(), "ShopPackController " + Name() + ": a special offer needs an item");
+    engine::Require(!config.shopPackItems.empty(),
+                    "ShopPackController " + Name() + ": a special offer needs an item");
     return config.shopPackItems.front().cacheId + "_data";
 }
 

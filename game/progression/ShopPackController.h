@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/records/ShopData.h"
 #include "game/progression/ShopPackConfig.h"
+#include "game/records/ShopData.h"
 
 // One special offer on the shop page. Its saved record is the field "<cacheId>_data" of the
 // saved shop record, named by the first item's cacheId; the controller keeps a copy and writes
@@ -14,7 +14,7 @@
 // FIXME: price labels, card tiles and the grant come with the shop page.
 class ShopPackController : public engine::Component {
 public:
-    std::shared_ptr<const ShopPackConfig> shopPackConfig;  // authored
+    std::shared_ptr<const ShopPackConfig> shopPackConfig; // authored
 
     // Loads the saved record.
     void Initialize();

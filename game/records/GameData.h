@@ -4,11 +4,11 @@
 
 #include "engine/json/JsonFields.h"
 #include "game/records/ArmoryData.h"
-#include "game/records/SkillData.h"
-#include "game/records/HomeBaseData.h"
 #include "game/records/DailyRewardsData.h"
 #include "game/records/FortuneWheelData.h"
+#include "game/records/HomeBaseData.h"
 #include "game/records/ShopData.h"
+#include "game/records/SkillData.h"
 
 // The saved game, stored whole under "game_data". Keys are the field names in this order. A
 // new record holds a new instance of every nested record, so none is ever missing; a stored

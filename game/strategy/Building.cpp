@@ -76,7 +76,8 @@ void Building::Build(bool force) {
     SaveBuildingData();
     UpdateBuilding(force);
     RelayLevelChange();
-    if (AnalyticEventsManager* analytics = AnalyticEventsManager::Instance()) analytics->BuildingBuildEvent(*this);
+    if (AnalyticEventsManager* analytics = AnalyticEventsManager::Instance())
+        analytics->BuildingBuildEvent(*this);
 }
 
 void Building::Upgrade() {
@@ -84,7 +85,8 @@ void Building::Upgrade() {
     SaveBuildingData();
     UpdateBuilding(false);
     RelayLevelChange();
-    if (AnalyticEventsManager* analytics = AnalyticEventsManager::Instance()) analytics->BuildingUpgradeEvent(*this);
+    if (AnalyticEventsManager* analytics = AnalyticEventsManager::Instance())
+        analytics->BuildingUpgradeEvent(*this);
 }
 
 void Building::ReduceLevel() {
@@ -187,6 +189,8 @@ void Building::ForceFinishUpgradeTimer() {
 }
 
 void Building::ResumeTimers() {
-    if (buildingData.isBuildTimerWorking) StartTimer(Config().unlockDurationSeconds, &Building::BuildTimerFinished);
-    else if (buildingData.isUpgradeTimerWorking) StartTimer(GetUpgradeDurationSeconds(), &Building::UpgradeTimerFinished);
+    if (buildingData.isBuildTimerWorking)
+        StartTimer(Config().unlockDurationSeconds, &Building::BuildTimerFinished);
+    else if (buildingData.isUpgradeTimerWorking)
+        StartTimer(GetUpgradeDurationSeconds(), &Building::UpgradeTimerFinished);
 }

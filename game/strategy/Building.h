@@ -8,8 +8,8 @@
 #include "engine/scene/Component.h"
 #include "game/core/analytics/IAnalyticsBuilding.h"
 #include "game/core/time/TimeLeftData.h"
-#include "game/strategy/BuildingConfig.h"
 #include "game/records/StrategyData.h"
+#include "game/strategy/BuildingConfig.h"
 
 // Computed from the saved record, never saved.
 enum class BuildingState { locked = 0, readyToBuild = 1, timer = 2, upgrade = 3 };
@@ -23,16 +23,16 @@ enum class BuildingState { locked = 0, readyToBuild = 1, timer = 2, upgrade = 3 
 // unlock chain come with the rest of the strategy layer.
 class Building : public engine::Component, public IAnalyticsBuilding {
 public:
-    std::shared_ptr<const BuildingConfig> buildingConfig;  // authored
-    BuildingData buildingData;                             // bound by Initialize
+    std::shared_ptr<const BuildingConfig> buildingConfig; // authored
+    BuildingData buildingData;                            // bound by Initialize
     BuildingState buildingState = BuildingState::locked;
-    TimeLeftData currentTimerData;  // the last timer reading
+    TimeLeftData currentTimerData; // the last timer reading
 
     // Events
     engine::Signal<Building&> OnBuildingUpgraded;       // first build done, or the level changed
     engine::Signal<bool> OnBuildingUpdated;             // after each refresh (firstCheck)
-    engine::Signal<const TimeLeftData&> OnTimerUpdated;  // each timer reading, and when cleared
-    engine::Signal<bool> OnBuildingStateUpdated;         // the computed state changed
+    engine::Signal<const TimeLeftData&> OnTimerUpdated; // each timer reading, and when cleared
+    engine::Signal<bool> OnBuildingStateUpdated;        // the computed state changed
 
     // Set-up: binds the saved record, applies the default unlock and build, resumes a saved
     // timer and refreshes. The strategy manager calls it once, in list order.
@@ -41,9 +41,9 @@ public:
     // Levels and flags; each saves the record.
     void Unlock(bool force);
     void Build(bool force);
-    void Upgrade();       // +1 level, no upper check
-    void ReduceLevel();   // -1 level, not below 0
-    void SetMaxLevel();   // unlocked, built, the last configured level
+    void Upgrade();     // +1 level, no upper check
+    void ReduceLevel(); // -1 level, not below 0
+    void SetMaxLevel(); // unlocked, built, the last configured level
 
     // Timers
     void StartFirstBuildProcess();

@@ -8,7 +8,7 @@
 // One level of a building: what the upgrade from it takes and what a factory earns at it.
 struct BuildingUpgradeConfig {
     int upgradeDurationSeconds = 0;          // of the upgrade from this level to the next
-    float currencyIncrementInSeconds = 0.0f;  // a factory's income per second at this level
+    float currencyIncrementInSeconds = 0.0f; // a factory's income per second at this level
 };
 
 // The authored configuration of one strategy building (read-only at run time). Only the
@@ -20,8 +20,8 @@ struct BuildingConfig {
     int Number = 0;
     bool unlockedByDefault = false;
     bool builtByDefault = false;
-    int unlockDurationSeconds = 0;  // of the first build
-    std::vector<BuildingUpgradeConfig> buildingUpgrades;  // entry L describes level L
+    int unlockDurationSeconds = 0;                       // of the first build
+    std::vector<BuildingUpgradeConfig> buildingUpgrades; // entry L describes level L
 
     // The type's id ("energyFactory"), followed by "_" and Number when numbered.
     std::string GetBuildingID() const;

@@ -11,7 +11,7 @@ class Building;
 // FIXME: its pages, the panel slide and the camera focus come with the rest of the strategy layer.
 class BuildingPopup : public GameUIView<BuildingPopup> {
 public:
-    engine::Handle<Building> building;  // the building shown
+    engine::Handle<Building> building; // the building shown
     bool isPopupOpened = false;
 
     void OpenBuildingPopup(Building& shown);

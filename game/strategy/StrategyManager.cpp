@@ -6,8 +6,10 @@
 #include "game/strategy/Building.h"
 
 void StrategyManager::Awake() {
-    if (DataManager* data = DataManager::Instance()) data->LoadStrategyData();
-    else engine::Log::Error("StrategyManager: no DataManager to load the strategy record from");
+    if (DataManager* data = DataManager::Instance())
+        data->LoadStrategyData();
+    else
+        engine::Log::Error("StrategyManager: no DataManager to load the strategy record from");
 }
 
 void StrategyManager::Initialize() {
@@ -31,7 +33,8 @@ Building* StrategyManager::GetBuildingByTypeAndNumber(StrategyBuildingType type,
         Building* building = handle.Get();
         if (building == nullptr || building->buildingConfig == nullptr) continue;
         const BuildingConfig& config = *building->buildingConfig;
-        if (config.buildingType == type && (!config.numeratedBuilding || config.Number == number)) return building;
+        if (config.buildingType == type && (!config.numeratedBuilding || config.Number == number))
+            return building;
     }
     return nullptr;
 }
@@ -45,7 +48,8 @@ engine::RoutineHandle StrategyManager::StartBuildingTimer(std::string timerStart
         if (onComplete) onComplete();
         return {};
     }
-    return StartRoutine(TimerRoutine(std::move(timerStartTime), duration, std::move(onUpdate), std::move(onComplete)));
+    return StartRoutine(
+        TimerRoutine(std::move(timerStartTime), duration, std::move(onUpdate), std::move(onComplete)));
 }
 
 void StrategyManager::StopTimer(engine::RoutineHandle& handle) {

@@ -21,7 +21,7 @@ class Building;
 // of the strategy layer.
 class StrategyManager : public MonoManager<StrategyManager> {
 public:
-    std::vector<engine::Handle<Building>> buildings;  // authored; parents before the buildings they unlock
+    std::vector<engine::Handle<Building>> buildings; // authored; parents before the buildings they unlock
 
     // Relayed from every building's first build and level change.
     engine::Signal<Building&> OnBuildingUpgraded;

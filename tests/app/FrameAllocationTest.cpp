@@ -14,8 +14,8 @@
 #include "engine/json/JsonSerializer.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/scene/SceneManager.h"
-#include "game/records/GameData.h"
 #include "game/core/save/PrefsKeys.h"
+#include "game/records/GameData.h"
 #include "tests/app/AllocationCounter.h"
 #include "tests/support/TempDir.h"
 

@@ -24,14 +24,16 @@ void EngineTest::TearDown() {
     const int reported = engine::ReportedExceptionCount();
     if (reported != 0) {
         std::string errors;
-        for (const auto& line : logCapture.Messages(engine::LogLevel::Error)) errors += "\n  " + line;
+        for (const auto& line : logCapture.Messages(engine::LogLevel::Error))
+            errors += "\n  " + line;
         ADD_FAILURE() << reported << " unexpected exception(s) reported:" << errors;
     }
     engine::ResetReportedExceptions();
 }
 
 void EngineTest::Step(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) frameLoop.Step(dt);
+    for (int i = 0; i < frames; ++i)
+        frameLoop.Step(dt);
 }
 
 engine::Scene& EngineTest::TestScene() {

@@ -8,15 +8,17 @@ void AnalyticEventsManager::BuildingBuildEvent(const IAnalyticsBuilding& buildin
 }
 
 void AnalyticEventsManager::BuildingUpgradeEvent(const IAnalyticsBuilding& building) {
-    Send("buildingUpgrade",
-         {{"buildingName", building.AnalyticsBuildingName()}, {"upgradeLevel", building.AnalyticsNextLevel()}});
+    Send("buildingUpgrade", {{"buildingName", building.AnalyticsBuildingName()},
+                             {"upgradeLevel", building.AnalyticsNextLevel()}});
 }
 
 void AnalyticEventsManager::FinishNowUsedEvent(const IAnalyticsBuilding& building) {
-    Send("finishNow", {{"buildingName", building.AnalyticsBuildingName()}, {"upgradeLevel", building.AnalyticsNextLevel()}});
+    Send("finishNow", {{"buildingName", building.AnalyticsBuildingName()},
+                       {"upgradeLevel", building.AnalyticsNextLevel()}});
 }
 
-void AnalyticEventsManager::SpeedupUsedEvent(const IAnalyticsBuilding& building, SpeedupType speedupType, int amount) {
+void AnalyticEventsManager::SpeedupUsedEvent(const IAnalyticsBuilding& building, SpeedupType speedupType,
+                                             int amount) {
     Send("speedupUsed", {{"speedupType", SpeedupTypeName(speedupType)},
                          {"useAmount", std::to_string(amount)},
                          {"buildingName", building.AnalyticsBuildingName()},

@@ -16,23 +16,23 @@ class AudioManager;
 class AudioData {
 public:
     bool loop = false;
-    float pitch = 1.0f;   // base pitch
-    float volume = 1.0f;  // configured volume
+    float pitch = 1.0f;  // base pitch
+    float volume = 1.0f; // configured volume
     std::optional<engine::AudioClip> audioClip;
-    engine::Handle<engine::AudioSource> audioSource;  // made by Init
-    engine::Handle<AudioManager> _audioManager;       // set by Init
+    engine::Handle<engine::AudioSource> audioSource; // made by Init
+    engine::Handle<AudioManager> _audioManager;      // set by Init
 
     // Loading
     void Init();
 
     // Playing; both do nothing without a source or while sound effects are off.
-    void Play(float fadeInDur);         // from the beginning
-    void PlayOneShot(float fadeInDur);  // the clip once, over whatever plays
+    void Play(float fadeInDur);        // from the beginning
+    void PlayOneShot(float fadeInDur); // the clip once, over whatever plays
     void Stop();
 
     // Settings
-    void SetVol(float v, float fadeInDur);  // volume × v, faded in when fadeInDur is not 0
-    void SetPitch(float p);                 // pitch × p
+    void SetVol(float v, float fadeInDur); // volume × v, faded in when fadeInDur is not 0
+    void SetPitch(float p);                // pitch × p
     // Stops this sound's running fade and fades the source from 0 to targetVol over fadeInDur
     // seconds of real time, stepped at the end of each frame on the manager's object.
     void DoFadeIn(float fadeInDur, float targetVol);

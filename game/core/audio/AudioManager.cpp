@@ -43,19 +43,22 @@ void AudioManager::Awake() {
 void AudioManager::Start() {
     // The toggles keep the look the scene gave them until first clicked.
     if (UIToggleButton* toggle = musicToggle.Get())
-        musicToggleClick = toggle->OnButtonToggled.Subscribe([this](UIToggleButton& t) { MusicToggleClicked(t); });
+        musicToggleClick =
+            toggle->OnButtonToggled.Subscribe([this](UIToggleButton& t) { MusicToggleClicked(t); });
     if (UIToggleButton* toggle = soundToggle.Get())
-        soundToggleClick = toggle->OnButtonToggled.Subscribe([this](UIToggleButton& t) { AudioToggleClicked(t); });
+        soundToggleClick =
+            toggle->OnButtonToggled.Subscribe([this](UIToggleButton& t) { AudioToggleClicked(t); });
 }
 
 void AudioManager::LoadClips() {
     AudioData* const order[] = {
-        &buttonSound,      &ambientSound,     &uiEffect1Sound,  &uiEffect2Sound,       &cannonMidSound,
-        &cannonEndSound,   &menuThemeSound,   &rocketHitSound,  &rocketShootSound,     &cannonStartSound,
-        &singleGunShot,    &shotGunSound,     &rankUnlockSparkleSound, &thunderSound, &bombardmentSound,
+        &buttonSound,          &ambientSound,   &uiEffect1Sound,         &uiEffect2Sound,   &cannonMidSound,
+        &cannonEndSound,       &menuThemeSound, &rocketHitSound,         &rocketShootSound, &cannonStartSound,
+        &singleGunShot,        &shotGunSound,   &rankUnlockSparkleSound, &thunderSound,     &bombardmentSound,
         &incomingMissileSound,
     };
-    for (AudioData* sound : order) sound->Init();
+    for (AudioData* sound : order)
+        sound->Init();
     _clipsLoaded = true;
 }
 
@@ -122,7 +125,8 @@ void AudioManager::PlayAttackAircraftSingleShotSound() {
 
 void AudioManager::PlayBombardmentSound() {
     if (!isAudioEnabled) return;
-    if (engine::AudioSource* source = bombardmentSound.Source()) source->SetPitch(engine::Random::Range(0.9f, 1.1f));
+    if (engine::AudioSource* source = bombardmentSound.Source())
+        source->SetPitch(engine::Random::Range(0.9f, 1.1f));
     bombardmentSound.PlayOneShot(0);
 }
 
@@ -194,8 +198,10 @@ void AudioManager::PlayThemeMusic(const AudioData& audioData) {
     engine::AudioSource* ambient = ambientSound.Source();
     if (ambient == nullptr) return;
     ambient->SetVolume(audioData.volume);
-    if (audioData.audioClip) ambient->SetClip(*audioData.audioClip);
-    else ambient->ClearClip();
+    if (audioData.audioClip)
+        ambient->SetClip(*audioData.audioClip);
+    else
+        ambient->ClearClip();
 }
 
 void AudioManager::ToggleMusic(bool enable) {

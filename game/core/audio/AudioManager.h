@@ -20,17 +20,17 @@ public:
     static AudioManager* Instance();
 
     AudioData buttonSound;
-    AudioData ambientSound;  // clip and volume replaced by the battle environment's theme
+    AudioData ambientSound; // clip and volume replaced by the battle environment's theme
     AudioData uiEffect1Sound;
     AudioData uiEffect2Sound;
-    AudioData cannonEndSound;  // loaded, not played
-    AudioData cannonMidSound;  // loaded, not played
+    AudioData cannonEndSound; // loaded, not played
+    AudioData cannonMidSound; // loaded, not played
     AudioData menuThemeSound;
     AudioData rocketHitSound;
     AudioData rocketShootSound;
-    AudioData cannonStartSound;  // loaded, not played
+    AudioData cannonStartSound; // loaded, not played
     AudioData singleGunShot;
-    AudioData shotGunSound;  // loaded, not played
+    AudioData shotGunSound; // loaded, not played
     AudioData thunderSound;
     AudioData incomingMissileSound;
     AudioData bombardmentSound;

@@ -27,7 +27,8 @@ engine::Status GameAudioAssets::LoadClipTable(engine::AudioClipLibrary& library)
     return library.LoadFromJson(table.Value());
 }
 
-engine::Result<AudioData> GameAudioAssets::ReadAudioData(const Json& json, const engine::AudioClipLibrary& clips) {
+engine::Result<AudioData> GameAudioAssets::ReadAudioData(const Json& json,
+                                                         const engine::AudioClipLibrary& clips) {
     if (!json.is_object()) return engine::Error{"a sound must be an object"};
     AudioData sound;
     if (auto it = json.find("clip"); it != json.end()) {
@@ -36,7 +37,8 @@ engine::Result<AudioData> GameAudioAssets::ReadAudioData(const Json& json, const
         if (!clip) return engine::Error{clip.ErrorMessage()};
         sound.audioClip = clip.Value();
     }
-    if (engine::Status s = ReadNumber(json, "volume", sound.volume); !s) return engine::Error{s.ErrorMessage()};
+    if (engine::Status s = ReadNumber(json, "volume", sound.volume); !s)
+        return engine::Error{s.ErrorMessage()};
     if (engine::Status s = ReadNumber(json, "pitch", sound.pitch); !s) return engine::Error{s.ErrorMessage()};
     if (auto it = json.find("loop"); it != json.end()) {
         if (!it->is_boolean()) return engine::Error{"\"loop\" is not true or false"};
@@ -58,8 +60,10 @@ engine::Status GameAudioAssets::ApplyManagerSettings(AudioManager& manager, cons
         problems += problem;
     };
     if (auto it = settings.find("isAudioEnabled"); it != settings.end()) {
-        if (it->is_boolean()) manager.isAudioEnabled = it->get<bool>();
-        else note("\"isAudioEnabled\" is not true or false");
+        if (it->is_boolean())
+            manager.isAudioEnabled = it->get<bool>();
+        else
+            note("\"isAudioEnabled\" is not true or false");
     }
     if (auto sounds = settings.find("sounds"); sounds != settings.end() && sounds->is_object()) {
         for (const auto& [name, value] : sounds->items()) {

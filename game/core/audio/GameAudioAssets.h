@@ -24,7 +24,7 @@ public:
     // One sound: {"clip": name, "volume": v, "pitch": p, "loop": b}; missing keys keep the
     // record's defaults, a clip the library lacks is an error.
     [[nodiscard]] static engine::Result<AudioData> ReadAudioData(const nlohmann::ordered_json& json,
-                                                                const engine::AudioClipLibrary& clips);
+                                                                 const engine::AudioClipLibrary& clips);
 
     // Sets the manager's sounds from the settings; call before the manager is created (its
     // object inactive), as a scene build does. Broken entries are logged and left at their

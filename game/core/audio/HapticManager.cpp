@@ -9,7 +9,8 @@ void HapticManager::Start() {
     if (!GameServices::Has<IGameFlow>()) return;
     UIToggleButton* toggle = vibrationToggle.Get();
     if (toggle != nullptr)
-        vibrationToggleClick = toggle->OnButtonToggled.Subscribe([this](UIToggleButton& t) { HapticToggleClicked(t); });
+        vibrationToggleClick =
+            toggle->OnButtonToggled.Subscribe([this](UIToggleButton& t) { HapticToggleClicked(t); });
     // Off at every launch; the player's choice lasts until the game is closed.
     isHapticEnabled = false;
     if (toggle != nullptr) toggle->SetValue(false, false);

@@ -31,7 +31,9 @@ void UIToggleButton::SetValue(bool newVal, bool isForce) {
     }
     if (engine::Image* background = bg.Get()) {
         engine::Tweens::KillTweensOf(background);
-        if (isForce) background->SetColor(color);
-        else engine::Tweens::ColorTo(*background, color, AnimationSeconds);
+        if (isForce)
+            background->SetColor(color);
+        else
+            engine::Tweens::ColorTo(*background, color, AnimationSeconds);
     }
 }

@@ -19,10 +19,10 @@ public:
     static constexpr float OffHandleX = -52.2f;
     static constexpr float AnimationSeconds = 0.4f;
 
-    engine::Handle<engine::Image> bg;  // background, tinted by state
+    engine::Handle<engine::Image> bg; // background, tinted by state
     engine::Color onColor = engine::Color::White();
     engine::Color offColor = engine::Color::White();
-    engine::Handle<engine::RectTransform> handle;  // the knob, moved horizontally
+    engine::Handle<engine::RectTransform> handle; // the knob, moved horizontally
     engine::Signal<UIToggleButton&> OnButtonToggled;
 
     // Raises OnButtonToggled with itself when anyone listens.

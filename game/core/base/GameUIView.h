@@ -15,10 +15,9 @@
 // Base of the fading full-screen views and popups. A view is open exactly while its object is
 // active: Show opens it (fading the canvas group's alpha in), Hide closes it (fading out, then
 // deactivating), TimerClose closes it later.
-template <class T>
-class GameUIView : public MonoManager<T> {
+template <class T> class GameUIView : public MonoManager<T> {
 public:
-    engine::Handle<engine::CanvasGroup> canvasGroup;  // authored; its alpha is what the fades animate
+    engine::Handle<engine::CanvasGroup> canvasGroup; // authored; its alpha is what the fades animate
 
     virtual void Show(float time, std::function<void()> onComplete = {}) {
         engine::CanvasGroup& group = Group();

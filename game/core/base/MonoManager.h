@@ -6,8 +6,7 @@
 // Base of the game's scene managers and views: one instance per type, found on first use
 // among the loaded scenes' objects (inactive ones included) and cached until it is destroyed.
 // No duplicate check, nothing created when none exists, no survival of scene changes of its own.
-template <class T>
-class MonoManager : public engine::Component {
+template <class T> class MonoManager : public engine::Component {
 public:
     // The live instance, or nullptr when no object of type T is loaded.
     static T* Instance() {

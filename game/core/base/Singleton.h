@@ -10,8 +10,7 @@
 
 // Second scene-singleton base: the lookup runs under a lock and finds the first *active*
 // component of type T; several active ones are reported with a warning.
-template <class T>
-class Singleton : public engine::Component {
+template <class T> class Singleton : public engine::Component {
 public:
     static T* instance() {
         std::lock_guard<std::mutex> guard(lock);

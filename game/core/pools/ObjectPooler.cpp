@@ -36,8 +36,9 @@ ObjectPoolItem* ObjectPooler::FindItem(PoolType type) {
 
 ObjectPoolItem& ObjectPooler::ItemOf(PoolType type) {
     ObjectPoolItem* item = FindItem(type);
-    engine::Require(item != nullptr,
-                    [&] { return "ObjectPooler has no item of kind " + std::to_string(static_cast<int>(type)); });
+    engine::Require(item != nullptr, [&] {
+        return "ObjectPooler has no item of kind " + std::to_string(static_cast<int>(type));
+    });
     return *item;
 }
 

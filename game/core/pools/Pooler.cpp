@@ -136,7 +136,8 @@ void Pooler::ActionOnDestroy(Copy& copy) {
 void Pooler::ReleasePoolableTimed(IPoolable& poolable, float releaseTime) {
     // Checked now: an unknown copy found later by the release routine could not be released.
     engine::Require(FindPool(poolable.Key()) != nullptr, [&] {
-        return "Pooled object " + AsComponent(poolable).Name() + " has no pool under key '" + poolable.Key() + "'";
+        return "Pooled object " + AsComponent(poolable).Name() + " has no pool under key '" + poolable.Key() +
+               "'";
     });
     if (releaseTime == 0.0f) {
         RemovePoolableIfTimed(poolable);
@@ -151,7 +152,8 @@ void Pooler::ReleasePoolableTimed(IPoolable& poolable, float releaseTime) {
 void Pooler::ReleasePoolable(IPoolable& poolable) {
     Pool* pool = FindPool(poolable.Key());
     engine::Require(pool != nullptr, [&] {
-        return "Pooled object " + AsComponent(poolable).Name() + " has no pool under key '" + poolable.Key() + "'";
+        return "Pooled object " + AsComponent(poolable).Name() + " has no pool under key '" + poolable.Key() +
+               "'";
     });
     if (poolable.TimeToDie() == 0.0f) {
         // Already idle: a second release would let two callers get the same copy.

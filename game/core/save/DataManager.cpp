@@ -17,7 +17,8 @@
 namespace {
 
 BattleOpponentType RunningOpponentType() {
-    if (GameServices::Has<IBattleRecord>()) return GameServices::Get<IBattleRecord>().RunningBattleOpponentType();
+    if (GameServices::Has<IBattleRecord>())
+        return GameServices::Get<IBattleRecord>().RunningBattleOpponentType();
     engine::Log::Warning("No running battle record answers the opponent type; counting a Bot level");
     return BattleOpponentType::Bot;
 }

@@ -75,8 +75,7 @@ public:
     // ArmoryData's "ciws_data"), the live object. A name that matches no field of that type is
     // a programming error (std::logic_error). Both are defined in DataManagerFields.h (their
     // deduced return types make a use without it a compile error).
-    template <class Nested, class Record>
-    static auto& GetDataByName(Record& source, std::string_view name);
+    template <class Nested, class Record> static auto& GetDataByName(Record& source, std::string_view name);
     // Replaces that nested record with `value`; returns `source`.
     template <class Nested, class Record>
     static auto& SetDataByName(Record& source, std::string_view name, Nested value);

@@ -1,9 +1,9 @@
 // The quality, version-cache and debug records, and the developer resets.
 #include "game/core/save/DataManager.h"
 
-#include "game/core/save/DataManagerRecords.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/core/save/DataManagerRecords.h"
 #include "game/core/save/PrefsKeys.h"
 #include "game/core/save/SavedRecordStore.h"
 #include "game/core/services/GameServices.h"

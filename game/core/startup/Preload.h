@@ -40,7 +40,8 @@ public:
     std::string benchmarkSceneName = DefaultBenchmarkSceneName;
     std::vector<Language> languages; // offered by the settings panel
     static constexpr auto Fields() {
-        return engine::JsonFields<Preload>("Preload", engine::Field("benchmarkSceneName", &Preload::benchmarkSceneName),
+        return engine::JsonFields<Preload>("Preload",
+                                           engine::Field("benchmarkSceneName", &Preload::benchmarkSceneName),
                                            engine::Field("languages", &Preload::languages));
     }
 

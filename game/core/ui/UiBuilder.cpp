@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/localization/ScriptLocalization.h"
 
-engine::RectTransform& UiBuilder::Rect(const std::string& name, engine::SceneObject* parent, engine::Vector2 center,
-                                       engine::Vector2 size) {
+engine::RectTransform& UiBuilder::Rect(const std::string& name, engine::SceneObject* parent,
+                                       engine::Vector2 center, engine::Vector2 size) {
     engine::SceneObject& o = scene.CreateObjectWith<engine::RectTransform>(name, parent);
     auto& rect = o.GetTransformAs<engine::RectTransform>();
     rect.SetSizeDelta(size);
@@ -31,8 +31,9 @@ engine::Image& UiBuilder::Picture(engine::RectTransform& rect, const std::string
     return image;
 }
 
-engine::Button& UiBuilder::MakeButton(const std::string& name, engine::SceneObject& parent, engine::Vector2 center,
-                                      engine::Vector2 size, const std::string& sprite) {
+engine::Button& UiBuilder::MakeButton(const std::string& name, engine::SceneObject& parent,
+                                      engine::Vector2 center, engine::Vector2 size,
+                                      const std::string& sprite) {
     engine::RectTransform& rect = Rect(name, &parent, center, size);
     engine::Image& image = Picture(rect, sprite, true);
     engine::Button& button = rect.Owner().AddComponent<engine::Button>();

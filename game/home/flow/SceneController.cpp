@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "game/home/flow/GameManager.h"
-#include "game/home/shell/SceneManager.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IBattleCamera.h"
+#include "game/home/flow/GameManager.h"
+#include "game/home/shell/SceneManager.h"
 
 namespace {
 

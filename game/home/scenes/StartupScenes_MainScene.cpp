@@ -337,14 +337,15 @@ void StartupScenes::RegisterTemplates(engine::SceneManager& scenes, const MainSc
     for (const auto& [name, sprite] : assets.layout.templates) {
         if (scenes.HasTemplate(name)) continue;
         // A copy by name: a structured binding cannot be captured by every compiler yet.
-        scenes.RegisterTemplateWith<engine::RectTransform>(name, [sprite = sprite](engine::SceneObject& root) {
-            auto& rect = root.GetTransformAs<engine::RectTransform>();
-            rect.SetSizeDelta({64, 64});
-            if (sprite.empty()) return;
-            engine::Image& image = root.AddComponent<engine::Image>();
-            image.SetSprite(sprite);
-            image.SetRaycastTarget(false);
-        });
+        scenes.RegisterTemplateWith<engine::RectTransform>(
+            name, [sprite = sprite](engine::SceneObject& root) {
+                auto& rect = root.GetTransformAs<engine::RectTransform>();
+                rect.SetSizeDelta({64, 64});
+                if (sprite.empty()) return;
+                engine::Image& image = root.AddComponent<engine::Image>();
+                image.SetSprite(sprite);
+                image.SetRaycastTarget(false);
+            });
     }
 }
 

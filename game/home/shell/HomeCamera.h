@@ -28,7 +28,8 @@ public:
     engine::Vector3 defaultPos;     // the rig's local position in the default view
     engine::Vector3 basePreviewPos; // y and z of the rig's world position in the base preview
     static constexpr auto Fields() {
-        return engine::JsonFields<HomeCamera>("HomeCamera", engine::Field("defaultPos", &HomeCamera::defaultPos),
+        return engine::JsonFields<HomeCamera>("HomeCamera",
+                                              engine::Field("defaultPos", &HomeCamera::defaultPos),
                                               engine::Field("basePreviewPos", &HomeCamera::basePreviewPos));
     }
 

@@ -6,8 +6,8 @@
 #include "game/core/base/ScreenLog.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IGameFlow.h"
-#include "game/home/shell/UIManager.h"
 #include "game/core/startup/Preload.h"
+#include "game/home/shell/UIManager.h"
 
 namespace {
 

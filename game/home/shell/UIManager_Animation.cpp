@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "game/home/shell/UIManager.h"
 #include "game/core/utilities/Utilities.h"
+#include "game/home/shell/UIManager.h"
 
 namespace {
 

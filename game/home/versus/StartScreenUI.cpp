@@ -8,8 +8,8 @@
 #include "game/core/base/ScreenLog.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IGameFlow.h"
-#include "game/home/shell/UIManager.h"
 #include "game/core/utilities/Utilities.h"
+#include "game/home/shell/UIManager.h"
 #include "game/modes/ProfileDataUIVisualiser.h"
 
 namespace Modules::Home::StartScreen {

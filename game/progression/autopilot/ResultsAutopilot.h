@@ -86,7 +86,6 @@ private:
     static OldBattleEndView* OpenEndScreen();
     static engine::Button* ContinueButtonOf(OldBattleEndView& view);
 
-
     engine::Input& input;
     int battlesLeft = 0;
     bool takeMultiply = false;

@@ -5,9 +5,9 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
+#include "game/battle/BattleGameData.h"
 #include "game/core/GameTypes.h"
 #include "game/core/base/GameUIView.h"
-#include "game/battle/BattleGameData.h"
 
 namespace engine {
 class RectTransform;

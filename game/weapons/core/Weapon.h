@@ -9,8 +9,8 @@
 #include "engine/scene/Component.h"
 #include "game/core/combat/IWarriorItem.h"
 #include "game/weapons/core/ShootPermissionConfig.h"
-#include "game/weapons/core/WeaponSystemSettings.h"
 #include "game/weapons/core/WarriorRef.h"
+#include "game/weapons/core/WeaponSystemSettings.h"
 
 class WeaponSystemMuzzleFlash;
 

@@ -6,9 +6,9 @@
 #include "engine/core/Math.h"
 #include "engine/json/JsonFields.h"
 #include "engine/scene/Component.h"
-#include "game/core/pools/IPoolable.h"
 #include "game/core/combat/IDamageDealer.h"
 #include "game/core/combat/IWeaponItem.h"
+#include "game/core/pools/IPoolable.h"
 #include "game/weapons/projectiles/ProjectileLostEffect.h"
 #include "game/weapons/projectiles/ProjectileTrajectory.h"
 

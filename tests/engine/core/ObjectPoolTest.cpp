@@ -20,7 +20,7 @@ TEST(ObjectPool, ReusesReleasedItemsAndDestroysBeyondMaxIdle) {
     int b = pool.Get();
     EXPECT_EQ(pool.CountActive(), 2u);
     pool.Release(a);
-    pool.Release(b);  // max idle is 1: destroyed
+    pool.Release(b); // max idle is 1: destroyed
     EXPECT_EQ(pool.CountInactive(), 1u);
     EXPECT_EQ(pool.CountAll(), 1u);
     EXPECT_EQ(pool.Get(), a);
@@ -41,6 +41,6 @@ TEST(ObjectPool, ClearDestroysIdleItems) {
         EXPECT_EQ(pool.CountAll(), 1u);
         pool.Release(b);
     }
-    EXPECT_EQ(destroyed, 2);  // the pool's destructor clears too
+    EXPECT_EQ(destroyed, 2); // the pool's destructor clears too
     EXPECT_THROW(ObjectPool<int>({}), std::logic_error);
 }

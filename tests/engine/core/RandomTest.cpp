@@ -34,7 +34,8 @@ TEST(RandomGenerator, RangesStayInBounds) {
         ASSERT_LE(rng.InsideUnitCircle().SqrMagnitude(), 1.0f + 1e-5f);
     }
     EXPECT_EQ(seen.size(), 5u);
-    for (auto [value, count] : seen) EXPECT_GT(count, 1500) << value;
+    for (auto [value, count] : seen)
+        EXPECT_GT(count, 1500) << value;
     EXPECT_EQ(rng.NextInt(5, 5), 5);
     EXPECT_EQ(rng.NextInt(5, 1), 5);
 }

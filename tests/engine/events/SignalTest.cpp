@@ -27,13 +27,13 @@ TEST(Signal, UnsubscribeDuringEmitIsSafe) {
     Subscription first, second, third;
     first = s.Subscribe([&] {
         calls.push_back("first");
-        first.Reset();   // itself
-        third.Reset();   // a later one: not called this time
+        first.Reset(); // itself
+        third.Reset(); // a later one: not called this time
     });
     second = s.Subscribe([&] {
         calls.push_back("second");
         Subscription late = s.Subscribe([&] { calls.push_back("late"); });
-        (void)late;  // dropped at once
+        (void)late; // dropped at once
     });
     third = s.Subscribe([&] { calls.push_back("third"); });
     s.Emit();
@@ -74,7 +74,7 @@ TEST(Subscription, DroppedOrMovedUnsubscribesOnceAndOutlivesSignal) {
         EXPECT_EQ(calls, 2);
     }
     EXPECT_FALSE(kept.IsConnected());
-    kept.Reset();  // signal gone: nothing to do, no crash
+    kept.Reset(); // signal gone: nothing to do, no crash
 }
 
 TEST(Signal, SignalDestroyedByItsOwnSlotFinishesEmit) {

@@ -60,7 +60,8 @@ TEST_F(InputActionTest, TheWheelAndThePointerReportEachChange) {
     InputAction delta("move", InputActionType::Value, "<Pointer>/delta");
     std::vector<float> wheel;
     std::vector<Vector2> moves;
-    Subscription a = scroll.Performed().Subscribe([&](InputAction& x) { wheel.push_back(x.ReadVector2().y); });
+    Subscription a =
+        scroll.Performed().Subscribe([&](InputAction& x) { wheel.push_back(x.ReadVector2().y); });
     Subscription b = delta.Performed().Subscribe([&](InputAction& x) { moves.push_back(x.ReadVector2()); });
     scroll.Enable();
     pointer.Enable();

@@ -44,7 +44,8 @@ public:
 class InputTest : public UiTest {
 public:
     // A button with an image as its hit area; counts its clicks in `clicks` under its name.
-    Button& MakeButton(const std::string& name, SceneObject& parent, Vector2 center = {}, Vector2 size = {200, 100}) {
+    Button& MakeButton(const std::string& name, SceneObject& parent, Vector2 center = {},
+                       Vector2 size = {200, 100}) {
         Image& image = Make<Image>(name, parent, center, size);
         Button& button = image.Owner().AddComponent<Button>();
         button.SetTargetGraphic(&image);
@@ -69,7 +70,8 @@ TEST_F(InputTest, AClickReachesTheTopMostInteractableButton) {
     const HitCase cases[] = {
         {"the later sibling is on top", [](InputTest&, Canvas&, Button&, Button&) {}, {"B"}},
         {"moving a button last draws it on top",
-         [](InputTest&, Canvas&, Button& a, Button&) { a.GetTransform().SetAsLastSibling(); }, {"A"}},
+         [](InputTest&, Canvas&, Button& a, Button&) { a.GetTransform().SetAsLastSibling(); },
+         {"A"}},
         {"a canvas with a higher sorting order is on top",
          [](InputTest& t, Canvas&, Button& a, Button&) {
              auto& test = t;
@@ -78,7 +80,9 @@ TEST_F(InputTest, AClickReachesTheTopMostInteractableButton) {
          },
          {"A"}},
         {"a group that lets rays through",
-         [](InputTest&, Canvas&, Button&, Button& b) { b.Owner().AddComponent<CanvasGroup>().SetBlocksRaycasts(false); },
+         [](InputTest&, Canvas&, Button&, Button& b) {
+             b.Owner().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+         },
          {"A"}},
         {"a group above that lets rays through",
          [](InputTest& t, Canvas& canvas, Button&, Button& b) {
@@ -103,13 +107,20 @@ TEST_F(InputTest, AClickReachesTheTopMostInteractableButton) {
              b.GetTransform().SetParent(&mask, true);
          },
          {"A"}},
-        {"a disabled raycast target", [](InputTest&, Canvas&, Button&, Button& b) { b.TargetGraphic()->SetRaycastTarget(false); },
+        {"a disabled raycast target",
+         [](InputTest&, Canvas&, Button&, Button& b) { b.TargetGraphic()->SetRaycastTarget(false); },
          {"A"}},
-        {"a disabled image", [](InputTest&, Canvas&, Button&, Button& b) { b.TargetGraphic()->SetEnabled(false); }, {"A"}},
+        {"a disabled image",
+         [](InputTest&, Canvas&, Button&, Button& b) { b.TargetGraphic()->SetEnabled(false); },
+         {"A"}},
         {"a non-interactable button on top still blocks",
-         [](InputTest&, Canvas&, Button&, Button& b) { b.SetInteractable(false); }, {}},
+         [](InputTest&, Canvas&, Button&, Button& b) { b.SetInteractable(false); },
+         {}},
         {"a group that is not interactable still blocks",
-         [](InputTest&, Canvas&, Button&, Button& b) { b.Owner().AddComponent<CanvasGroup>().SetInteractable(false); }, {}},
+         [](InputTest&, Canvas&, Button&, Button& b) {
+             b.Owner().AddComponent<CanvasGroup>().SetInteractable(false);
+         },
+         {}},
         {"a label on top passes the click to its button",
          [](InputTest& t, Canvas&, Button&, Button& b) {
              auto& test = t;
@@ -134,7 +145,8 @@ TEST_F(InputTest, AClickReachesTheTopMostInteractableButton) {
          },
          {"A"}},
         {"a disabled nested canvas hides its buttons",
-         [](InputTest&, Canvas&, Button&, Button& b) { b.Owner().AddComponent<Canvas>().SetEnabled(false); }, {"A"}},
+         [](InputTest&, Canvas&, Button&, Button& b) { b.Owner().AddComponent<Canvas>().SetEnabled(false); },
+         {"A"}},
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,8 +241,8 @@ TEST_F(InputTest, MovingPastTheDragThresholdIsNotAClick) {
     input.InjectTouchUp(0, ScreenAt({0, 500}));
     Step(1);
     EXPECT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(probe.log, (std::vector<std::string>{"enter", "down", "up", "click", "exit", "enter", "down", "up", "exit",
-                                                   "enter", "down", "exit", "up"}));
+    EXPECT_EQ(probe.log, (std::vector<std::string>{"enter", "down", "up", "click", "exit", "enter", "down",
+                                                   "up", "exit", "enter", "down", "exit", "up"}));
     EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Normal);
 }
 

@@ -54,8 +54,7 @@ struct Trial {
 
 } // namespace
 
-template <>
-struct engine::JsonConverter<Trial> {
+template <> struct engine::JsonConverter<Trial> {
     static Json Write(const Trial& t) {
         Json out = Json::object();
         out["tempCardId"] = t.cardId;
@@ -104,7 +103,8 @@ struct ArmoryData {
     }
     static CardData* FindCard(ArmoryData& armory, std::string_view name) {
         for (std::size_t i = 0; i < CardIds.size(); ++i)
-            if (name.size() == CardIds[i].size() + 5 && name.starts_with(CardIds[i]) && name.ends_with("_data"))
+            if (name.size() == CardIds[i].size() + 5 && name.starts_with(CardIds[i]) &&
+                name.ends_with("_data"))
                 return &armory.cards[i];
         return nullptr;
     }
@@ -174,8 +174,9 @@ GameData FullGame() {
     g.armoryData.cards[0].isEquipped = true;
     g.armoryData.cards[2].skinData = {2, {0, 2}};
     g.armoryData.missilesAmount = 4;
-    g.armoryData.TemporaryEquippedArmoryCardInfos = {{"doublegun", "ciws", 1000.5f, 60, 0, TemporaryEquipmentType::Timed},
-                                                    {"drone1", "", 0, 0, 7, TemporaryEquipmentType::BattleLimited}};
+    g.armoryData.TemporaryEquippedArmoryCardInfos = {
+        {"doublegun", "ciws", 1000.5f, 60, 0, TemporaryEquipmentType::Timed},
+        {"drone1", "", 0, 0, 7, TemporaryEquipmentType::BattleLimited}};
     g.spareCard.currentUpgradeLevel = 9;
     g.history = {CardData{}, CardData{true, true, 3, 1, {1, {1}}}};
     g.counters = {{"b", 2}, {"a", 1}};
@@ -225,7 +226,8 @@ TEST(JsonSerializer, EverythingRoundTripsThroughTextAndTree) {
 
 TEST(JsonSerializer, MissingKeysKeepCurrentValuesAndUnknownKeysAreIgnored) {
     // An old save without duelNumberTotal and with a key since removed.
-    auto loaded = FromJsonText<GameData>(R"({"coinsAmount":700,"retiredField":{"x":1},"armoryData":{"missilesAmount":2}})");
+    auto loaded = FromJsonText<GameData>(
+        R"({"coinsAmount":700,"retiredField":{"x":1},"armoryData":{"missilesAmount":2}})");
     ASSERT_TRUE(loaded) << loaded.ErrorMessage();
     EXPECT_EQ(loaded.Value().coinsAmount, 700);
     EXPECT_EQ(loaded.Value().duelNumberTotal, -1);
@@ -235,7 +237,8 @@ TEST(JsonSerializer, MissingKeysKeepCurrentValuesAndUnknownKeysAreIgnored) {
 
     // Applying onto a live record changes only what the text holds; null counts as absent.
     GameData live = FullGame();
-    JsonProblems problems = ApplyJson(Json::parse(R"({"coinsAmount":1,"username":null,"spareCard":{"isEquipped":true}})"), live);
+    JsonProblems problems =
+        ApplyJson(Json::parse(R"({"coinsAmount":1,"username":null,"spareCard":{"isEquipped":true}})"), live);
     EXPECT_TRUE(problems.empty());
     GameData expected = FullGame();
     expected.coinsAmount = 1;
@@ -265,7 +268,8 @@ TEST(JsonSerializer, WrongTypesKeepDefaultsAndAreReported) {
         {R"({"volume":"loud"})", "volume", "expected number, got string"},
         {R"({"favouriteType":"gun"})", "favouriteType", "expected integer"},
         {R"({"spareCard":[]})", "spareCard", "expected object, got array"},
-        {R"({"spareCard":{"skinData":{"selectedSkin":true}}})", "spareCard.skinData.selectedSkin", "expected integer"},
+        {R"({"spareCard":{"skinData":{"selectedSkin":true}}})", "spareCard.skinData.selectedSkin",
+         "expected integer"},
         {R"({"history":[{},{"isUnlocked":"yes"}]})", "history[1].isUnlocked", "expected boolean"},
         {R"({"history":{}})", "history", "expected array, got object"},
         {R"({"skinsByLevel":{"one":{}}})", "skinsByLevel.one", "key is not a number"},
@@ -291,7 +295,8 @@ TEST(JsonSerializer, WrongTypesKeepDefaultsAndAreReported) {
 
         GameData expected;
         if (json.is_object()) expected.duelNumberTotal = 9;
-        if (std::string_view(c.text).find("history\":[{},") != std::string_view::npos) expected.history.resize(2);
+        if (std::string_view(c.text).find("history\":[{},") != std::string_view::npos)
+            expected.history.resize(2);
         if (std::string_view(c.text).find("TemporaryEquipped") != std::string_view::npos)
             expected.armoryData.TemporaryEquippedArmoryCardInfos.resize(1);
         if (std::string_view(c.text).find("\"one\"") != std::string_view::npos) expected.skinsByLevel.clear();
@@ -307,8 +312,14 @@ TEST(JsonSerializer, UnreportedProblemsAreLogged) {
 }
 
 TEST(JsonSerializer, MalformedTextIsAnErrorNeverACrash) {
-    const std::string texts[] = {"", "{", R"({"coinsAmount":5)", R"({"coinsAmount":5}})", R"({"coinsAmount":5} trailing)",
-                                 std::string("\xff\xfe\x00\x01", 4), "nul", std::string(50000, '{')};
+    const std::string texts[] = {"",
+                                 "{",
+                                 R"({"coinsAmount":5)",
+                                 R"({"coinsAmount":5}})",
+                                 R"({"coinsAmount":5} trailing)",
+                                 std::string("\xff\xfe\x00\x01", 4),
+                                 "nul",
+                                 std::string(50000, '{')};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 30));
         std::optional<Result<GameData>> loaded;
@@ -320,7 +331,8 @@ TEST(JsonSerializer, MalformedTextIsAnErrorNeverACrash) {
 
 TEST(JsonSerializer, TrialConverterIsUsedForEveryListElement) {
     ArmoryData armory;
-    armory.TemporaryEquippedArmoryCardInfos = {{"doublegun", "", 12.5f, 60, 0, TemporaryEquipmentType::Timed}};
+    armory.TemporaryEquippedArmoryCardInfos = {
+        {"doublegun", "", 12.5f, 60, 0, TemporaryEquipmentType::Timed}};
     const std::string text = ToJsonText(armory);
     EXPECT_NE(text.find(R"([{"tempCardId":"doublegun","prevCardId":"","startTime":12.5,"duration":60.0,)"
                         R"("endNumberOfBattles":0,"tempEquipmentType":0}])"),

@@ -28,7 +28,7 @@ TEST(JsonTextWriter, StringsMatchTheTreeDumpByteForByte) {
         "quote \" backslash \\ slash /",
         "\b\f\n\r\t",
         std::string("\x00\x01\x1f\x7f", 4),
-        "caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x9a\x80",  // 2, 3 and 4 byte sequences
+        "caf\xc3\xa9 \xe2\x9c\x93 \xf0\x9f\x9a\x80", // 2, 3 and 4 byte sequences
         "\x80",                                      // lone continuation byte
         "\xff\xfe",                                  // bytes never used in UTF-8
         "\xe2\x28\xa1",                              // sequence broken by an ASCII byte
@@ -47,9 +47,20 @@ TEST(JsonTextWriter, StringsMatchTheTreeDumpByteForByte) {
 }
 
 TEST(JsonTextWriter, NumbersMatchTheTreeDump) {
-    const double doubles[] = {0.0, -0.0, 1.0, -1.5, 0.1, static_cast<double>(0.1f), 1e20, 1e21, 1e-5, 123456789.125,
-                              std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
-                              std::nan(""), std::numeric_limits<double>::infinity()};
+    const double doubles[] = {0.0,
+                              -0.0,
+                              1.0,
+                              -1.5,
+                              0.1,
+                              static_cast<double>(0.1f),
+                              1e20,
+                              1e21,
+                              1e-5,
+                              123456789.125,
+                              std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::denorm_min(),
+                              std::nan(""),
+                              std::numeric_limits<double>::infinity()};
     for (double value : doubles) {
         SCOPED_TRACE(value);
         std::string text;
@@ -63,7 +74,8 @@ TEST(JsonTextWriter, NumbersMatchTheTreeDump) {
     writer.Unsigned(std::numeric_limits<std::uint64_t>::max());
     writer.Integer(0);
     writer.EndArray();
-    EXPECT_EQ(text, Json::array({std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(), 0})
+    EXPECT_EQ(text, Json::array({std::numeric_limits<std::int64_t>::min(),
+                                 std::numeric_limits<std::uint64_t>::max(), 0})
                         .dump());
 }
 

@@ -23,7 +23,8 @@ struct StoreKind {
 };
 
 const StoreKind Kinds[] = {
-    {"Memory", [](const TempDir&) -> std::unique_ptr<PrefsStore> { return std::make_unique<MemoryPrefsStore>(); }},
+    {"Memory",
+     [](const TempDir&) -> std::unique_ptr<PrefsStore> { return std::make_unique<MemoryPrefsStore>(); }},
     {"Sqlite",
      [](const TempDir& dir) -> std::unique_ptr<PrefsStore> {
          auto opened = SqlitePrefsStore::Open(dir / "prefs.db");
@@ -55,8 +56,11 @@ TEST_P(PrefsStoreContract, MissingKeyReadsAsNothingAndFallsBack) {
 }
 
 TEST_P(PrefsStoreContract, ValuesReadBackExactly) {
-    const std::string strings[] = {"", "plain", "{\"coinsAmount\":500,\"username\":\"YOU\"}",
-                                   "caf\xc3\xa9 \xe2\x9c\x93", std::string("nul\0inside", 10),
+    const std::string strings[] = {"",
+                                   "plain",
+                                   "{\"coinsAmount\":500,\"username\":\"YOU\"}",
+                                   "caf\xc3\xa9 \xe2\x9c\x93",
+                                   std::string("nul\0inside", 10),
                                    std::string(100000, 'x')};
     for (const std::string& value : strings) {
         SCOPED_TRACE(value.substr(0, 40));
@@ -93,10 +97,17 @@ TEST_P(PrefsStoreContract, KeyHoldsOneValueOfOneType) {
 }
 
 TEST_P(PrefsStoreContract, KeysAreExactBytesAndNeverSql) {
-    const std::string keys[] = {"a", "A", "a ", "", "'; DROP TABLE prefs; --", "?1", "version_cache_data0.1.0",
+    const std::string keys[] = {"a",
+                                "A",
+                                "a ",
+                                "",
+                                "'; DROP TABLE prefs; --",
+                                "?1",
+                                "version_cache_data0.1.0",
                                 std::string("k\0z", 3)};
     int n = 0;
-    for (const std::string& key : keys) ASSERT_TRUE(store->SetInt(key, n++));
+    for (const std::string& key : keys)
+        ASSERT_TRUE(store->SetInt(key, n++));
     n = 0;
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
@@ -113,12 +124,12 @@ TEST_P(PrefsStoreContract, DeleteKeyRemovesOnlyThatKeyAndDeleteAllEmpties) {
     ASSERT_TRUE(store->DeleteKey("game_data"));
     EXPECT_FALSE(store->HasKey("game_data"));
     EXPECT_EQ(store->GetString("quality_data"), "{\"CurrentChosenQualityTierIndex\":2}");
-    ASSERT_TRUE(store->DeleteKey("game_data"));  // already gone: still fine
+    ASSERT_TRUE(store->DeleteKey("game_data")); // already gone: still fine
 
     ASSERT_TRUE(store->DeleteAll());
     EXPECT_FALSE(store->HasKey("quality_data"));
     EXPECT_FALSE(store->HasKey("current_base_filled_loot"));
-    ASSERT_TRUE(store->SetInt("current_base_filled_loot", 4));  // usable afterwards
+    ASSERT_TRUE(store->SetInt("current_base_filled_loot", 4)); // usable afterwards
     EXPECT_EQ(store->GetInt("current_base_filled_loot"), 4);
     EXPECT_TRUE(store->Save());
 }

@@ -41,7 +41,8 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 
 std::vector<std::string> FileNames(const fs::path& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -50,7 +51,7 @@ std::vector<std::string> FileNames(const fs::path& dir) {
 
 TEST(SqlitePrefsStore, ValuesSurviveClosingAndReopening) {
     TempDir dir;
-    const fs::path path = dir / "save/nested/prefs.db";  // the folders are made too
+    const fs::path path = dir / "save/nested/prefs.db"; // the folders are made too
     {
         auto store = OpenOrFail(path);
         ASSERT_NE(store, nullptr);
@@ -95,7 +96,7 @@ TEST(SqlitePrefsStore, ThousandWritesInARowAreAllKept) {
 TEST(SqlitePrefsStore, WriterKilledMidSeriesLeavesLastCommittedValue) {
     TempDir dir;
     const fs::path path = dir / "prefs.db";
-    { ASSERT_NE(OpenOrFail(path), nullptr); }  // created up front so the child only writes
+    { ASSERT_NE(OpenOrFail(path), nullptr); } // created up front so the child only writes
 
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
@@ -108,14 +109,16 @@ TEST(SqlitePrefsStore, WriterKilledMidSeriesLeavesLastCommittedValue) {
         if (!opened) ::_exit(2);
         auto& store = *opened.Value();
         for (int i = 1;; ++i) {
-            if (!store.SetInt("counter", i) || !store.SetString("game_data", "{\"levelNumber\":" + std::to_string(i) + "}"))
+            if (!store.SetInt("counter", i) ||
+                !store.SetString("game_data", "{\"levelNumber\":" + std::to_string(i) + "}"))
                 ::_exit(3);
             if (::write(pipeFds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) ::_exit(4);
         }
     }
     ::close(pipeFds[1]);
     int reported = 0;
-    while (reported < 200) ASSERT_EQ(::read(pipeFds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
+    while (reported < 200)
+        ASSERT_EQ(::read(pipeFds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -140,7 +143,8 @@ TEST(SqlitePrefsStore, WriterKilledMidSeriesLeavesLastCommittedValue) {
 TEST(SqlitePrefsStore, RefusesFilesThatAreNotAStoreAndLeavesThemUntouched) {
     TempDir dir;
     std::string binary;
-    for (int i = 0; i < 4096; ++i) binary.push_back(static_cast<char>((i * 7919) & 0xFF));
+    for (int i = 0; i < 4096; ++i)
+        binary.push_back(static_cast<char>((i * 7919) & 0xFF));
     const std::string header("SQLite format 3\0", 16);
     struct Case {
         const char* name;
@@ -172,9 +176,10 @@ TEST(SqlitePrefsStore, RefusesAnotherProgramsDatabaseUntouched) {
     const fs::path path = dir / "other.db";
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
     const std::string before = ReadBytes(path);
 
@@ -195,7 +200,7 @@ TEST(SqlitePrefsStore, RefusesPathsThatCannotBeReadAsAFile) {
 
     for (const fs::path& path : {folder, fifo}) {
         SCOPED_TRACE(path.string());
-        auto opened = SqlitePrefsStore::Open(path);  // a fifo must not block the open
+        auto opened = SqlitePrefsStore::Open(path); // a fifo must not block the open
         ASSERT_FALSE(opened);
         EXPECT_NE(opened.ErrorMessage().find(path.string()), std::string::npos) << opened.ErrorMessage();
     }

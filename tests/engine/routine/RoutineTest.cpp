@@ -91,7 +91,8 @@ Routine ParentOfShortChild(std::vector<std::string>* log) {
 }
 
 Routine ThrowAfterFrames(int frames) {
-    for (int i = 0; i < frames; ++i) co_await NextFrame();
+    for (int i = 0; i < frames; ++i)
+        co_await NextFrame();
     throw std::runtime_error("routine failed");
 }
 
@@ -112,7 +113,7 @@ Routine StopSelf(RoutineHandle* self, bool* afterStop, bool* destroyed, bool* re
     DestroyFlag guard(destroyed);
     co_await NextFrame();
     RoutineScheduler::Current().Stop(*self);
-    *afterStop = true;  // runs on: the frame goes at the next suspension
+    *afterStop = true; // runs on: the frame goes at the next suspension
     co_await NextFrame();
     *resumedAgain = true;
 }
@@ -174,11 +175,11 @@ TEST_F(RoutineTest, SecondsWaitEndsOnFrameWhereSummedTimeReachesIt) {
     struct Case {
         float seconds;
         float dt;
-        int frames;  // frames after the start until the routine resumes
+        int frames; // frames after the start until the routine resumes
     };
     const Case cases[] = {
-        {0.1f, 1.0f / 60, 6},  {1.0f / 60, 1.0f / 60, 1}, {0.05f, 0.02f, 3}, {1.0f, 0.02f, 50},
-        {0.5f, 1.0f / 30, 15}, {0.0f, 1.0f / 60, 1},      {-1.0f, 0.1f, 1},  {0.25f, 0.1f, 3},
+        {0.1f, 1.0f / 60, 6},   {1.0f / 60, 1.0f / 60, 1}, {0.05f, 0.02f, 3}, {1.0f, 0.02f, 50},
+        {0.5f, 1.0f / 30, 15},  {0.0f, 1.0f / 60, 1},      {-1.0f, 0.1f, 1},  {0.25f, 0.1f, 3},
         {2.0f, 1.0f / 60, 120}, {0.3f, 0.1f, 3},
     };
     for (const Case& c : cases) {
@@ -187,7 +188,8 @@ TEST_F(RoutineTest, SecondsWaitEndsOnFrameWhereSummedTimeReachesIt) {
             int frame = -1;
             const int start = frameLoop.FrameCount();
             Scheduler().Start(RecordFrameAfterSeconds(c.seconds, realTime, &frame));
-            for (int i = 0; i < c.frames - 1; ++i) frameLoop.Step(c.dt);
+            for (int i = 0; i < c.frames - 1; ++i)
+                frameLoop.Step(c.dt);
             EXPECT_EQ(frame, -1) << (realTime ? "real" : "scaled") << " ended early";
             frameLoop.Step(c.dt);
             EXPECT_EQ(frame, start + c.frames) << (realTime ? "real" : "scaled");
@@ -220,7 +222,7 @@ TEST_F(RoutineTest, LongFrameCountsOnlyTheCappedScaledTime) {
     Scheduler().Start(RecordFrameAfterSeconds(0.5f, true, &real));
     Step(1, 1.0f);
     EXPECT_EQ(real, 1);
-    EXPECT_EQ(scaled, -1);  // one frame simulates at most MaximumDeltaTime
+    EXPECT_EQ(scaled, -1); // one frame simulates at most MaximumDeltaTime
     Step(1, 1.0f);
     EXPECT_EQ(scaled, 2);
 }
@@ -230,12 +232,13 @@ TEST_F(RoutineTest, NextFrameResumesAfterComponentsUpdateAndBeforeLateUpdate) {
     Subscription update =
         frameLoop.AddStep(FramePhase::Update, StepOrder::Components, [&] { log.push_back("update"); });
     Subscription late = frameLoop.AddStep(FramePhase::LateUpdate, 0, [&] { log.push_back("late"); });
-    Subscription eof = frameLoop.AddStep(FramePhase::EndOfFrame, StepOrder::Routines + 1, [&] { log.push_back("eof step"); });
+    Subscription eof = frameLoop.AddStep(FramePhase::EndOfFrame, StepOrder::Routines + 1,
+                                         [&] { log.push_back("eof step"); });
     Scheduler().Start(LogEveryFrame(&log, "routine", 2));
     Scheduler().Start(LogAtEndOfFrame(&log, 2));
     Step(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"update", "routine", "late", "eof1", "eof step", "update", "routine",
-                                             "late", "eof2", "eof step"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "routine", "late", "eof1", "eof step", "update",
+                                             "routine", "late", "eof2", "eof step"}));
 }
 
 TEST_F(RoutineTest, EndOfFrameAwaitedInsideAFrameResumesInThatFrame) {
@@ -251,12 +254,12 @@ TEST_F(RoutineTest, EndOfFrameAwaitedInsideAFrameResumesInThatFrame) {
 TEST_F(RoutineTest, FixedStepWaitResumesOncePerFixedStep) {
     int count = 0;
     Scheduler().Start(CountFixedSteps(&count));
-    Step(1, 0.05f);  // two fixed steps fit, 0.01 s carries over
+    Step(1, 0.05f); // two fixed steps fit, 0.01 s carries over
     EXPECT_EQ(count, 2);
     EXPECT_EQ(frameLoop.FixedStepCount(), 2);
-    Step(1, 0.01f);  // the carried time completes a third
+    Step(1, 0.01f); // the carried time completes a third
     EXPECT_EQ(count, 3);
-    Step(1, 0.005f);  // none fits
+    Step(1, 0.005f); // none fits
     EXPECT_EQ(count, 3);
     Step(50, 0.02f);
     EXPECT_EQ(count, 53);
@@ -267,7 +270,7 @@ TEST_F(RoutineTest, ConditionIsCheckedFromTheNextFrame) {
     int untilFrame = -1;
     int whileFrame = -1;
     Scheduler().Start(WaitForFlag(&flag, true, &untilFrame));
-    EXPECT_EQ(untilFrame, -1);  // true already, but a wait never ends inside its own call
+    EXPECT_EQ(untilFrame, -1); // true already, but a wait never ends inside its own call
     Step(1);
     EXPECT_EQ(untilFrame, 1);
 
@@ -292,7 +295,7 @@ TEST_F(RoutineTest, StoppingDestroysTheFrameAndNestedChildren) {
     EXPECT_TRUE(childDestroyed);
     EXPECT_TRUE(parentDestroyed);
     EXPECT_FALSE(childEnded);
-    Scheduler().Stop(handle);  // stopping again does nothing
+    Scheduler().Stop(handle); // stopping again does nothing
     Step(2);
     EXPECT_EQ(Scheduler().RunningCount(), 0u);
 }
@@ -302,7 +305,8 @@ TEST_F(RoutineTest, ChildRoutineRunsInsideItsParent) {
     Scheduler().Start(ParentOfShortChild(&log));
     EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start"}));
     Step(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start", "child end", "parent after child"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"parent start", "child start", "child end", "parent after child"}));
 }
 
 TEST_F(RoutineTest, ExceptionIsReportedAndStopsThatRoutineAlone) {
@@ -387,5 +391,5 @@ TEST(RoutineScheduler, StandsAloneOnAFrameLoopAndStopsEverythingWhenDestroyed) {
     EXPECT_TRUE(childDestroyed);
     EXPECT_FALSE(handle.IsRunning());
     EXPECT_EQ(RoutineScheduler::TryCurrent(), nullptr);
-    loop.Step(0.1f);  // the scheduler's steps are gone with it
+    loop.Step(0.1f); // the scheduler's steps are gone with it
 }

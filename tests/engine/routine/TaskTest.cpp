@@ -60,7 +60,9 @@ Task<void> CatchFailure(std::string* caught) {
     }
 }
 
-Routine RoutineAwaitsTask(int* out) { *out = co_await AfterFrames(2, 42); }
+Routine RoutineAwaitsTask(int* out) {
+    *out = co_await AfterFrames(2, 42);
+}
 
 Task<void> Lazy(bool* ran, [[maybe_unused]] DestroyFlag flag) {
     *ran = true;
@@ -96,7 +98,9 @@ Task<void> HoldFlag(bool* destroyed, bool* ended) {
     *ended = true;
 }
 
-Routine RoutineHoldingTask(bool* destroyed, bool* ended) { co_await HoldFlag(destroyed, ended); }
+Routine RoutineHoldingTask(bool* destroyed, bool* ended) {
+    co_await HoldFlag(destroyed, ended);
+}
 
 } // namespace
 
@@ -111,11 +115,11 @@ TEST_F(TaskTest, NothingRunsUntilAwaitedOrRun) {
         EXPECT_FALSE(ran);
     }
     EXPECT_FALSE(ran);
-    EXPECT_TRUE(paramDestroyed);  // dropping an unstarted task frees its frame
+    EXPECT_TRUE(paramDestroyed); // dropping an unstarted task frees its frame
 
     paramDestroyed = false;
     RunTask(Lazy(&ran, DestroyFlag(&paramDestroyed)));
-    EXPECT_TRUE(ran);  // RunTask starts it at once
+    EXPECT_TRUE(ran); // RunTask starts it at once
     EXPECT_TRUE(paramDestroyed);
 }
 
@@ -188,8 +192,11 @@ TEST_F(TaskTest, DelaysEndOnTheExpectedFrame) {
     };
     frameLoop.SetTimeScale(0.5f);
     const Case cases[] = {
-        {"Delay", Delay(0.1f), 12},          {"DelayReal", DelayReal(0.1f), 6}, {"DelayFrames", DelayFrames(4), 4},
-        {"DelayFrames(0)", DelayFrames(0), 1}, {"Yield", Yield(), 1},
+        {"Delay", Delay(0.1f), 12},
+        {"DelayReal", DelayReal(0.1f), 6},
+        {"DelayFrames", DelayFrames(4), 4},
+        {"DelayFrames(0)", DelayFrames(0), 1},
+        {"Yield", Yield(), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,6 +283,6 @@ TEST(CancellationToken, DefaultNeverCancelsAndSourceTokensFollowTheSource) {
         source.Cancel();
         EXPECT_TRUE(source.IsCancellationRequested());
     }
-    EXPECT_TRUE(token.IsCancellationRequested());  // outlives its source
+    EXPECT_TRUE(token.IsCancellationRequested()); // outlives its source
     EXPECT_THROW(token.ThrowIfCancellationRequested(), OperationCanceled);
 }

@@ -12,14 +12,14 @@ class LifecycleProbe : public engine::Component {
 public:
     std::vector<std::string>* log = nullptr;
     std::string label = "p";
-    int value = 0;                 // set by builders; Awake records what it saw
+    int value = 0; // set by builders; Awake records what it saw
     int valueSeenInAwake = -1;
     std::function<void()> onUpdate;
     std::function<void()> onFixedUpdate;
     std::function<void()> onEnable;
     std::function<void()> onAwake;
     bool throwInUpdate = false;
-    bool recordFixed = false;      // most tests step at 1/60 s and do not follow fixed steps
+    bool recordFixed = false; // most tests step at 1/60 s and do not follow fixed steps
 
     int updates = 0;
 

@@ -21,17 +21,22 @@ protected:
     SceneManagerTest() {
         // Each scene gets one object named after it, with a Marker.
         for (const char* name : {"Main", "Battle", "Preload"}) {
-            sceneManager.RegisterScene(name, [name](Scene& scene) { scene.Spawn<Marker>(std::string(name) + "Root"); });
+            sceneManager.RegisterScene(
+                name, [name](Scene& scene) { scene.Spawn<Marker>(std::string(name) + "Root"); });
         }
-        loaded = sceneManager.SceneLoaded().Subscribe(
-            [this](Scene& s, LoadSceneMode mode) { notices.push_back("loaded " + s.Name() + (mode == LoadSceneMode::Single ? " single" : " additive")); });
-        unloaded = sceneManager.SceneUnloaded().Subscribe([this](Scene& s) { notices.push_back("unloaded " + s.Name()); });
-        activeChanged =
-            sceneManager.ActiveSceneChanged().Subscribe([this](Scene& s) { notices.push_back("active " + s.Name()); });
+        loaded = sceneManager.SceneLoaded().Subscribe([this](Scene& s, LoadSceneMode mode) {
+            notices.push_back("loaded " + s.Name() +
+                              (mode == LoadSceneMode::Single ? " single" : " additive"));
+        });
+        unloaded = sceneManager.SceneUnloaded().Subscribe(
+            [this](Scene& s) { notices.push_back("unloaded " + s.Name()); });
+        activeChanged = sceneManager.ActiveSceneChanged().Subscribe(
+            [this](Scene& s) { notices.push_back("active " + s.Name()); });
     }
     std::vector<std::string> SceneNames() const {
         std::vector<std::string> names;
-        for (int i = 0; i < sceneManager.SceneCount(); ++i) names.push_back(sceneManager.GetSceneAt(i)->Name());
+        for (int i = 0; i < sceneManager.SceneCount(); ++i)
+            names.push_back(sceneManager.GetSceneAt(i)->Name());
         return names;
     }
     Calls TakeNotices() { return std::exchange(notices, {}); }
@@ -51,7 +56,8 @@ TEST_F(SceneManagerTest, SingleLoadReplacesTheOtherScenesButNotThePersistentOne)
     TakeNotices();
 
     Scene& battle = sceneManager.LoadScene("Battle");
-    EXPECT_EQ(TakeNotices(), (Calls{"unloaded Main", "unloaded TestScene", "active Battle", "loaded Battle single"}));
+    EXPECT_EQ(TakeNotices(),
+              (Calls{"unloaded Main", "unloaded TestScene", "active Battle", "loaded Battle single"}));
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Battle"}));
     EXPECT_EQ(sceneManager.ActiveScene(), &battle);
     EXPECT_FALSE(mainRoot) << "objects of unloaded scenes read empty at once";
@@ -68,7 +74,8 @@ TEST_F(SceneManagerTest, SingleLoadNamesOnlyTheNewActiveScene) {
     sceneManager.SetActiveScene(main);
     TakeNotices();
     sceneManager.LoadScene("Battle");
-    EXPECT_EQ(TakeNotices(), (Calls{"unloaded Main", "unloaded TestScene", "active Battle", "loaded Battle single"}));
+    EXPECT_EQ(TakeNotices(),
+              (Calls{"unloaded Main", "unloaded TestScene", "active Battle", "loaded Battle single"}));
 }
 
 TEST_F(SceneManagerTest, ThrowingBuilderLeavesWhatItBuilt) {
@@ -126,10 +133,13 @@ TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) 
 
 TEST_F(SceneManagerTest, ActivatedSceneStartsAndUpdatesInTheFrameItIsBuilt) {
     Calls calls;
-    sceneManager.RegisterScene("Probed", [&calls](Scene& scene) {
-        LifecycleProbe& p = scene.Spawn<LifecycleProbe>("P");
-        p.log = &calls;
-    }, 1);
+    sceneManager.RegisterScene(
+        "Probed",
+        [&calls](Scene& scene) {
+            LifecycleProbe& p = scene.Spawn<LifecycleProbe>("P");
+            p.log = &calls;
+        },
+        1);
     auto op = sceneManager.LoadSceneAsync("Probed", LoadSceneMode::Additive);
     Step(1);
     EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
@@ -226,7 +236,8 @@ TEST_F(SceneManagerTest, TemplatesAreBuiltInTheActiveSceneOrUnderAParent) {
     Scene& main = sceneManager.LoadScene("Main", LoadSceneMode::Additive);
     SceneObject& parent = main.CreateObject("Group");
     SceneObject& a = sceneManager.Instantiate("Enemy");
-    SceneObject& b = sceneManager.Instantiate("Enemy", Vector3{1, 2, 3}, Quaternion::Euler(0, 90, 0), &parent);
+    SceneObject& b =
+        sceneManager.Instantiate("Enemy", Vector3{1, 2, 3}, Quaternion::Euler(0, 90, 0), &parent);
     EXPECT_EQ(&a.GetScene(), &TestScene());
     EXPECT_EQ(&b.GetScene(), &main);
     EXPECT_EQ(b.Parent(), &parent);

@@ -110,7 +110,7 @@ TEST_F(TransformTest, SiblingOrderAndFindByPath) {
     EXPECT_EQ(a.SiblingIndex(), 1);
     a.SetAsLastSibling();
     EXPECT_EQ(root.GetChild(2), &a);
-    b.SetSiblingIndex(99);  // clamped
+    b.SetSiblingIndex(99); // clamped
     EXPECT_EQ(root.GetChild(2), &b);
     EXPECT_THROW(root.GetChild(3), std::logic_error);
 
@@ -143,7 +143,7 @@ TEST_F(TransformTest, ReparentingUpdatesActiveInHierarchy) {
 TEST_F(TransformTest, MovementHelpers) {
     Transform& t = Make("T");
     t.SetRotation(Quaternion::Euler(0, 90, 0));
-    t.Translate({0, 0, 1});  // local forward is world +x
+    t.Translate({0, 0, 1}); // local forward is world +x
     ExpectNear(t.Position(), {1, 0, 0});
     t.Translate({0, 0, 1}, Space::World);
     ExpectNear(t.Position(), {1, 0, 1});

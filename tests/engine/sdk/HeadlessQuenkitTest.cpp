@@ -20,7 +20,8 @@ struct AdRemoteSettings {
     int firstFSLevel = 5;
     FSOrder fSOrder = FSOrder::WinscreenContinuegameFS;
     static constexpr auto Fields() {
-        return JsonFields<AdRemoteSettings>("AdRemoteSettings", Field("firstFSLevel", &AdRemoteSettings::firstFSLevel),
+        return JsonFields<AdRemoteSettings>("AdRemoteSettings",
+                                            Field("firstFSLevel", &AdRemoteSettings::firstFSLevel),
                                             Field("fSOrder", &AdRemoteSettings::fSOrder));
     }
 };
@@ -44,17 +45,20 @@ struct StrategySettings {
     bool isStrategyModeAvailable = false;
     static constexpr std::string_view RemoteKey() { return "strategy"; }
     static constexpr auto Fields() {
-        return JsonFields<StrategySettings>("StrategySettings",
-                                            Field("isStrategyModeAvailable", &StrategySettings::isStrategyModeAvailable));
+        return JsonFields<StrategySettings>(
+            "StrategySettings", Field("isStrategyModeAvailable", &StrategySettings::isStrategyModeAvailable));
     }
 };
 
-void WriteFile(const std::filesystem::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 std::vector<std::string> ReadLines(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -68,17 +72,20 @@ TEST(HeadlessQuenkit, InitializationFinishesOnceOnTheConfiguredFrame) {
         HeadlessQuenkit sdk(frames);
         int calls = 0;
         Subscription s = sdk.SubscribeInitializationFinished([&] { ++calls; });
-        for (int i = 1; i < frames; ++i) sdk.Tick();
+        for (int i = 1; i < frames; ++i)
+            sdk.Tick();
         EXPECT_EQ(calls, 0);
         EXPECT_FALSE(sdk.IsInitialized());
         sdk.Tick();
         EXPECT_EQ(calls, 1);
         EXPECT_TRUE(sdk.IsInitialized());
-        for (int i = 0; i < 5; ++i) sdk.Tick();
+        for (int i = 0; i < 5; ++i)
+            sdk.Tick();
         EXPECT_EQ(calls, 1);
     }
     HeadlessQuenkit byDefault;
-    for (int i = 1; i < HeadlessQuenkit::DefaultInitializationFrames; ++i) byDefault.Tick();
+    for (int i = 1; i < HeadlessQuenkit::DefaultInitializationFrames; ++i)
+        byDefault.Tick();
     EXPECT_FALSE(byDefault.IsInitialized());
     byDefault.Tick();
     EXPECT_TRUE(byDefault.IsInitialized());
@@ -136,7 +143,8 @@ TEST(HeadlessQuenkit, RemoteValuesOfTheWrongTypeKeepDefaultsAndAreLogged) {
     EXPECT_TRUE(base.baseSystemAvailable);
     EXPECT_EQ(base.lootAmountPerLevel, 50);
     EXPECT_EQ(base.requiredLootSetup1, (std::vector<int>{1, 0, 3}));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "BaseRemoteSettings, field lootAmountPerLevel: expected integer"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "BaseRemoteSettings, field lootAmountPerLevel: expected integer"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "BaseRemoteSettings, field requiredLootSetup1[1]"));
 
     const auto ads = sdk.GetItemOrDefault<AdRemoteSettings>();
@@ -170,7 +178,8 @@ TEST(HeadlessQuenkit, UnusableRemoteConfigFileIsAnErrorAndChangesNothing) {
             SCOPED_TRACE(c.file);
             const Status status = sdk.LoadRemoteConfigFile(dir / c.file);
             ASSERT_FALSE(status);
-            EXPECT_NE(status.ErrorMessage().find((dir / c.file).string()), std::string::npos) << status.ErrorMessage();
+            EXPECT_NE(status.ErrorMessage().find((dir / c.file).string()), std::string::npos)
+                << status.ErrorMessage();
             EXPECT_NE(status.ErrorMessage().find(c.message), std::string::npos) << status.ErrorMessage();
             EXPECT_EQ(sdk.GetItemOrDefault<AdRemoteSettings>().firstFSLevel, loadedBefore ? 8 : 5);
         }
@@ -198,8 +207,8 @@ TEST(HeadlessQuenkit, AdResultsArriveOnTheNextTickAsScripted) {
         {AdKind::RewardedVideo, false, AdOutcome::Completed, AdOutcome::NotAvailable, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.kind) << " available " << c.available << " outcome "
-                                          << static_cast<int>(c.scripted));
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.kind) << " available " << c.available
+                                          << " outcome " << static_cast<int>(c.scripted));
         HeadlessQuenkit sdk;
         std::vector<bool> results;
         auto callback = [&](bool flag) { results.push_back(flag); };
@@ -214,7 +223,7 @@ TEST(HeadlessQuenkit, AdResultsArriveOnTheNextTickAsScripted) {
             EXPECT_EQ(sdk.IsRewardedVideoAvailable(ShowLogs::No), c.available);
             sdk.ShowRewardedVideo(callback, "multiplyX2");
         }
-        EXPECT_TRUE(results.empty());  // never inside the request
+        EXPECT_TRUE(results.empty()); // never inside the request
         ASSERT_EQ(sdk.AdRequests().size(), 1u);
         EXPECT_FALSE(sdk.AdRequests()[0].delivered);
         sdk.Tick();
@@ -261,14 +270,16 @@ TEST(HeadlessQuenkit, ThrowingCallbackDoesNotCostOthersTheirCall) {
     EXPECT_TRUE(initialized);
     sdk.Tick();
     EXPECT_EQ(delivered, 1);
-    for (const AdRecord& record : sdk.AdRequests()) EXPECT_TRUE(record.delivered);
+    for (const AdRecord& record : sdk.AdRequests())
+        EXPECT_TRUE(record.delivered);
 }
 
 TEST(HeadlessQuenkit, RewardedVideoButtonsShownAndAvailabilityLogsAreRecorded) {
     HeadlessQuenkit sdk;
     sdk.OnRewardedVideoButtonShown("consumableMissileOffer");
     sdk.OnRewardedVideoButtonShown("multiplyX2");
-    EXPECT_EQ(std::vector<std::string>(sdk.RewardedVideoButtonsShown().begin(), sdk.RewardedVideoButtonsShown().end()),
+    EXPECT_EQ(std::vector<std::string>(sdk.RewardedVideoButtonsShown().begin(),
+                                       sdk.RewardedVideoButtonsShown().end()),
               (std::vector<std::string>{"consumableMissileOffer", "multiplyX2"}));
     LogCapture log;
     EXPECT_TRUE(sdk.IsRewardedVideoAvailable(ShowLogs::No));
@@ -309,20 +320,22 @@ TEST(HeadlessQuenkit, AnalyticsNoticesAreRecordedInOrder) {
 
 TEST(HeadlessQuenkit, EventLogGetsOneJsonObjectPerLine) {
     TempDir dir;
-    const auto path = dir / "save/analytics/events.jsonl";  // folders are made
+    const auto path = dir / "save/analytics/events.jsonl"; // folders are made
     {
         HeadlessQuenkit sdk;
         sdk.SendCustomEvent("beforeTheLog", std::nullopt, "");
         ASSERT_TRUE(sdk.SetEventLogFile(path));
         sdk.NotifyGameStarted("3");
-        sdk.SendCustomEvent("speedupUsed",
-                            EventProperties{{"speedupType", "fiveMin"}, {"useAmount", "2"}, {"upgradeLevel", 3}, {"ratio", 0.5}},
-                            "");
+        sdk.SendCustomEvent(
+            "speedupUsed",
+            EventProperties{
+                {"speedupType", "fiveMin"}, {"useAmount", "2"}, {"upgradeLevel", 3}, {"ratio", 0.5}},
+            "");
         sdk.SendCustomEvent("benchmark_Low", std::nullopt, std::nullopt);
         sdk.NotifyGameFinished(LevelCompletion::NotCompleted, 0, "3");
     }
     {
-        HeadlessQuenkit next;  // a later run appends
+        HeadlessQuenkit next; // a later run appends
         ASSERT_TRUE(next.SetEventLogFile(path));
         next.SendCustomEvent("tutorialStepCompleted", EventProperties{{"stepIndex", 4}}, "");
     }
@@ -337,8 +350,9 @@ TEST(HeadlessQuenkit, EventLogGetsOneJsonObjectPerLine) {
         parsed.push_back(json.Value());
     }
     EXPECT_EQ(lines[0], R"({"frame":0,"event":"gameStarted","level":"3"})");
-    EXPECT_EQ(lines[1], R"({"frame":0,"event":"custom","name":"speedupUsed","eventType":"",)"
-                        R"("properties":{"speedupType":"fiveMin","useAmount":"2","upgradeLevel":3,"ratio":0.5}})");
+    EXPECT_EQ(lines[1],
+              R"({"frame":0,"event":"custom","name":"speedupUsed","eventType":"",)"
+              R"("properties":{"speedupType":"fiveMin","useAmount":"2","upgradeLevel":3,"ratio":0.5}})");
     EXPECT_EQ(lines[2], R"({"frame":0,"event":"custom","name":"benchmark_Low"})");
     EXPECT_EQ(lines[3], R"({"frame":0,"event":"gameFinished","completed":false,"score":0,"level":"3"})");
     EXPECT_EQ(parsed[4]["name"], "tutorialStepCompleted");

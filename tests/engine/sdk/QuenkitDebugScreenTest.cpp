@@ -29,7 +29,8 @@ std::optional<int> ParseInt(std::string_view text) {
 // A page in the shape the game's progress page takes: inputs with an error label under each.
 class ProgressPage final : public QuenkitDebugPage {
 public:
-    ProgressPage(Progress& p, std::string pageTitle, int order) : progress(p), title(std::move(pageTitle)), index(order) {}
+    ProgressPage(Progress& p, std::string pageTitle, int order)
+        : progress(p), title(std::move(pageTitle)), index(order) {}
 
     std::string Title() const override { return title; }
     int OrderIndex() const override { return index; }
@@ -46,7 +47,8 @@ public:
                 }
                 refresh();
             });
-        screen.AddLabel("", [this] { return levelError; }, LabelStyle::Warning);
+        screen.AddLabel(
+            "", [this] { return levelError; }, LabelStyle::Warning);
         screen.AddButtonWithInput(
             "Add Coins", "New amount", [this] { return std::to_string(progress.coins); },
             [this](std::string_view input) {
@@ -98,7 +100,7 @@ TEST(QuenkitDebugScreen, WidgetsAreDataThatTestsCanReadAndPress) {
     screen.Press(level);
     EXPECT_EQ(progress.level, 4);
     EXPECT_EQ(screen.Widgets()[1].labelText, "The new level should be an integer");
-    EXPECT_EQ(screen.Widgets()[level].inputText, "4");  // the refresh shows the value again
+    EXPECT_EQ(screen.Widgets()[level].inputText, "4"); // the refresh shows the value again
 
     screen.SetInputText(level, "12");
     screen.Press(level);
@@ -118,13 +120,14 @@ TEST(QuenkitDebugScreen, WidgetsAreDataThatTestsCanReadAndPress) {
 
 TEST(QuenkitDebugScreen, MisuseIsAProgrammingError) {
     QuenkitDebugScreen screen;
-    screen.AddLabel("Status", [] { return std::string("ok"); }, LabelStyle::Normal);
+    screen.AddLabel(
+        "Status", [] { return std::string("ok"); }, LabelStyle::Normal);
     screen.AddButton("Go", nullptr);
-    EXPECT_THROW(screen.Press(0), std::logic_error);            // a label
-    EXPECT_THROW(screen.Press(2), std::logic_error);            // no such widget
-    EXPECT_THROW(screen.SetInputText(1, "x"), std::logic_error);  // no input field
+    EXPECT_THROW(screen.Press(0), std::logic_error);             // a label
+    EXPECT_THROW(screen.Press(2), std::logic_error);             // no such widget
+    EXPECT_THROW(screen.SetInputText(1, "x"), std::logic_error); // no input field
     EXPECT_THROW(screen.IndexOf("Stop"), std::logic_error);
-    EXPECT_NO_THROW(screen.Press(1));  // a button without a callback does nothing
+    EXPECT_NO_THROW(screen.Press(1)); // a button without a callback does nothing
 }
 
 TEST(QuenkitDebugScreen, RefreshKeptFromAClosedScreenDoesNothing) {
@@ -135,7 +138,7 @@ TEST(QuenkitDebugScreen, RefreshKeptFromAClosedScreenDoesNothing) {
     sdk.AddDebugPage(std::move(page));
     sdk.OpenDebugPage("Game Progress");
     std::function<void()> oldRefresh = kept.refresh;
-    QuenkitDebugScreen& reopened = sdk.OpenDebugPage("Game Progress");  // the first screen is gone
+    QuenkitDebugScreen& reopened = sdk.OpenDebugPage("Game Progress"); // the first screen is gone
     progress.level = 30;
     EXPECT_NO_THROW(oldRefresh());
     EXPECT_EQ(reopened.Widgets()[0].inputText, "4");

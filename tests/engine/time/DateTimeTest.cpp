@@ -10,13 +10,13 @@ TEST(DateTime, ConvertsToAndFromSecondsSinceAnEpoch) {
     const DateTime epoch = DateTime::Of(2024, 1, 1);
     struct Case {
         DateTime value;
-        std::int64_t seconds;  // since 2024-01-01 00:00:00
+        std::int64_t seconds; // since 2024-01-01 00:00:00
     };
     const Case cases[] = {
         {DateTime::Of(2024, 1, 1), 0},
         {DateTime::Of(2024, 1, 1, 0, 0, 1), 1},
         {DateTime::Of(2024, 1, 2), 86400},
-        {DateTime::Of(2024, 3, 1), 60 * 86400},  // 2024 is a leap year
+        {DateTime::Of(2024, 3, 1), 60 * 86400}, // 2024 is a leap year
         {DateTime::Of(2025, 1, 1), 366 * 86400},
         {DateTime::Of(2023, 12, 31, 23, 59, 59), -1},
         {DateTime::Of(2024, 2, 29, 12, 30, 15), 59 * 86400 + 12 * 3600 + 30 * 60 + 15},
@@ -92,6 +92,6 @@ TEST(DeviceClock, ManualClockIsSetAndAdvancedAndCanBeInstalled) {
     DeviceClock::SetCurrent(&manual);
     EXPECT_EQ(DeviceClock::Current().Now(), DateTime::Of(2030, 1, 1));
     DeviceClock::SetCurrent(nullptr);
-    EXPECT_TRUE(DeviceClock::Current().Now().IsValid());  // the system clock again
+    EXPECT_TRUE(DeviceClock::Current().Now().IsValid()); // the system clock again
     EXPECT_NE(dynamic_cast<SystemDeviceClock*>(&DeviceClock::Current()), nullptr);
 }

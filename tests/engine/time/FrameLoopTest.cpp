@@ -36,7 +36,7 @@ struct PhaseRecorder {
 TEST(FrameLoop, RunsFixedStepsThatFitThenThePhasesInOrder) {
     FrameLoop loop;
     PhaseRecorder recorder(loop);
-    loop.Step(0.05f);  // two fixed steps of 0.02 fit; 0.01 carries over
+    loop.Step(0.05f); // two fixed steps of 0.02 fit; 0.01 carries over
     EXPECT_EQ(recorder.calls, (Calls{"fixed", "fixed", "update", "late", "eof", "cleanup"}));
     recorder.calls.clear();
     loop.Step(0.01f);
@@ -53,11 +53,12 @@ TEST(FrameLoop, FixedStepCountFollowsTheAccumulatedScaledTime) {
         float timeScale;
         int fixedSteps;
     };
-    const Case cases[] = {
-        {0.02f, 100, 1.0f, 100},    {1.0f / 60, 60, 1.0f, 50}, {0.1f, 10, 1.0f, 50},
-        {1.0f / 60, 60, 0.5f, 25},  {1.0f / 60, 60, 0.0f, 0},  {1.0f / 30, 30, 2.0f, 100},
-        {1.0f, 3, 1.0f, 50},  // each frame simulates at most MaximumDeltaTime
-    };
+    const Case cases[] =
+        {
+            {0.02f, 100, 1.0f, 100},   {1.0f / 60, 60, 1.0f, 50}, {0.1f, 10, 1.0f, 50},
+            {1.0f / 60, 60, 0.5f, 25}, {1.0f / 60, 60, 0.0f, 0},  {1.0f / 30, 30, 2.0f, 100},
+            {1.0f, 3, 1.0f, 50}, // each frame simulates at most MaximumDeltaTime
+        };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dt=" << c.dt << " scale=" << c.timeScale);
         FrameLoop loop;
@@ -68,7 +69,8 @@ TEST(FrameLoop, FixedStepCountFollowsTheAccumulatedScaledTime) {
             EXPECT_FLOAT_EQ(loop.DeltaTime(), loop.FixedDeltaTime());
             ++fixed;
         });
-        for (int i = 0; i < c.frames; ++i) loop.Step(c.dt);
+        for (int i = 0; i < c.frames; ++i)
+            loop.Step(c.dt);
         EXPECT_EQ(fixed, c.fixedSteps);
         EXPECT_FALSE(loop.InFixedStep());
     }
@@ -119,14 +121,16 @@ TEST(FrameLoop, StepsAddedOrRemovedDuringTheirPhase) {
     Subscription self;
     Subscription first = loop.AddStep(FramePhase::Update, 0, [&] {
         calls.push_back("first");
-        if (!added.IsConnected()) added = loop.AddStep(FramePhase::Update, 5, [&] { calls.push_back("added"); });
-        if (!late.IsConnected()) late = loop.AddStep(FramePhase::LateUpdate, 0, [&] { calls.push_back("late"); });
+        if (!added.IsConnected())
+            added = loop.AddStep(FramePhase::Update, 5, [&] { calls.push_back("added"); });
+        if (!late.IsConnected())
+            late = loop.AddStep(FramePhase::LateUpdate, 0, [&] { calls.push_back("late"); });
         removed.Reset();
     });
     removed = loop.AddStep(FramePhase::Update, 10, [&] { calls.push_back("removed"); });
     self = loop.AddStep(FramePhase::Update, 20, [&] {
         calls.push_back("self");
-        self.Reset();  // a step may drop itself while it runs
+        self.Reset(); // a step may drop itself while it runs
     });
     loop.Step(0.01f);
     // Added to the running phase: next time. Added to a later phase: this frame.
@@ -142,8 +146,9 @@ TEST(FrameLoop, SubscriptionsMayOutliveTheLoop) {
     {
         FrameLoop loop;
         survivor = loop.AddStep(FramePhase::Update, 0, [&] { ++calls; });
-        auto system = std::make_unique<Subscription>(loop.AddStep(FramePhase::Update, 0, [&] { calls += 100; }));
-        system.reset();  // a system gone before the loop unsubscribes
+        auto system =
+            std::make_unique<Subscription>(loop.AddStep(FramePhase::Update, 0, [&] { calls += 100; }));
+        system.reset(); // a system gone before the loop unsubscribes
         loop.Step(0.01f);
         EXPECT_EQ(calls, 1);
     }
@@ -173,7 +178,7 @@ TEST(FrameLoop, CurrentIsTheNewestLiveLoop) {
     auto b = std::make_unique<FrameLoop>();
     auto c = std::make_unique<FrameLoop>();
     EXPECT_EQ(&FrameLoop::Current(), c.get());
-    b.reset();  // out of order
+    b.reset(); // out of order
     EXPECT_EQ(&FrameLoop::Current(), c.get());
     c.reset();
     EXPECT_EQ(&FrameLoop::Current(), a.get());

@@ -10,11 +10,11 @@ using engine::EvaluateEase;
 namespace {
 
 constexpr Ease AllEases[] = {
-    Ease::Linear,    Ease::InSine,     Ease::OutSine,     Ease::InOutSine,   Ease::InQuad,    Ease::OutQuad,
-    Ease::InOutQuad, Ease::InCubic,    Ease::OutCubic,    Ease::InOutCubic,  Ease::InQuart,   Ease::OutQuart,
-    Ease::InOutQuart, Ease::InQuint,   Ease::OutQuint,    Ease::InOutQuint,  Ease::InExpo,    Ease::OutExpo,
-    Ease::InOutExpo, Ease::InCirc,     Ease::OutCirc,     Ease::InOutCirc,   Ease::InBack,    Ease::OutBack,
-    Ease::InOutBack, Ease::InElastic,  Ease::OutElastic,  Ease::InOutElastic, Ease::InBounce, Ease::OutBounce,
+    Ease::Linear,      Ease::InSine,    Ease::OutSine,    Ease::InOutSine,    Ease::InQuad,   Ease::OutQuad,
+    Ease::InOutQuad,   Ease::InCubic,   Ease::OutCubic,   Ease::InOutCubic,   Ease::InQuart,  Ease::OutQuart,
+    Ease::InOutQuart,  Ease::InQuint,   Ease::OutQuint,   Ease::InOutQuint,   Ease::InExpo,   Ease::OutExpo,
+    Ease::InOutExpo,   Ease::InCirc,    Ease::OutCirc,    Ease::InOutCirc,    Ease::InBack,   Ease::OutBack,
+    Ease::InOutBack,   Ease::InElastic, Ease::OutElastic, Ease::InOutElastic, Ease::InBounce, Ease::OutBounce,
     Ease::InOutBounce,
 };
 
@@ -22,11 +22,16 @@ struct Family {
     Ease in, out, inOut;
 };
 constexpr Family Families[] = {
-    {Ease::InSine, Ease::OutSine, Ease::InOutSine},       {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
-    {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic},    {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart},
-    {Ease::InQuint, Ease::OutQuint, Ease::InOutQuint},    {Ease::InExpo, Ease::OutExpo, Ease::InOutExpo},
-    {Ease::InCirc, Ease::OutCirc, Ease::InOutCirc},       {Ease::InBack, Ease::OutBack, Ease::InOutBack},
-    {Ease::InElastic, Ease::OutElastic, Ease::InOutElastic}, {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce},
+    {Ease::InSine, Ease::OutSine, Ease::InOutSine},
+    {Ease::InQuad, Ease::OutQuad, Ease::InOutQuad},
+    {Ease::InCubic, Ease::OutCubic, Ease::InOutCubic},
+    {Ease::InQuart, Ease::OutQuart, Ease::InOutQuart},
+    {Ease::InQuint, Ease::OutQuint, Ease::InOutQuint},
+    {Ease::InExpo, Ease::OutExpo, Ease::InOutExpo},
+    {Ease::InCirc, Ease::OutCirc, Ease::InOutCirc},
+    {Ease::InBack, Ease::OutBack, Ease::InOutBack},
+    {Ease::InElastic, Ease::OutElastic, Ease::InOutElastic},
+    {Ease::InBounce, Ease::OutBounce, Ease::InOutBounce},
 };
 
 } // namespace
@@ -108,13 +113,15 @@ TEST(Ease, OutMirrorsInAndInOutJoinsBothHalves) {
 
 TEST(Ease, BackOvershootIsAParameter) {
     // Without overshoot, InBack is a plain cubic; a larger overshoot dips further below 0.
-    for (float t = 0.1f; t < 1.0f; t += 0.2f) EXPECT_NEAR(EvaluateEase(Ease::InBack, t, 0.0f), t * t * t, 1e-6);
+    for (float t = 0.1f; t < 1.0f; t += 0.2f)
+        EXPECT_NEAR(EvaluateEase(Ease::InBack, t, 0.0f), t * t * t, 1e-6);
     EXPECT_LT(EvaluateEase(Ease::InBack, 0.3f, 3.0f), EvaluateEase(Ease::InBack, 0.3f));
     EXPECT_GT(EvaluateEase(Ease::OutBack, 0.7f, 3.0f), EvaluateEase(Ease::OutBack, 0.7f));
     EXPECT_FLOAT_EQ(engine::DefaultEaseParameter(Ease::OutBack), engine::DefaultBackOvershoot);
 }
 
 TEST(Ease, ElasticPeriodChangesTheSwing) {
-    EXPECT_NE(EvaluateEase(Ease::OutElastic, 0.5f, 1.0f, 0.3f), EvaluateEase(Ease::OutElastic, 0.5f, 1.0f, 0.5f));
+    EXPECT_NE(EvaluateEase(Ease::OutElastic, 0.5f, 1.0f, 0.3f),
+              EvaluateEase(Ease::OutElastic, 0.5f, 1.0f, 0.5f));
     EXPECT_NEAR(EvaluateEase(Ease::OutElastic, 0.5f, 1.0f, 0.0f), EvaluateEase(Ease::OutElastic, 0.5f), 1e-7);
 }

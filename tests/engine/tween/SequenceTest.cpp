@@ -20,7 +20,7 @@ using Calls = std::vector<std::string>;
 } // namespace
 
 TEST_F(SequenceTest, AppendedTweensPlayOneAfterAnother) {
-    other = -1.0f;  // untouched until the second tween starts
+    other = -1.0f; // untouched until the second tween starts
     Sequence s = Tweens::CreateSequence()
                      .Append(FloatTo(10.0f, 1.0f).OnStart(Log("first start")))
                      .Append(FloatTo(other, 1.0f, 1.0f).OnStart(Log("second start")))
@@ -31,9 +31,9 @@ TEST_F(SequenceTest, AppendedTweensPlayOneAfterAnother) {
     EXPECT_FLOAT_EQ(other, -1.0f);
     Step(3, 0.25f);
     EXPECT_FLOAT_EQ(value, 10.0f);
-    EXPECT_EQ(calls, (Calls{"first start", "second start"}));  // the second starts at 1.0 exactly
+    EXPECT_EQ(calls, (Calls{"first start", "second start"})); // the second starts at 1.0 exactly
     Step(2, 0.25f);
-    EXPECT_FLOAT_EQ(other, 0.0f);  // read its start value (-1) at 1.0 and is half way
+    EXPECT_FLOAT_EQ(other, 0.0f); // read its start value (-1) at 1.0 and is half way
     Step(2, 0.25f);
     EXPECT_FLOAT_EQ(other, 1.0f);
     EXPECT_EQ(calls.back(), "done");
@@ -45,23 +45,23 @@ TEST_F(SequenceTest, InsertJoinAndIntervalsPlaceTweensInTime) {
     s.AppendInterval(0.5f)
         .Append(FloatTo(10.0f, 1.0f))             // 0.5 .. 1.5
         .Join(FloatTo(other, 10.0f, 0.5f))        // 0.5 .. 1.0
-        .Insert(2.0f, FloatTo(third, 1.0f, 1.0f))  // 2.0 .. 3.0
+        .Insert(2.0f, FloatTo(third, 1.0f, 1.0f)) // 2.0 .. 3.0
         .PrependInterval(1.0f);                   // everything one second later
     EXPECT_FLOAT_EQ(s.Duration(), 4.0f);
-    Step(6, 0.25f);  // 1.5
+    Step(6, 0.25f); // 1.5
     EXPECT_FLOAT_EQ(value, 0.0f);
     EXPECT_FLOAT_EQ(other, 0.0f);
-    Step(1, 0.25f);  // 1.75
+    Step(1, 0.25f); // 1.75
     EXPECT_FLOAT_EQ(value, 2.5f);
     EXPECT_FLOAT_EQ(other, 5.0f);
-    Step(1, 0.25f);  // 2.0
+    Step(1, 0.25f); // 2.0
     EXPECT_FLOAT_EQ(other, 10.0f);
-    Step(4, 0.25f);  // 3.0
+    Step(4, 0.25f); // 3.0
     EXPECT_FLOAT_EQ(value, 10.0f);
     EXPECT_FLOAT_EQ(third, -1.0f);
-    Step(2, 0.25f);  // 3.5
+    Step(2, 0.25f); // 3.5
     EXPECT_FLOAT_EQ(third, 0.0f);
-    Step(2, 0.25f);  // 4.0
+    Step(2, 0.25f); // 4.0
     EXPECT_FLOAT_EQ(third, 1.0f);
     EXPECT_FALSE(s.IsActive());
 }
@@ -118,7 +118,7 @@ TEST_F(SequenceTest, OneLongFramePlaysEverythingPassedInOrder) {
     Step(1, 0.9f);
     EXPECT_FLOAT_EQ(value, 10.0f);
     EXPECT_FLOAT_EQ(other, 10.0f);
-    EXPECT_NEAR(third, 4.5f, 1e-4f);  // started at 0.4 from -1, half way to 10
+    EXPECT_NEAR(third, 4.5f, 1e-4f); // started at 0.4 from -1, half way to 10
     EXPECT_EQ(calls, (Calls{"first done", "between", "second start", "second done", "third start"}));
 }
 
@@ -136,7 +136,7 @@ TEST_F(SequenceTest, RestartLoopsRewindTheTimeline) {
     Step(2, 0.25f);
     EXPECT_FLOAT_EQ(value, 4.0f);
     EXPECT_EQ(calls, (Calls{"second done", "end", "loop"}));
-    Step(1, 0.25f);  // the second loop starts over from the first tween's start
+    Step(1, 0.25f); // the second loop starts over from the first tween's start
     EXPECT_FLOAT_EQ(value, 1.5f);
     Step(3, 0.25f);
     EXPECT_FLOAT_EQ(value, 4.0f);
@@ -151,7 +151,7 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
     Step(8, 0.25f);
     EXPECT_FLOAT_EQ(value, 10.0f);
     EXPECT_FLOAT_EQ(other, 10.0f);
-    Step(2, 0.25f);  // 0.5 into the way back: the second tween half undone
+    Step(2, 0.25f); // 0.5 into the way back: the second tween half undone
     EXPECT_FLOAT_EQ(other, 5.0f);
     EXPECT_FLOAT_EQ(value, 10.0f);
     Step(4, 0.25f);
@@ -165,17 +165,19 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
 TEST_F(SequenceTest, InfiniteSequenceRepeatsForever) {
     // A blinker: scale to a low value and back to a high one, forever.
     value = 1.0f;
-    Sequence s = Tweens::CreateSequence().Append(FloatTo(0.5f, 0.25f)).Append(FloatTo(1.5f, 0.25f)).SetLoops(-1);
-    Step(40, 0.125f);  // ten loops
+    Sequence s =
+        Tweens::CreateSequence().Append(FloatTo(0.5f, 0.25f)).Append(FloatTo(1.5f, 0.25f)).SetLoops(-1);
+    Step(40, 0.125f); // ten loops
     EXPECT_FLOAT_EQ(value, 1.5f);
     Step(1, 0.125f);
-    EXPECT_FLOAT_EQ(value, 0.75f);  // from the first tween's start (1.0) towards 0.5 again
+    EXPECT_FLOAT_EQ(value, 0.75f); // from the first tween's start (1.0) towards 0.5 again
     EXPECT_EQ(s.CompletedLoops(), 10);
     EXPECT_TRUE(s.IsPlaying());
 }
 
 TEST_F(SequenceTest, NestedSequencePlaysInsideItsParent) {
-    Sequence inner = Tweens::CreateSequence().Append(FloatTo(other, 10.0f, 0.5f)).AppendCallback(Log("inner end"));
+    Sequence inner =
+        Tweens::CreateSequence().Append(FloatTo(other, 10.0f, 0.5f)).AppendCallback(Log("inner end"));
     Tweens::CreateSequence().Append(FloatTo(10.0f, 0.5f)).Append(inner).OnComplete(Log("outer end"));
     EXPECT_TRUE(inner.IsNested());
     Step(3, 0.25f);
@@ -187,7 +189,7 @@ TEST_F(SequenceTest, NestedSequencePlaysInsideItsParent) {
 
 TEST_F(SequenceTest, TimeScaleAndDelayOfTheSequence) {
     Sequence s = Tweens::CreateSequence().Append(FloatTo(10.0f, 1.0f)).SetDelay(0.5f).SetTimeScale(2.0f);
-    Step(1, 0.25f);  // 0.5 s of sequence time: still in its delay
+    Step(1, 0.25f); // 0.5 s of sequence time: still in its delay
     EXPECT_FLOAT_EQ(value, 0.0f);
     Step(1, 0.25f);
     EXPECT_FLOAT_EQ(value, 5.0f);
@@ -222,16 +224,14 @@ TEST_F(SequenceTest, CompletingTheSequenceFinishesEverythingInOrder) {
 
 TEST_F(SequenceTest, KillingANestedTweenTakesItOutAndTheRestPlaysOn) {
     Tween first = FloatTo(10.0f, 1.0f).OnKill(Log("first kill"));
-    Sequence s = Tweens::CreateSequence()
-                     .Append(first)
-                     .Append(FloatTo(other, 10.0f, 1.0f))
-                     .OnComplete(Log("done"));
+    Sequence s =
+        Tweens::CreateSequence().Append(first).Append(FloatTo(other, 10.0f, 1.0f)).OnComplete(Log("done"));
     Step(2, 0.25f);
     first.Kill();
     EXPECT_FALSE(first.IsActive());
     EXPECT_TRUE(s.IsActive());
     Step(4, 0.25f);
-    EXPECT_FLOAT_EQ(value, 5.0f);  // left where it was killed
+    EXPECT_FLOAT_EQ(value, 5.0f); // left where it was killed
     EXPECT_FLOAT_EQ(other, 5.0f);
     Step(2, 0.25f);
     EXPECT_EQ(calls, (Calls{"first kill", "done"}));
@@ -273,11 +273,11 @@ TEST_F(SequenceTest, GotoBackwardsReplaysQuietlyAndRestartPlaysAgain) {
     EXPECT_FLOAT_EQ(value, 10.0f);
     EXPECT_FLOAT_EQ(other, 5.0f);
     EXPECT_EQ(calls, (Calls{"first done", "middle"}));
-    s.Goto(0.5f);  // back: values follow, nothing is called again
+    s.Goto(0.5f); // back: values follow, nothing is called again
     EXPECT_FLOAT_EQ(value, 5.0f);
     EXPECT_FLOAT_EQ(other, 0.0f);
     EXPECT_EQ(calls, (Calls{"first done", "middle"}));
-    s.Goto(1.25f);  // forward again: the first end and the callback are crossed once more
+    s.Goto(1.25f); // forward again: the first end and the callback are crossed once more
     EXPECT_FLOAT_EQ(other, 2.5f);
     EXPECT_EQ(calls, (Calls{"first done", "middle", "first done", "middle"}));
     s.Play();

@@ -15,7 +15,9 @@ namespace {
 
 class TransformTweensTest : public TweenFixture {
 protected:
-    Transform& NewTransform(const char* name = "Box") { return TestScene().CreateObject(name).GetTransform(); }
+    Transform& NewTransform(const char* name = "Box") {
+        return TestScene().CreateObject(name).GetTransform();
+    }
 
     static void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
         EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -92,9 +94,9 @@ TEST_F(TransformTweensTest, PunchSwingsAroundTheStartAndReturnsToIt) {
         lowest = std::min(lowest, box.LocalScale().x);
         highest = std::max(highest, box.LocalScale().x);
     }
-    EXPECT_EQ(box.LocalScale(), Vector3::One());  // exactly back
-    EXPECT_NEAR(lowest, 0.9f, 0.01f);              // the push
-    EXPECT_GT(highest, 1.05f);                     // a swing past the start
+    EXPECT_EQ(box.LocalScale(), Vector3::One()); // exactly back
+    EXPECT_NEAR(lowest, 0.9f, 0.01f);            // the push
+    EXPECT_GT(highest, 1.05f);                   // a swing past the start
     EXPECT_LE(highest, 1.1f);
 }
 
@@ -115,7 +117,7 @@ TEST_F(TransformTweensTest, PunchOffsetsDecayAndEndAtZero) {
     ASSERT_EQ(offsets.size(), 5u);
     EXPECT_EQ(offsets.back(), Vector3::Zero());
     EXPECT_FLOAT_EQ(offsets[0].y, 10.0f);
-    EXPECT_FLOAT_EQ(offsets[1].y, -3.75f);  // three quarters strength, half elasticity
+    EXPECT_FLOAT_EQ(offsets[1].y, -3.75f); // three quarters strength, half elasticity
     EXPECT_FLOAT_EQ(offsets[2].y, 5.0f);
     // Even a short punch moves at least once.
     EXPECT_EQ(Tweens::PunchOffsets({1, 0, 0}, 0.1f, 1, 1.0f).size(), 2u);
@@ -154,7 +156,8 @@ TEST_F(TransformTweensTest, ShakeFadesOutUnlessAskedNotTo) {
     ASSERT_EQ(fading.size(), 11u);
     EXPECT_NEAR(fading[0].Magnitude(), 1.0f, 1e-4f);
     EXPECT_LT(fading[9].Magnitude(), 0.2f);
-    for (std::size_t i = 0; i + 1 < steady.size(); ++i) EXPECT_NEAR(steady[i].Magnitude(), 1.0f, 1e-4f);
+    for (std::size_t i = 0; i + 1 < steady.size(); ++i)
+        EXPECT_NEAR(steady[i].Magnitude(), 1.0f, 1e-4f);
     // With no randomness each jolt goes straight back the way the last one came.
     auto straight = Tweens::ShakeOffsets(1.0f, {1, 1, 1}, 4, 0.0f, FadeOut::No, random);
     EXPECT_NEAR(Vector3::Dot(straight[0], straight[1]), -1.0f, 1e-4f);

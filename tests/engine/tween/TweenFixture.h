@@ -27,7 +27,8 @@ protected:
     }
     int CountOf(const std::string& what) const {
         int n = 0;
-        for (const auto& c : calls) n += c == what ? 1 : 0;
+        for (const auto& c : calls)
+            n += c == what ? 1 : 0;
         return n;
     }
 

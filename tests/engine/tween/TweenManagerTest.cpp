@@ -43,7 +43,7 @@ public:
             return;
         }
         Tweens::KillTweensOf(&group);
-        SceneObject* o = &object;  // the fade is bound to the group, which dies with the object
+        SceneObject* o = &object; // the fade is bound to the group, which dies with the object
         Fade(0.0f, time).OnComplete([o] { o->SetActive(false); });
     }
 
@@ -62,8 +62,7 @@ private:
 class TweenManagerTest : public TweenFixture {
 protected:
     // A linear tween of `target` grouped under `key`.
-    template <class T>
-    Tween FloatOf(const T* key, float& target, float end, float duration) {
+    template <class T> Tween FloatOf(const T* key, float& target, float end, float duration) {
         return FloatTo(target, end, duration).SetTarget(key);
     }
 
@@ -84,7 +83,7 @@ TEST_F(TweenManagerTest, ShowDuringAFadeOutKillsItsDeactivation) {
     EXPECT_FLOAT_EQ(view.group.alpha, 0.0f);
     Step(4, 0.25f);
     EXPECT_FLOAT_EQ(view.group.alpha, 1.0f);
-    EXPECT_TRUE(view.object.ActiveSelf());  // the killed fade-out never deactivated it
+    EXPECT_TRUE(view.object.ActiveSelf()); // the killed fade-out never deactivated it
     EXPECT_EQ(shown, 1);
 }
 
@@ -105,7 +104,7 @@ TEST_F(TweenManagerTest, InstantHideLeavesTheRunningFadeAlone) {
     Step(1, 0.25f);
     view.Hide(0.0f);
     EXPECT_FALSE(view.object.ActiveSelf());
-    Step(2, 0.25f);  // tweens do not care whether their object is active
+    Step(2, 0.25f); // tweens do not care whether their object is active
     EXPECT_FLOAT_EQ(view.group.alpha, 1.0f);
     EXPECT_EQ(shown, 1);
 }
@@ -267,7 +266,7 @@ TEST_F(TweenManagerTest, RetargetingNeverUnbindsTheAnimatedObject) {
                                 },
                                 0.0f, 1.0f)
                   .SetTarget(g)
-                  .SetTarget(&popup)  // grouped under the popup from now on
+                  .SetTarget(&popup) // grouped under the popup from now on
                   .SetLink(owner);
     EXPECT_EQ(tweens.KillTweensOf(&animated), 0);
     EXPECT_TRUE(tweens.IsTweening(&popup));
@@ -299,7 +298,7 @@ TEST_F(TweenManagerTest, NewestManagerIsCurrentAndOldHandlesDoNotReachIt) {
     {
         TweenManager second(frameLoop);
         EXPECT_EQ(&TweenManager::Current(), &second);
-        EXPECT_FALSE(first.IsActive());  // resolved against the current manager only
+        EXPECT_FALSE(first.IsActive()); // resolved against the current manager only
         Tween mine = FloatTo(other, 10.0f, 1.0f);
         EXPECT_NE(mine.Id().serial, first.Id().serial);
         Step(2, 0.25f);
@@ -318,7 +317,7 @@ TEST_F(TweenManagerTest, UnattachedManagerAdvancesOnlyWhenUpdated) {
     Step(2, 0.25f);
     EXPECT_FLOAT_EQ(value, 0.0f);
     manual.Update(0.0f, 0.5f);
-    EXPECT_FLOAT_EQ(value, 0.0f);  // scaled time did not move
+    EXPECT_FLOAT_EQ(value, 0.0f); // scaled time did not move
     manual.Update(0.5f, 0.5f);
     EXPECT_FLOAT_EQ(value, 5.0f);
     EXPECT_EQ(manual.PooledCount(), 8u);

@@ -55,7 +55,7 @@ TEST_F(TweenTest, TweensEveryValueType) {
                                   Quaternion::Euler(0, 90, 0), 1.0f));
 
     Step(1, 0.25f);
-    EXPECT_EQ(count, 3);  // 2.5 rounds away from zero
+    EXPECT_EQ(count, 3); // 2.5 rounds away from zero
     Step(1, 0.25f);
     EXPECT_FLOAT_EQ(v2.x, 5.0f);
     EXPECT_FLOAT_EQ(v2.y, -10.0f);
@@ -64,7 +64,7 @@ TEST_F(TweenTest, TweensEveryValueType) {
     EXPECT_EQ(count, 5);
     EXPECT_LT(Quaternion::Angle(rotation, Quaternion::Euler(0, 45, 0)), 0.01f);
     Step(2, 0.25f);
-    EXPECT_EQ(big, 123456789);  // exact, beyond what a float holds
+    EXPECT_EQ(big, 123456789); // exact, beyond what a float holds
     EXPECT_LT(Quaternion::Angle(rotation, Quaternion::Euler(0, 90, 0)), 0.01f);
 }
 
@@ -73,7 +73,7 @@ TEST_F(TweenTest, StartValueIsReadWhenTheTweenStartsAfterItsDelay) {
     Step(1, 0.25f);
     EXPECT_FLOAT_EQ(value, 0.0f);
     EXPECT_TRUE(calls.empty());
-    value = 4.0f;  // changed by someone else during the delay
+    value = 4.0f; // changed by someone else during the delay
     Step(1, 0.25f);
     EXPECT_EQ(calls, Calls{"start"});
     EXPECT_FLOAT_EQ(value, 4.0f);
@@ -85,7 +85,7 @@ TEST_F(TweenTest, DelayCarriesTheRestOfTheFrameIntoTheTween) {
     FloatTo(10.0f, 1.0f).SetDelay(0.3f);
     Step(1, 0.2f);
     EXPECT_FLOAT_EQ(value, 0.0f);
-    Step(1, 0.2f);  // 0.1 s of this frame is past the delay
+    Step(1, 0.2f); // 0.1 s of this frame is past the delay
     EXPECT_NEAR(value, 1.0f, 1e-4f);
 }
 
@@ -100,14 +100,14 @@ TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
 
 TEST_F(TweenTest, FromSetsTheStartAtOnce) {
     value = 2.0f;
-    FloatTo(10.0f, 1.0f).From();  // from 10 back to 2
+    FloatTo(10.0f, 1.0f).From(); // from 10 back to 2
     EXPECT_FLOAT_EQ(value, 10.0f);
     Step(2, 0.25f);
     EXPECT_FLOAT_EQ(value, 6.0f);
     Step(2, 0.25f);
     EXPECT_FLOAT_EQ(value, 2.0f);
 
-    FloatTo(other, 10.0f, 1.0f).From(4.0f);  // from 4 to 10
+    FloatTo(other, 10.0f, 1.0f).From(4.0f); // from 4 to 10
     EXPECT_FLOAT_EQ(other, 4.0f);
     Step(2, 0.25f);
     EXPECT_FLOAT_EQ(other, 7.0f);
@@ -122,7 +122,7 @@ TEST_F(TweenTest, RestartLoopsJumpBackAndReportEachLoop) {
     Step(2, 0.25f);
     EXPECT_FLOAT_EQ(value, 5.0f);
     Step(2, 0.25f);
-    EXPECT_FLOAT_EQ(value, 10.0f);  // a loop's end shows its end value
+    EXPECT_FLOAT_EQ(value, 10.0f); // a loop's end shows its end value
     EXPECT_EQ(t.CompletedLoops(), 1);
     Step(1, 0.25f);
     EXPECT_FLOAT_EQ(value, 2.5f);
@@ -151,7 +151,7 @@ TEST_F(TweenTest, IncrementalLoopsContinueFromTheLastEnd) {
     value = 1.0f;
     FloatTo(3.0f, 1.0f).SetLoops(3, LoopType::Incremental);
     Step(6, 0.25f);
-    EXPECT_FLOAT_EQ(value, 4.0f);  // 1.5 loops of +2
+    EXPECT_FLOAT_EQ(value, 4.0f); // 1.5 loops of +2
     Step(6, 0.25f);
     EXPECT_FLOAT_EQ(value, 7.0f);
 }
@@ -165,7 +165,7 @@ TEST_F(TweenTest, InfiniteLoopsNeverCompleteAndCannotBeCompleted) {
     t.Complete();
     EXPECT_TRUE(t.IsPlaying());
     EXPECT_FLOAT_EQ(value, 2.5f);
-    t.Kill(Complete::Yes);  // nothing to complete: killed where it is
+    t.Kill(Complete::Yes); // nothing to complete: killed where it is
     EXPECT_FALSE(t.IsActive());
     EXPECT_FLOAT_EQ(value, 2.5f);
     EXPECT_EQ(CountOf("complete"), 0);
@@ -189,7 +189,8 @@ TEST_F(TweenTest, CallbacksRunInOrder) {
         .OnComplete(Log("complete"))
         .OnKill(Log("kill"));
     Step(5, 0.25f);
-    EXPECT_EQ(calls, (Calls{"start", "update", "update", "step", "update", "update", "step", "complete", "kill"}));
+    EXPECT_EQ(calls,
+              (Calls{"start", "update", "update", "step", "update", "update", "step", "complete", "kill"}));
 }
 
 TEST_F(TweenTest, SettingACallbackReplacesTheLastOne) {
@@ -280,7 +281,7 @@ TEST_F(TweenTest, RestartWaitsForTheDelayAgain) {
     EXPECT_FLOAT_EQ(value, 0.0f);
     Step(2, 0.25f);
     EXPECT_FLOAT_EQ(value, 5.0f);
-    EXPECT_EQ(calls, Calls{"start"});  // OnStart runs once
+    EXPECT_EQ(calls, Calls{"start"}); // OnStart runs once
 }
 
 TEST_F(TweenTest, PauseAndPlay) {
@@ -364,7 +365,7 @@ TEST_F(TweenTest, KillingAnotherTweenInACallbackIsSafe) {
     FloatTo(10.0f, 1.0f).OnUpdate([&] { later.Kill(); });
     later = FloatTo(other, 10.0f, 1.0f).OnKill(Log("later killed"));
     Step(2, 0.25f);
-    EXPECT_FLOAT_EQ(other, 0.0f);  // killed before its turn in the first frame
+    EXPECT_FLOAT_EQ(other, 0.0f); // killed before its turn in the first frame
     EXPECT_FLOAT_EQ(value, 5.0f);
     EXPECT_EQ(calls, Calls{"later killed"});
 }
@@ -396,7 +397,8 @@ TEST_F(TweenTest, ThrowingCallbackIsReportedAndKillsOnlyItsTween) {
 }
 
 TEST_F(TweenTest, ThrowingSetterIsReportedAndKillsItsTween) {
-    Tween t = Tweens::To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("no setter"); }, 1.0f, 1.0f)
+    Tween t = Tweens::To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("no setter"); },
+                                1.0f, 1.0f)
                   .OnKill(Log("kill"));
     Step(2);
     ExpectReportedExceptions(1);

@@ -20,11 +20,10 @@ using Calls = std::vector<std::string>;
 
 class UiTweensTest : public TweenFixture {
 protected:
-    SceneObject& NewUiObject(const std::string& name) { return TestScene().CreateObjectWith<RectTransform>(name, nullptr); }
-    template <class T>
-    T& Make(const std::string& name) {
-        return NewUiObject(name).AddComponent<T>();
+    SceneObject& NewUiObject(const std::string& name) {
+        return TestScene().CreateObjectWith<RectTransform>(name, nullptr);
     }
+    template <class T> T& Make(const std::string& name) { return NewUiObject(name).AddComponent<T>(); }
 };
 
 } // namespace
@@ -112,7 +111,7 @@ TEST_F(UiTweensTest, CounterCountsTheTextAndCanBeCompleted) {
     EXPECT_EQ(label.GetText(), "140");
     Tweens::Counter(label, std::stoi(label.GetText()), 1500000, 0.5f);
     Step(2, 0.25f);
-    EXPECT_EQ(label.GetText(), "1500000");  // no thousands separators by default
+    EXPECT_EQ(label.GetText(), "1500000"); // no thousands separators by default
 
     Tweens::Counter(label, 0, 2000, 0.5f, [](int v) { return "x" + std::to_string(v); });
     Step(2, 0.25f);

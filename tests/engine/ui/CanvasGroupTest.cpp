@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/ui/UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
 
@@ -39,7 +39,8 @@ TEST_F(CanvasGroupTest, EffectiveValuesCombineTheGroupsAbove) {
         {"inner not interactable", 1, 1, true, false, true, true, false, true, 1, false, true},
         {"outer lets rays through", 1, 1, true, true, false, true, false, true, 1, true, false},
         {"inner ignores its parents", 0.5f, 0.4f, false, true, false, true, true, true, 0.4f, true, true},
-        {"ignoring parents keeps its own values", 0.5f, 0.4f, true, false, true, false, true, true, 0.4f, false, false},
+        {"ignoring parents keeps its own values", 0.5f, 0.4f, true, false, true, false, true, true, 0.4f,
+         false, false},
         {"disabled group counts for nothing", 0.5f, 1, false, true, false, true, false, false, 1, true, true},
     };
     for (const GroupCase& c : cases) {
@@ -69,7 +70,7 @@ TEST_F(CanvasGroupTest, WidgetsAndGraphicsReadTheCombinedValues) {
     EXPECT_TRUE(button.IsInteractable());
     outerGroup.SetInteractable(false);
     EXPECT_FALSE(button.IsInteractable());
-    EXPECT_TRUE(button.Interactable());  // its own flag is untouched
+    EXPECT_TRUE(button.Interactable()); // its own flag is untouched
     EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Disabled);
 }
 

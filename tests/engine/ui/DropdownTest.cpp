@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/ui/UiFixture.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
 

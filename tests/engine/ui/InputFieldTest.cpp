@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/ui/UiFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
 
@@ -26,7 +26,8 @@ protected:
     InputFieldTest() {
         field.SetTextComponent(&shown);
         field.SetPlaceholder(&hint);
-        subscriptions.Add(field.OnValueChanged().Subscribe([this](const std::string& t) { changes.push_back(t); }));
+        subscriptions.Add(
+            field.OnValueChanged().Subscribe([this](const std::string& t) { changes.push_back(t); }));
         subscriptions.Add(field.OnEndEdit().Subscribe([this](const std::string& t) { ends.push_back(t); }));
     }
 };
@@ -39,7 +40,8 @@ TEST_F(InputFieldTest, TypingNeedsFocusAndStopsAtTheCharacterLimit) {
     ASSERT_TRUE(field.IsFocused());
     EXPECT_EQ(field.TypeText("h\xC3\xA9llo world"), 5);
     EXPECT_EQ(field.GetText(), "h\xC3\xA9llo");
-    EXPECT_EQ(changes, (std::vector<std::string>{"h", "h\xC3\xA9", "h\xC3\xA9l", "h\xC3\xA9ll", "h\xC3\xA9llo"}));
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{"h", "h\xC3\xA9", "h\xC3\xA9l", "h\xC3\xA9ll", "h\xC3\xA9llo"}));
     EXPECT_FALSE(hint.Enabled());
     field.Submit();
     EXPECT_EQ(ends, (std::vector<std::string>{"h\xC3\xA9llo"}));

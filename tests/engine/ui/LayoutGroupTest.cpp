@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/ui/UiFixture.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
 
@@ -85,7 +85,8 @@ TEST_F(LayoutGroupTest, AGridFillsRowsFromItsStartCorner) {
     grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
     grid.SetConstraintCount(3);
     std::vector<RectTransform*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(&MakeRect("Cell" + std::to_string(i), box.Owner()));
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(&MakeRect("Cell" + std::to_string(i), box.Owner()));
 
     LayoutRebuilder::ForceRebuild(box);
 

@@ -18,19 +18,67 @@ protected:
 struct LayoutCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    Rect rect;            // local
-    Vector3 lowerLeft;    // world
-    Vector3 upperRight;   // world
+    Rect rect;          // local
+    Vector3 lowerLeft;  // world
+    Vector3 upperRight; // world
 };
 
 TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheRectangleAndItsWorldCorners) {
     const LayoutCase cases[] = {
-        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}, {490, 935, 0}, {590, 985, 0}},
-        {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {0, 0, 100, 50}, {350, 880, 0}, {450, 930, 0}},
-        {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-190, -95, 380, 190}, {350, 865, 0}, {730, 1055, 0}},
-        {"upper-right corner", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {50, 50}, {-50, -50, 50, 50}, {685, 1005, 0}, {735, 1055, 0}},
-        {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 40}, {-200, -40, 400, 40}, {340, 1010, 0}, {740, 1050, 0}},
-        {"off-centre pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {20, 0}, {80, 40}, {-20, -30, 80, 40}, {540, 930, 0}, {620, 970, 0}},
+        {"centred",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {-50, -25, 100, 50},
+         {490, 935, 0},
+         {590, 985, 0}},
+        {"lower-left corner",
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {10, 20},
+         {100, 50},
+         {0, 0, 100, 50},
+         {350, 880, 0},
+         {450, 930, 0}},
+        {"stretched with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -10},
+         {-190, -95, 380, 190},
+         {350, 865, 0},
+         {730, 1055, 0}},
+        {"upper-right corner",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-5, -5},
+         {50, 50},
+         {-50, -50, 50, 50},
+         {685, 1005, 0},
+         {735, 1055, 0}},
+        {"top bar",
+         {0, 1},
+         {1, 1},
+         {0.5f, 1},
+         {0, -10},
+         {0, 40},
+         {-200, -40, 400, 40},
+         {340, 1010, 0},
+         {740, 1050, 0}},
+        {"off-centre pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.25f, 0.75f},
+         {20, 0},
+         {80, 40},
+         {-20, -30, 80, 40},
+         {540, 930, 0},
+         {620, 970, 0}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,9 +28,9 @@ struct ClampCase {
 
 TEST_F(SliderTest, TheValueIsAlwaysClampedAndRoundedForWholeNumbers) {
     const ClampCase cases[] = {
-        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, -3, 0},      {0, 1, false, 7, 1},
-        {10, 20, false, 5, 10},      {10, 20, false, 25, 20},   {0, 10, true, 3.4f, 3},
-        {0, 10, true, 3.6f, 4},      {0, 10, true, 12.7f, 10},  {-5, 5, false, -5.5f, -5},
+        {0, 1, false, 0.25f, 0.25f}, {0, 1, false, -3, 0},     {0, 1, false, 7, 1},
+        {10, 20, false, 5, 10},      {10, 20, false, 25, 20},  {0, 10, true, 3.4f, 3},
+        {0, 10, true, 3.6f, 4},      {0, 10, true, 12.7f, 10}, {-5, 5, false, -5.5f, -5},
     };
     for (const ClampCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " <- " << c.input);
@@ -49,7 +49,7 @@ TEST_F(SliderTest, NoticesComeOnlyForRealChangesAndBadInputIsIgnored) {
     slider.SetValue(0.5f);
     slider.SetValue(0.5f);
     slider.SetValue(2.0f);
-    slider.SetValue(3.0f);  // clamps to the same 1
+    slider.SetValue(3.0f); // clamps to the same 1
     slider.SetValue(std::nanf(""));
     slider.SetValueWithoutNotify(0.1f);
     EXPECT_EQ(notices, (std::vector<float>{0.5f, 1.0f}));
@@ -90,7 +90,7 @@ TEST_F(SliderTest, APressSetsTheValueFromThePointer) {
     slider.SetMaxValue(10);
     slider.SetWholeNumbers(true);
     PointerEventData press;
-    press.position = ScreenAt({-100 + 200 * 0.72f, 0});  // 72 % along the slider
+    press.position = ScreenAt({-100 + 200 * 0.72f, 0}); // 72 % along the slider
     slider.OnPointerDown(press);
     EXPECT_FLOAT_EQ(slider.Value(), 7.0f);
 

@@ -44,16 +44,17 @@ TEST_F(TextTest, MarkupIsRemovedFromTheDisplayedCharacters) {
 }
 
 TEST_F(TextTest, LinksReportWhichIdContainsACharacter) {
-    text.SetText("Read the <link=\"terms\">terms</link> and <link='privacy'><b>policy</b></link>.<link=tail>end");
+    text.SetText(
+        "Read the <link=\"terms\">terms</link> and <link='privacy'><b>policy</b></link>.<link=tail>end");
     // Displayed: "Read the terms and policy.end"
     ASSERT_EQ(text.Links().size(), 3u);
     struct LinkCase {
         int character;
         std::optional<std::string> id;
     };
-    const LinkCase cases[] = {{0, std::nullopt}, {8, std::nullopt}, {9, "terms"}, {13, "terms"}, {14, std::nullopt},
-                              {19, "privacy"}, {24, "privacy"}, {25, std::nullopt}, {26, "tail"}, {28, "tail"},
-                              {29, std::nullopt}, {-1, std::nullopt}};
+    const LinkCase cases[] = {{0, std::nullopt},  {8, std::nullopt}, {9, "terms"},       {13, "terms"},
+                              {14, std::nullopt}, {19, "privacy"},   {24, "privacy"},    {25, std::nullopt},
+                              {26, "tail"},       {28, "tail"},      {29, std::nullopt}, {-1, std::nullopt}};
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.character);
         EXPECT_EQ(text.LinkIdAtCharacter(c.character), c.id);
@@ -64,7 +65,7 @@ TEST_F(TextTest, TheLinkUnderAScreenPointIsFound) {
     // Upper-left aligned, 36 px font: 18 px per character, 43.2 px per line.
     text.SetFontSize(36);
     text.SetText("go <link=\"shop\">shop</link>\nback");
-    Rect area = text.GetRectTransform().GetRect();  // (-200, -50) .. (200, 50)
+    Rect area = text.GetRectTransform().GetRect(); // (-200, -50) .. (200, 50)
     auto screenOf = [&](int character) {
         Vector2 c = text.CharacterRect(character).Center();
         return ScreenAt(c);

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/ui/UiFixture.h"
 #include "engine/ui/Toggle.h"
+#include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
 
@@ -25,7 +25,8 @@ protected:
     }
     std::vector<bool> States() const {
         std::vector<bool> out;
-        for (Toggle* t : toggles) out.push_back(t->IsOn());
+        for (Toggle* t : toggles)
+            out.push_back(t->IsOn());
         return out;
     }
     void Click(Toggle& t) {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "tests/support/EngineTest.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/EngineTest.h"
 
 // A fresh engine with a 1080 x 1920 screen and helpers that build UI objects.
 class UiTest : public EngineTest {
@@ -30,8 +30,8 @@ public:
 
     // A rectangle with its anchors at the parent's centre, its pivot at its centre, centred at
     // `center` (from the parent's centre) with the given size.
-    engine::RectTransform& MakeRect(const std::string& name, engine::SceneObject& parent, engine::Vector2 center = {},
-                                    engine::Vector2 size = {100, 100}) {
+    engine::RectTransform& MakeRect(const std::string& name, engine::SceneObject& parent,
+                                    engine::Vector2 center = {}, engine::Vector2 size = {100, 100}) {
         engine::SceneObject& o = TestScene().CreateObjectWith<engine::RectTransform>(name, &parent);
         auto& rect = o.GetTransformAs<engine::RectTransform>();
         rect.SetSizeDelta(size);
@@ -47,7 +47,7 @@ public:
 
     // Screen point of a canvas position measured from the screen centre (overlay canvases).
     static engine::Vector2 ScreenAt(engine::Vector2 fromCenter) {
-        return {engine::Screen::Width() * 0.5f + fromCenter.x, engine::Screen::Height() * 0.5f + fromCenter.y};
+        return {engine::Screen::Width() * 0.5f + fromCenter.x,
+                engine::Screen::Height() * 0.5f + fromCenter.y};
     }
 };
-

@@ -38,7 +38,8 @@ TEST_F(AttackBattleManagerTest, LockStatusFollowsTheTotalLevelOneLevelEarly) {
         {40, 1, LockStatus::Locked},  {60, 1, LockStatus::Unlocked},
     };
     std::vector<LockStatus> raised;
-    Subscription changes = attack->OnAttackLockStatusChanged.Subscribe([&](LockStatus s) { raised.push_back(s); });
+    Subscription changes =
+        attack->OnAttackLockStatusChanged.Subscribe([&](LockStatus s) { raised.push_back(s); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         Brevanta::BattleGameplay::LevelRemoteSettings::config.pvpDuelOrder = c.pvpDuelOrder;
@@ -59,9 +60,10 @@ TEST_F(AttackBattleManagerTest, TheUnlockMomentHappensOncePerSavedGame) {
     EXPECT_EQ(unlocked, 1);
     EXPECT_TRUE(attack->IsPendingToShowUnlockPopup);
     EXPECT_EQ(data->GameData().totalNumberOfAttackGameModeSessions, 0);
-    EXPECT_NE(prefs.GetString("game_data")->find("\"totalNumberOfAttackGameModeSessions\":0"), std::string::npos);
+    EXPECT_NE(prefs.GetString("game_data")->find("\"totalNumberOfAttackGameModeSessions\":0"),
+              std::string::npos);
 
-    data->IncreaseTotalLevelNumber();  // raises OnLevelUpdated(10)
+    data->IncreaseTotalLevelNumber(); // raises OnLevelUpdated(10)
     EXPECT_EQ(unlocked, 1);
     EXPECT_EQ(attack->LockStatusGetter(), LockStatus::Unlocked);
     EXPECT_TRUE(attack->IsAttackModeUnlocked());

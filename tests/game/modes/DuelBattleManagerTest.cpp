@@ -21,9 +21,10 @@ TEST_F(DuelBattleManagerTest, WinsAndLossesAreCountedAndSaved) {
     duel.DuelWin();
     duel.DuelLose();
     duel.DuelWin();
-    EXPECT_EQ(data->GameData().duelNumberTotal, 2);  // a new record starts at -1
+    EXPECT_EQ(data->GameData().duelNumberTotal, 2); // a new record starts at -1
     EXPECT_EQ(data->GameData().duelNumberWon, 2);
-    EXPECT_NE(prefs.GetString("game_data")->find("\"duelNumberTotal\":2,\"duelNumberWon\":2"), std::string::npos);
+    EXPECT_NE(prefs.GetString("game_data")->find("\"duelNumberTotal\":2,\"duelNumberWon\":2"),
+              std::string::npos);
 }
 
 TEST_F(DuelBattleManagerTest, EarnedStarsAreDrawnInTheRangeWithBothEndsPossible) {

@@ -56,7 +56,7 @@ protected:
 } // namespace
 
 TEST_F(HomeBaseManagerTest, TheBaseFallsAtTheThirdDefenceBattleAfterTheCountdownRestartsWithThresholdTwo) {
-    home->minMaxDefenceSessionsToWaitBeforeDestroying = Vector2(2.5f, 2.5f);  // halves go to the even 2
+    home->minMaxDefenceSessionsToWaitBeforeDestroying = Vector2(2.5f, 2.5f); // halves go to the even 2
     UnlockAttackModeWithoutProtection();
     PlayDefenceBattles(2);
     home->InitHomeBase();
@@ -71,7 +71,7 @@ TEST_F(HomeBaseManagerTest, TheBaseFallsAtTheThirdDefenceBattleAfterTheCountdown
 }
 
 TEST_F(HomeBaseManagerTest, ThresholdOfThreeAndAHalfWaitsForTheFifthBattle) {
-    home->minMaxDefenceSessionsToWaitBeforeDestroying = Vector2(3.5f, 3.5f);  // rounds to 4
+    home->minMaxDefenceSessionsToWaitBeforeDestroying = Vector2(3.5f, 3.5f); // rounds to 4
     UnlockAttackModeWithoutProtection();
     PlayDefenceBattles(4);
     home->InitHomeBase();
@@ -84,7 +84,7 @@ TEST_F(HomeBaseManagerTest, ThresholdOfThreeAndAHalfWaitsForTheFifthBattle) {
 TEST_F(HomeBaseManagerTest, ProtectedWinsKeepTheBaseAndMoveTheCountdownButALostAttackStillDestroysIt) {
     home->minMaxDefenceSessionsToWaitBeforeDestroying = Vector2(1.0f, 1.0f);
     data->GameData().totalLevelNumber = 10;
-    data->GameData().totalNumberOfAttackGameModeSessions = 0;  // wins still guaranteed
+    data->GameData().totalNumberOfAttackGameModeSessions = 0; // wins still guaranteed
     PlayDefenceBattles(7);
     home->InitHomeBase();
     EXPECT_FALSE(home->IsCurrentBaseDestroyed());

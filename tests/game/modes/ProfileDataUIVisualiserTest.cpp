@@ -23,9 +23,10 @@ protected:
         card->profileImage = Handle<Image>(avatar);
         card->leagueImage = Handle<Image>(league);
     }
-    template <class T>
-    T& AddWidget(const char* objectName) {
-        return TestScene().CreateObjectWith<RectTransform>(objectName, &card->Owner()).template AddComponent<T>();
+    template <class T> T& AddWidget(const char* objectName) {
+        return TestScene()
+            .CreateObjectWith<RectTransform>(objectName, &card->Owner())
+            .template AddComponent<T>();
     }
 
     ProfileDataUIVisualiser* card = nullptr;
@@ -72,8 +73,9 @@ TEST_F(ProfileDataUIVisualiserTest, PowerFormatGroupsThousands) {
         int power;
         const char* text;
     };
-    const Case cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {123456, "123,456"}, {1234567, "1,234,567"},
-                          {-4500, "-4,500"}};
+    const Case cases[] = {
+        {0, "0"},         {999, "999"}, {1000, "1,000"}, {123456, "123,456"}, {1234567, "1,234,567"},
+        {-4500, "-4,500"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.power);
         EXPECT_EQ(ProfileDataUIVisualiser::FormatPower(c.power), c.text);

@@ -33,7 +33,7 @@ TEST_F(DailyRewardsManagerTest, WithDebugOnTheFirstStartStampsTheDatesAndTheSeco
     EXPECT_EQ(Record().lastSignInDate, "2024-01-01 00:00:00");
     EXPECT_FALSE(rewards->isPendingForReward);
 
-    deviceClock.AdvanceSeconds(60);  // the same day
+    deviceClock.AdvanceSeconds(60); // the same day
     rewards->Init();
     EXPECT_EQ(Record().signInsAmount, 1);
     EXPECT_EQ(Record().lastSignInDate, "2024-01-01 00:01:00");

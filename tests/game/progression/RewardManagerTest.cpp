@@ -24,7 +24,8 @@ TEST_F(RewardManagerTest, PacksAreCountedPerBattle) {
 TEST_F(RewardManagerTest, CollectedRewardsCheckCompletesAtOnceWhenNothingWasCollected) {
     RewardManager& rewards = TestScene().Spawn<RewardManager>("RewardManager");
     rewards.BattleStarted();
-    auto outcome = ObserveTask(rewards.CheckForGameplayCollectedRewards({RewardedChestConfig::ChestType::gameplay, 0}));
+    auto outcome =
+        ObserveTask(rewards.CheckForGameplayCollectedRewards({RewardedChestConfig::ChestType::gameplay, 0}));
     Step(1);
     EXPECT_TRUE(outcome->done);
     EXPECT_FALSE(outcome->error);

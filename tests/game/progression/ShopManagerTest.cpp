@@ -29,8 +29,8 @@ protected:
         viewObject.SetActive(false);
     }
 
-    ShopPackController& AddOffer(const std::string& cacheId, bool hasPopup, std::vector<std::string> cards = {},
-                                 bool recommendable = true) {
+    ShopPackController& AddOffer(const std::string& cacheId, bool hasPopup,
+                                 std::vector<std::string> cards = {}, bool recommendable = true) {
         auto config = std::make_shared<ShopPackConfig>();
         config->hasPopup = hasPopup;
         ShopPackItem item;
@@ -62,8 +62,8 @@ TEST_F(ShopManagerTest, RecommendationFromAnEmptyOrMissingListIsAnErrorAndShowsN
     shop->CheckForAvailableOffersFromList(&empty, "Like it?");
     shop->CheckForAvailableOffersFromList(nullptr, "Like it?");
     EXPECT_EQ(logCapture.Count(LogLevel::Error), 2);
-    EXPECT_TRUE(logCapture.Contains(LogLevel::Error,
-                                    "Argument is not valid. recommendationAvailableCards can't be null or empty."));
+    EXPECT_TRUE(logCapture.Contains(
+        LogLevel::Error, "Argument is not valid. recommendationAvailableCards can't be null or empty."));
     EXPECT_FALSE(ViewIsOpen());
 }
 
@@ -94,7 +94,7 @@ TEST_F(ShopManagerTest, RecommendationShowsAnOfferSellingTheFirstCardWithTheMess
     EXPECT_TRUE(shown == &grouped || shown == &spread);
     EXPECT_EQ(view->recommendation.RecommendedArmoryCard, "ciws");
     EXPECT_EQ(view->recommendation.RecommendationMessage, "DON'T WAIT !");
-    EXPECT_FALSE(shop->shopPopupInProcess);  // only the level rule waits for its popup
+    EXPECT_FALSE(shop->shopPopupInProcess); // only the level rule waits for its popup
 }
 
 TEST_F(ShopManagerTest, NothingIsRecommendedBeforeTheShopIsPrepared) {
@@ -119,7 +119,8 @@ TEST_F(ShopManagerTest, LevelRuleDecidesWhenTheMenuOpenOffersAPack) {
     ShopPackController& pack = AddOffer("everything_offer", true);
     shop->Init();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "total " << c.total << (c.isAppOpen ? " at app open" : " after a battle"));
+        SCOPED_TRACE(testing::Message()
+                     << "total " << c.total << (c.isAppOpen ? " at app open" : " after a battle"));
         SetTotalLevel(c.total);
         view->ClosePopup();
         shop->CheckForAvailableOffers(c.isAppOpen, false, ShopManager::OfferPopupDelaySeconds);
@@ -164,7 +165,8 @@ TEST_F(ShopManagerTest, APackFindsItsSavedRecordByCacheIdAndKeepsItsPurchase) {
     pack.MarkAsPurchased();
     EXPECT_TRUE(data->GetShopData().boosters_offer_data.isPurchased);
     EXPECT_FALSE(data->GetShopData().everything_offer_data.isPurchased);
-    EXPECT_NE(prefs.GetString("game_data")->find("\"boosters_offer_data\":{\"isPurchased\":true}"), std::string::npos);
+    EXPECT_NE(prefs.GetString("game_data")->find("\"boosters_offer_data\":{\"isPurchased\":true}"),
+              std::string::npos);
 }
 
 TEST_F(ShopManagerTest, CardInAppButtonOpensTheSecondActiveOffer) {

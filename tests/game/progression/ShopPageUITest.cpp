@@ -43,7 +43,7 @@ TEST_F(ShopPageUITest, CoinPurchasesOpenTheShopPageAndCentreTheCoinRowALittleLat
     UI_Menu& menu = TestScene().Spawn<UI_Menu>("UI_Menu");
     page.ShowCoinInAppPurchases();
     EXPECT_EQ(menu.currentActivePage, MenuPage::ShopPage);
-    EXPECT_FLOAT_EQ(scroll.HorizontalNormalizedPosition(), 0.0f);  // not before the page has laid out
+    EXPECT_FLOAT_EQ(scroll.HorizontalNormalizedPosition(), 0.0f); // not before the page has laid out
     Step(2);
     EXPECT_GT(scroll.HorizontalNormalizedPosition(), 0.5f);
 }

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/json/JsonSerializer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/analytics/AnalyticEventsManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/strategy/Building.h"
 #include "game/strategy/BuildingPopup.h"
 #include "game/strategy/StrategyManager.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "tests/game/support/GameTest.h"
 
 using namespace engine;
@@ -91,11 +91,12 @@ TEST_F(BuildingTest, UpgradeAndReduceLevelSaveTheRecordAndRaiseTheUpgradedEvent)
 
     building->Upgrade();
     building->Upgrade();
-    building->Upgrade();  // past the last configured level: no upper check
+    building->Upgrade(); // past the last configured level: no upper check
     EXPECT_EQ(Saved().currentLevel, 3);
     EXPECT_EQ(data->GetStrategyData().airport_data.currentLevel, 3);
 
-    for (int i = 0; i < 5; ++i) building->ReduceLevel();
+    for (int i = 0; i < 5; ++i)
+        building->ReduceLevel();
     EXPECT_EQ(Saved().currentLevel, 0);
     EXPECT_EQ(upgraded, 8);
     EXPECT_EQ(relayed, 8);
@@ -105,7 +106,8 @@ TEST_F(BuildingTest, UnlockSavesTheFlagAndLeavesTheLockedState) {
     manager->Initialize();
     ASSERT_EQ(building->buildingState, BuildingState::locked);
     std::vector<bool> stateChanges;
-    Subscription changes = building->OnBuildingStateUpdated.Subscribe([&](bool first) { stateChanges.push_back(first); });
+    Subscription changes =
+        building->OnBuildingStateUpdated.Subscribe([&](bool first) { stateChanges.push_back(first); });
     building->Unlock(true);
     EXPECT_TRUE(Saved().isUnlocked);
     EXPECT_EQ(building->buildingState, BuildingState::readyToBuild);
@@ -116,7 +118,8 @@ TEST_F(BuildingTest, FirstBuildRunsForTheUnlockDurationOnTheWallClockAndThenBuil
     manager->Initialize();
     building->Unlock(false);
     std::vector<int> readings;
-    Subscription timer = building->OnTimerUpdated.Subscribe([&](const TimeLeftData& t) { readings.push_back(t.seconds); });
+    Subscription timer =
+        building->OnTimerUpdated.Subscribe([&](const TimeLeftData& t) { readings.push_back(t.seconds); });
     int upgraded = 0;
     Subscription built = building->OnBuildingUpgraded.Subscribe([&](Building&) { ++upgraded; });
 
@@ -155,7 +158,7 @@ TEST_F(BuildingTest, ForceFinishingTheTimersCompletesThemAtOnce) {
     building->ForceFinishUpgradeTimer();
     EXPECT_FALSE(Saved().isUpgradeTimerWorking);
     EXPECT_EQ(Saved().currentLevel, 1);
-    PassSeconds(40);  // the stopped timer never fires again
+    PassSeconds(40); // the stopped timer never fires again
     EXPECT_EQ(Saved().currentLevel, 1);
 }
 
@@ -164,7 +167,7 @@ TEST_F(BuildingTest, ATimerThatRanOutWhileTheGameWasClosedCompletesAtInitialisat
     saved.airport_data.isUnlocked = true;
     saved.airport_data.isBuilt = true;
     saved.airport_data.isUpgradeTimerWorking = true;
-    saved.airport_data.timerStartDateTime = "2023-12-31 23:59:00";  // 60 s ago; level 0 takes 30 s
+    saved.airport_data.timerStartDateTime = "2023-12-31 23:59:00"; // 60 s ago; level 0 takes 30 s
     data->SaveStrategyData(saved);
 
     manager->Initialize();

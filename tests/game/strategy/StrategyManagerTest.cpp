@@ -61,7 +61,8 @@ TEST_F(StrategyManagerTest, MaxEverythingRaisesEveryBuildingToItsLastLevelInList
     manager.Initialize();
 
     std::vector<std::string> relayed;
-    Subscription relay = manager.OnBuildingUpgraded.Subscribe([&](Building& b) { relayed.push_back(b.Name()); });
+    Subscription relay =
+        manager.OnBuildingUpgraded.Subscribe([&](Building& b) { relayed.push_back(b.Name()); });
     manager.MaxEverything();
 
     EXPECT_EQ(relayed, (std::vector<std::string>{"commandCenter", "energyFactory_2"}));

@@ -47,6 +47,6 @@ protected:
     engine::MemoryPrefsStore prefs;
     engine::HeadlessQuenkit sdk{1};
     engine::TweenManager tweens{frameLoop};
-    engine::Subscription sdkTick = frameLoop.AddStep(engine::FramePhase::Update, engine::StepOrder::Components - 10,
-                                                     [this] { sdk.Tick(); });
+    engine::Subscription sdkTick = frameLoop.AddStep(
+        engine::FramePhase::Update, engine::StepOrder::Components - 10, [this] { sdk.Tick(); });
 };

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/scene/Transform.h"
+#include "game/core/combat/IWarrior.h"
 #include "game/core/pools/Pooler.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
-#include "game/core/combat/IWarrior.h"
 #include "game/weapons/services/IBattleTargetSource.h"
 #include "game/weapons/services/IEnemyUnit.h"
 #include "game/weapons/services/IPlayerTurretState.h"

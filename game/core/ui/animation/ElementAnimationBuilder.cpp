@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/base/GameExceptions.h"
-#include "game/core/utilities/Utilities.h"
 #include "game/core/ui/effects/StrategyUIParticleView.h"
+#include "game/core/utilities/Utilities.h"
 
 namespace {
 

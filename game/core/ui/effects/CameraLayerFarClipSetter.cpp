@@ -4,5 +4,6 @@
 #include "game/core/services/IBattleCamera.h"
 
 void CameraLayerFarClipSetter::Start() {
-    GameServices::Get<IBattleCamera>().OverrideClipDistancesByLayers(layersToOverrideClipDistance, cullDistance);
+    GameServices::Get<IBattleCamera>().OverrideClipDistancesByLayers(layersToOverrideClipDistance,
+                                                                     cullDistance);
 }

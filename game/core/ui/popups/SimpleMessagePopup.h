@@ -23,7 +23,8 @@ public:
     float containerMoveOffsetOnY = 100.0f;
     static constexpr auto Fields() {
         return engine::JsonFields<SimpleMessagePopup>(
-            "SimpleMessagePopup", engine::Field("containerMoveOffsetOnY", &SimpleMessagePopup::containerMoveOffsetOnY));
+            "SimpleMessagePopup",
+            engine::Field("containerMoveOffsetOnY", &SimpleMessagePopup::containerMoveOffsetOnY));
     }
 
     // The translated "no video available" text the armory, skin and skill screens show.

@@ -23,7 +23,7 @@ class AudioManagerTest : public GameTest {
 protected:
     AudioManagerTest() {
         SceneObject& object = TestScene().CreateObject("AudioManager");
-        object.SetActive(false);  // fields are set before the manager is created, as a scene build does
+        object.SetActive(false); // fields are set before the manager is created, as a scene build does
         manager = &object.AddComponent<AudioManager>();
         for (const char* name : SoundNames) {
             AudioData* sound = manager->FindSoundByName(name);
@@ -45,9 +45,9 @@ protected:
     int Plays(const char* clip) const { return audio.PlayLog().Count(clip); }
 
     static constexpr const char* SoundNames[] = {
-        "buttonSound",      "ambientSound",      "uiEffect1Sound", "uiEffect2Sound",
-        "cannonEndSound",   "cannonMidSound",    "menuThemeSound", "rocketHitSound",
-        "rocketShootSound", "cannonStartSound",  "singleGunShot",  "shotGunSound",
+        "buttonSound",      "ambientSound",         "uiEffect1Sound",   "uiEffect2Sound",
+        "cannonEndSound",   "cannonMidSound",       "menuThemeSound",   "rocketHitSound",
+        "rocketShootSound", "cannonStartSound",     "singleGunShot",    "shotGunSound",
         "thunderSound",     "incomingMissileSound", "bombardmentSound", "rankUnlockSparkleSound",
     };
 
@@ -63,16 +63,24 @@ struct EffectCase {
 };
 const EffectCase Effects[] = {
     {"button", [](AudioManager& m) { m.PlayButtonSound(); }, "buttonSound", AudioPlayKind::Play},
-    {"ui effect 1", [](AudioManager& m) { m.PlayUIEffect1Sound(); }, "uiEffect1Sound", AudioPlayKind::OneShot},
-    {"ui effect 2", [](AudioManager& m) { m.PlayUIEffect2Sound(); }, "uiEffect2Sound", AudioPlayKind::OneShot},
-    {"rocket shoot", [](AudioManager& m) { m.PlayRocketShootSound(); }, "rocketShootSound", AudioPlayKind::Play},
+    {"ui effect 1", [](AudioManager& m) { m.PlayUIEffect1Sound(); }, "uiEffect1Sound",
+     AudioPlayKind::OneShot},
+    {"ui effect 2", [](AudioManager& m) { m.PlayUIEffect2Sound(); }, "uiEffect2Sound",
+     AudioPlayKind::OneShot},
+    {"rocket shoot", [](AudioManager& m) { m.PlayRocketShootSound(); }, "rocketShootSound",
+     AudioPlayKind::Play},
     {"rocket hit", [](AudioManager& m) { m.PlayRocketHitSound(); }, "rocketHitSound", AudioPlayKind::Play},
-    {"rank sparkle", [](AudioManager& m) { m.PlayRankUnlockSparkle(); }, "rankUnlockSparkleSound", AudioPlayKind::Play},
-    {"card unlock", [](AudioManager& m) { m.PlayCardUnlockSound(); }, "rankUnlockSparkleSound", AudioPlayKind::Play},
+    {"rank sparkle", [](AudioManager& m) { m.PlayRankUnlockSparkle(); }, "rankUnlockSparkleSound",
+     AudioPlayKind::Play},
+    {"card unlock", [](AudioManager& m) { m.PlayCardUnlockSound(); }, "rankUnlockSparkleSound",
+     AudioPlayKind::Play},
     {"thunder", [](AudioManager& m) { m.PlayThunderSound(); }, "thunderSound", AudioPlayKind::Play},
-    {"incoming missile", [](AudioManager& m) { m.PlayIncomingMissileSound(); }, "incomingMissileSound", AudioPlayKind::Play},
-    {"bombardment", [](AudioManager& m) { m.PlayBombardmentSound(); }, "bombardmentSound", AudioPlayKind::OneShot},
-    {"aircraft shot", [](AudioManager& m) { m.PlayAttackAircraftSingleShotSound(); }, "singleGunShot", AudioPlayKind::OneShot},
+    {"incoming missile", [](AudioManager& m) { m.PlayIncomingMissileSound(); }, "incomingMissileSound",
+     AudioPlayKind::Play},
+    {"bombardment", [](AudioManager& m) { m.PlayBombardmentSound(); }, "bombardmentSound",
+     AudioPlayKind::OneShot},
+    {"aircraft shot", [](AudioManager& m) { m.PlayAttackAircraftSingleShotSound(); }, "singleGunShot",
+     AudioPlayKind::OneShot},
     {"menu theme", [](AudioManager& m) { m.PlayMenuTheme(); }, "menuThemeSound", AudioPlayKind::Play},
     {"ambient", [](AudioManager& m) { m.PlayAmbientSound(); }, "ambientSound", AudioPlayKind::Play},
 };
@@ -168,7 +176,7 @@ TEST_F(AudioManagerTest, MenuThemeFadesInOverOneSecondAndSilencesTheAmbientTrack
     EXPECT_FALSE(manager->AmbientIsPlaying());
     EXPECT_TRUE(SourceOf(manager->menuThemeSound).IsPlayingClip());
     EXPECT_FLOAT_EQ(SourceOf(manager->menuThemeSound).Volume(), 0.0f);
-    Step(15);  // 0.25 s
+    Step(15); // 0.25 s
     EXPECT_FLOAT_EQ(SourceOf(manager->ambientSound).Volume(), 0.0f);
     EXPECT_TRUE(SourceOf(manager->ambientSound).IsPlayingClip());
     EXPECT_GT(SourceOf(manager->menuThemeSound).Volume(), 0.0f);
@@ -179,7 +187,7 @@ TEST_F(AudioManagerTest, MenuThemeFadesInOverOneSecondAndSilencesTheAmbientTrack
 
 TEST_F(AudioManagerTest, StopMenuThemeRightAfterPlayFadesOutFromTheLevelReachedOverFiveSeconds) {
     manager->PlayMenuTheme();
-    Step(30);  // half of the fade-in
+    Step(30); // half of the fade-in
     const float reached = SourceOf(manager->menuThemeSound).Volume();
     ASSERT_GT(reached, 0.0f);
     ASSERT_LT(reached, 0.6f);
@@ -219,7 +227,7 @@ TEST_F(AudioManagerTest, MusicOffStopsTheAmbientTrackAndMusicOnRestartsItWithAFa
 TEST_F(AudioManagerTest, MusicOnWithBothFlagsResumesOnlyTheHomeMusicAndClearsTheAmbientFlag) {
     manager->ToggleMusic(false);
     manager->PlayMenuTheme();
-    manager->PlayAmbientSound();  // both flags on now
+    manager->PlayAmbientSound(); // both flags on now
     EXPECT_EQ(audio.PlayLog().Size(), 0u);
 
     manager->ToggleMusic(true);
@@ -335,4 +343,3 @@ TEST_F(AudioManagerTest, TogglesClickedInTheSceneFlipTheSwitchesAndShowThem) {
     Step(30);
     EXPECT_FLOAT_EQ(knob.GetTransformAs<RectTransform>().AnchoredPosition().x, UIToggleButton::OffHandleX);
 }
-

@@ -21,7 +21,7 @@ TEST_F(ButtonClickSoundTest, ClickOnItsButtonPlaysTheSharedClickAndIsSafeWithout
     SceneObject& buttonObject = TestScene().CreateObjectWith<RectTransform>("Button", nullptr);
     Button& button = buttonObject.AddComponent<Button>();
     buttonObject.AddComponent<ButtonClickSound>();
-    button.OnClick().Emit();  // no audio manager yet
+    button.OnClick().Emit(); // no audio manager yet
     EXPECT_EQ(audio.PlayLog().Size(), 0u);
 
     SceneObject& managerObject = TestScene().CreateObject("Audio");

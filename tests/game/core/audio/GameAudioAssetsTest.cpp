@@ -35,10 +35,11 @@ TEST_F(GameAudioAssetsTest, BundledSettingsConfigureEverySoundFromTheBundledClip
     EXPECT_TRUE(manager.isAudioEnabled);
     EXPECT_TRUE(manager.menuThemeSound.loop);
     EXPECT_TRUE(manager.ambientSound.loop);
-    for (const char* name : {"buttonSound", "ambientSound", "uiEffect1Sound", "uiEffect2Sound", "cannonEndSound",
-                             "cannonMidSound", "menuThemeSound", "rocketHitSound", "rocketShootSound",
-                             "cannonStartSound", "singleGunShot", "shotGunSound", "thunderSound",
-                             "incomingMissileSound", "bombardmentSound", "rankUnlockSparkleSound"}) {
+    for (const char* name :
+         {"buttonSound", "ambientSound", "uiEffect1Sound", "uiEffect2Sound", "cannonEndSound",
+          "cannonMidSound", "menuThemeSound", "rocketHitSound", "rocketShootSound", "cannonStartSound",
+          "singleGunShot", "shotGunSound", "thunderSound", "incomingMissileSound", "bombardmentSound",
+          "rankUnlockSparkleSound"}) {
         SCOPED_TRACE(name);
         const AudioData& sound = *manager.FindSoundByName(name);
         ASSERT_TRUE(sound.audioClip.has_value());

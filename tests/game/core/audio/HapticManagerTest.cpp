@@ -58,7 +58,7 @@ TEST_F(HapticManagerTest, EveryLaunchStartsWithHapticsOffAndTheToggleShownOff) {
     RectTransform* knob = nullptr;
     UIToggleButton& toggle = AddToggle(&knob);
     HapticManager& manager = AddHapticManager(&toggle);
-    EXPECT_TRUE(manager.isHapticEnabled);  // until it starts
+    EXPECT_TRUE(manager.isHapticEnabled); // until it starts
     Step(1);
     EXPECT_FALSE(manager.isHapticEnabled);
     PlayEveryPreset(manager);
@@ -78,8 +78,9 @@ TEST_F(HapticManagerTest, SwitchedOnEachOperationPlaysItsPreset) {
     EXPECT_TRUE(manager.isHapticEnabled);
     PlayEveryPreset(manager);
     EXPECT_EQ(device->PlayedPresets(),
-              (std::vector<HapticPreset>{HapticPreset::LightImpact, HapticPreset::LightImpact, HapticPreset::RigidImpact,
-                                         HapticPreset::RigidImpact, HapticPreset::Success, HapticPreset::SoftImpact}));
+              (std::vector<HapticPreset>{HapticPreset::LightImpact, HapticPreset::LightImpact,
+                                         HapticPreset::RigidImpact, HapticPreset::RigidImpact,
+                                         HapticPreset::Success, HapticPreset::SoftImpact}));
     Step(30);
     EXPECT_FLOAT_EQ(knob->AnchoredPosition().x, UIToggleButton::OnHandleX);
 
@@ -97,7 +98,7 @@ TEST_F(HapticManagerTest, WithoutAGameManagerItDoesNothingAtStartAndKeepsItsInit
     Step(30);
     EXPECT_TRUE(manager.isHapticEnabled);
     EXPECT_FLOAT_EQ(knob->AnchoredPosition().x, 7.0f);
-    toggle.ToggleClicked();  // not subscribed
+    toggle.ToggleClicked(); // not subscribed
     EXPECT_TRUE(manager.isHapticEnabled);
     manager.DoRigidHaptic();
     EXPECT_EQ(device->Count(HapticPreset::RigidImpact), 1);

@@ -37,7 +37,7 @@ TEST_F(UIToggleButtonTest, ForcedValueShowsAtOnceAndAnimatedValueTakesFourTenths
     EXPECT_EQ(background->GetColor(), toggle->offColor);
 
     toggle->SetValue(true, false);
-    Step(12);  // 0.2 s
+    Step(12); // 0.2 s
     EXPECT_GT(KnobX(), UIToggleButton::OffHandleX);
     EXPECT_LT(KnobX(), UIToggleButton::OnHandleX);
     Step(13);
@@ -55,7 +55,7 @@ TEST_F(UIToggleButtonTest, ForcingDuringAnAnimationStopsItWhereTheForcedValueIs)
 }
 
 TEST_F(UIToggleButtonTest, ClickRaisesTheToggleWithItselfForEachListener) {
-    toggle->ToggleClicked();  // nobody listens: nothing happens
+    toggle->ToggleClicked(); // nobody listens: nothing happens
     std::vector<UIToggleButton*> seen;
     Subscription first = toggle->OnButtonToggled.Subscribe([&](UIToggleButton& t) { seen.push_back(&t); });
     Subscription second = toggle->OnButtonToggled.Subscribe([&](UIToggleButton& t) { seen.push_back(&t); });

@@ -44,7 +44,7 @@ TEST_F(GameUIViewTest, ShowFadesInThenCallsBack) {
     view->Show(0.5f, [&] { ++calls; });
     EXPECT_TRUE(IsOpen());
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
-    Step(15);  // 0.25 s
+    Step(15); // 0.25 s
     EXPECT_GT(group->Alpha(), 0.0f);
     EXPECT_LT(group->Alpha(), 1.0f);
     EXPECT_EQ(calls, 0);
@@ -87,12 +87,12 @@ TEST_F(GameUIViewTest, HideAtOnceDuringFadeInDeactivatesAtOnceAndLeavesAlpha) {
 TEST_F(GameUIViewTest, SecondTimerCloseReplacesTheFirstAndShowCancelsIt) {
     view->Show(0);
     view->TimerClose(5);
-    Step(60);  // 1 s
+    Step(60); // 1 s
     view->TimerClose(2);
-    Step(119);  // just under 2 s after the second call
+    Step(119); // just under 2 s after the second call
     EXPECT_TRUE(IsOpen());
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
-    Step(2);  // the 0.2 s fade starts
+    Step(2); // the 0.2 s fade starts
     EXPECT_TRUE(IsOpen());
     Step(13);
     EXPECT_FALSE(IsOpen());
@@ -100,19 +100,20 @@ TEST_F(GameUIViewTest, SecondTimerCloseReplacesTheFirstAndShowCancelsIt) {
     view->Show(0);
     view->TimerClose(1);
     Step(30);
-    view->Show(0);  // cancels the pending close
+    view->Show(0); // cancels the pending close
     Step(120);
     EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(GameUIViewTest, ScreenChangesAreReportedOncePerOpenAndClose) {
     std::vector<std::string> lines;
-    Subscription sub = ScreenLog::Changed().Subscribe([&](const std::string& line) { lines.push_back(line); });
+    Subscription sub =
+        ScreenLog::Changed().Subscribe([&](const std::string& line) { lines.push_back(line); });
     view->Show(0.2f);
-    view->Show(0);  // already open: no second line
+    view->Show(0); // already open: no second line
     view->Hide(0.2f);
     Step(20);
-    view->Hide(0);  // already closed
+    view->Hide(0); // already closed
     EXPECT_EQ(lines, (std::vector<std::string>{"view ProbeView shown", "view ProbeView hidden"}));
 }
 

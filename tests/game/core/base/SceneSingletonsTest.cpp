@@ -64,7 +64,8 @@ TEST_F(SceneSingletons, LockedLookupSkipsInactiveAndWarnsOnceAboutDuplicates) {
     EXPECT_EQ(LockedProbe::instance(), &first);
     const std::string warning = "Il y a plusieurs managers du meme type sur la scène : LockedProbe";
     int warnings = 0;
-    for (const auto& line : logCapture.Messages(LogLevel::Warning)) warnings += line == warning;
+    for (const auto& line : logCapture.Messages(LogLevel::Warning))
+        warnings += line == warning;
     EXPECT_EQ(warnings, 1);
 
     LockedProbe::SetActive(false);

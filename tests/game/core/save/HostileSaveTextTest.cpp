@@ -11,7 +11,6 @@
 #include "engine/core/Application.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonSerializer.h"
-#include "game/records/SmallRecords.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/save/PrefsKeys.h"
 #include "game/core/settings/AdRemoteSettings.h"
@@ -24,6 +23,7 @@
 #include "game/core/settings/ShopRemoteSettings.h"
 #include "game/core/settings/SkillsRemoteSettings.h"
 #include "game/core/settings/StrategySettings.h"
+#include "game/records/SmallRecords.h"
 #include "tests/game/core/save/LateGameSave.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 

@@ -16,9 +16,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/prefs/SqlitePrefsStore.h"
-#include "game/records/SmallRecords.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/save/PrefsKeys.h"
+#include "game/records/SmallRecords.h"
 #include "tests/game/core/save/LateGameSave.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 #include "tests/support/TempDir.h"

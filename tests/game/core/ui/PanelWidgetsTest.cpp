@@ -11,13 +11,13 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/ui/effects/CameraLayerFarClipSetter.h"
-#include "game/core/ui/effects/GrayscaleMask.h"
-#include "game/core/ui/InspectorAttributes.h"
-#include "game/core/ui/popups/NoInternetPopup.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IBattleCamera.h"
+#include "game/core/ui/InspectorAttributes.h"
 #include "game/core/ui/UI_BaseInfo.h"
+#include "game/core/ui/effects/CameraLayerFarClipSetter.h"
+#include "game/core/ui/effects/GrayscaleMask.h"
+#include "game/core/ui/popups/NoInternetPopup.h"
 #include "tests/game/core/ui/UITestSupport.h"
 
 using namespace engine;
@@ -34,9 +34,7 @@ protected:
             root.AddComponent<Image>();
         });
     }
-    ~PanelWidgetsTest() override {
-        Application::Reset();
-    }
+    ~PanelWidgetsTest() override { Application::Reset(); }
 
     static void SetOnline(bool online) {
         Application::SetInternetReachability(online ? NetworkReachability::ReachableViaLocalArea

@@ -4,10 +4,10 @@
 
 #include "engine/core/Random.h"
 
-#include "game/home/flow/GameManager.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/startup/Preload.h"
+#include "game/home/flow/GameManager.h"
 #include "game/modes/DuelBattleManager.h"
 #include "tests/game/home/flow/FlowFixture.h"
 #include "tests/game/home/scenes/StartupTestSupport.h"

@@ -2,10 +2,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/sdk/HeadlessQuenkit.h"
-#include "game/home/flow/GameManager.h"
 #include "game/core/quality/QualityManager.h"
 #include "game/core/quality/RealtimeBenchmarkQualitySelector.h"
 #include "game/core/startup/Preload.h"
+#include "game/home/flow/GameManager.h"
 #include "tests/game/home/scenes/StartupTestSupport.h"
 
 using Modules::Home::Scripts::Managers::GameManager;

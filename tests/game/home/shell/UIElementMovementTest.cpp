@@ -8,8 +8,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
-#include "game/home/shell/UIManager.h"
 #include "game/core/utilities/Utilities.h"
+#include "game/home/shell/UIManager.h"
 #include "tests/game/home/shell/ShellFixture.h"
 
 using namespace shell_test;
