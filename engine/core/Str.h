@@ -46,6 +46,7 @@ template <class T> void AppendPart(std::string& out, const T& part) {
 // is and numbers are formatted in place, so a message costs one string, not a stream.
 template <class... Parts> std::string Str(const Parts&... parts) {
     std::string out;
+    out.reserve(32); // also keeps GCC 12 from a false -Wrestrict on the first append
     (detail::AppendPart(out, parts), ...);
     return out;
 }

@@ -140,8 +140,11 @@ engine::Result<CardConfig> CardConfig::FromJson(const engine::Json& json, std::s
     const engine::JsonProblems problems = engine::ApplyJson(json, config);
     if (!problems.empty()) {
         std::string message = engine::Str("card asset ", assetName, ":");
-        for (const engine::JsonProblem& problem : problems)
-            message += " " + engine::Describe(problem) + ";";
+        for (const engine::JsonProblem& problem : problems) {
+            message += ' ';
+            message += engine::Describe(problem);
+            message += ';';
+        }
         return R::Fail(message);
     }
     const auto& ids = ArmoryCardIds;

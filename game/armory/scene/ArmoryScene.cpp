@@ -335,8 +335,11 @@ engine::Result<ArmorySceneConfig> ArmorySceneConfig::FromJson(const engine::Json
     const engine::JsonProblems problems = engine::ApplyJson(json, config);
     if (!problems.empty()) {
         std::string message = engine::Str("Armory scene values ", AssetName, ":");
-        for (const engine::JsonProblem& problem : problems)
-            message += " " + engine::Describe(problem) + ";";
+        for (const engine::JsonProblem& problem : problems) {
+            message += ' ';
+            message += engine::Describe(problem);
+            message += ';';
+        }
         return R::Fail(message);
     }
     for (const auto& [name, colour] : {std::pair<const char*, const std::vector<float>*>{

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Str.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/tween/TransformTweens.h"
@@ -29,7 +30,7 @@ void SetHeight(const engine::Handle<engine::RectTransform>& rect, float height) 
 
 // "+" and the whole number of factor × amount, rounded down.
 std::string Extra(float factor, int amount) {
-    return "+" + std::to_string(static_cast<long long>(std::floor(factor * static_cast<float>(amount))));
+    return engine::Str('+', static_cast<long long>(std::floor(factor * static_cast<float>(amount))));
 }
 
 } // namespace

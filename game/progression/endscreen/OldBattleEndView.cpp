@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Str.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/sdk/Quenkit.h"
@@ -349,9 +350,9 @@ engine::Routine OldBattleEndView::MissionInfoRoutine() {
         SetActive(earnedSpeedups3Container, speedups->speedup_3_amount > 0);
         if (engine::RectTransform* row = earnedSpeedupsContainer.Get())
             engine::LayoutRebuilder::ForceRebuild(*row);
-        SetText(earnedSpeedups1AmountText, "x" + std::to_string(speedups->speedup_1_amount));
-        SetText(earnedSpeedups2AmountText, "x" + std::to_string(speedups->speedup_2_amount));
-        SetText(earnedSpeedups3AmountText, "x" + std::to_string(speedups->speedup_3_amount));
+        SetText(earnedSpeedups1AmountText, engine::Str('x', speedups->speedup_1_amount));
+        SetText(earnedSpeedups2AmountText, engine::Str('x', speedups->speedup_2_amount));
+        SetText(earnedSpeedups3AmountText, engine::Str('x', speedups->speedup_3_amount));
     }
 
     const IBattleTally& tally = Tally();

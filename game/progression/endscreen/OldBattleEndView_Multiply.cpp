@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Str.h"
 #include "engine/sdk/Quenkit.h"
 #include "engine/ui/Text.h"
 #include "game/core/save/DataManager.h"
@@ -54,7 +55,7 @@ void OldBattleEndView::OnMultiplyBtnClick(float multiplyFactor) {
 
 void OldBattleEndView::GrantMultiplyReward(float multiplyFactor) {
     const float f = multiplyFactor;
-    const std::string mark = "x" + FactorText::Invariant(f);
+    const std::string mark = engine::Str('x', FactorText::Invariant(f));
     BattleGameData& record = ShownBattleGameData();
     // FIXME(stand-in): BattleManager.gameplayType, as in the count-up.
     const GameplayType running = record.gameplayType;
