@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
+#include "game/weapons/core/BarrelMotion.h"
 
 bool Cannon::Contains(CannonMovementType type, CannonMovementType flag) {
     return type == flag || (static_cast<int>(type) & static_cast<int>(flag)) != 0;
@@ -62,36 +63,19 @@ void Cannon::SetMuzzleLight(bool on) {
 
 // Every barrel from its rest position back by recoilForce and forward again, restarted by each shot.
 void Cannon::Recoil() {
-    for (auto& barrel : cannonTransforms)
-        if (engine::Transform* t = barrel.Get()) t->SetLocalPosition(engine::Vector3::Zero());
-    recoilElapsed = 0.0f;
+    BarrelMotion::StartRecoil(cannonTransforms, recoilElapsed);
 }
 
 void Cannon::Update() {
-    if (recoilElapsed < 0.0f) return;
-    recoilElapsed += engine::Time::DeltaTime();
-    const float leg = std::min(recoilElapsed / RecoilLegDuration, 2.0f);
-    const float back = leg <= 1.0f ? leg : 2.0f - leg;
-    for (auto& barrel : cannonTransforms)
-        if (engine::Transform* t = barrel.Get()) {
-            engine::Vector3 p = t->LocalPosition();
-            p.z = -recoilForce * back;
-            t->SetLocalPosition(p);
-        }
-    if (leg >= 2.0f) recoilElapsed = -1.0f;
+    BarrelMotion::StepRecoil(cannonTransforms, recoilElapsed, engine::Time::DeltaTime(), RecoilLegDuration,
+                             recoilForce);
 }
 
 engine::Routine Cannon::SpinRoutine() {
     currentRotationSpeed = targetRotationSpeed;
     for (;;) {
         co_await engine::EndOfFrame();
-        const float dt = engine::Time::DeltaTime();
-        currentRotationSpeed +=
-            (targetRotationSpeed - currentRotationSpeed) * std::clamp(dt * cannonRotationInertia, 0.0f, 1.0f);
-        const float degrees = currentRotationSpeed * dt;
-        for (auto& barrel : cannonTransforms)
-            if (engine::Transform* t = barrel.Get())
-                t->SetLocalRotation(t->LocalRotation() *
-                                    engine::Quaternion::AngleAxis(degrees, engine::Vector3::Forward()));
+        BarrelMotion::StepSpin(cannonTransforms, currentRotationSpeed, targetRotationSpeed,
+                               cannonRotationInertia, engine::Time::DeltaTime());
     }
 }

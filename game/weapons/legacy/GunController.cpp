@@ -15,6 +15,7 @@
 #include "game/core/combat/ITargetable.h"
 #include "game/core/pools/ObjectPooler.h"
 #include "game/weapons/core/AmmoConfig.h"
+#include "game/weapons/core/BarrelMotion.h"
 #include "game/weapons/core/WeaponSystemMuzzleFlash.h"
 #include "game/weapons/services/IBattleTargetSource.h"
 #include "game/weapons/services/IEquippedAmmoSource.h"
@@ -252,37 +253,20 @@ void GunController::FireBullet(engine::Transform& spawn) {
 // Barrels, light and flashes
 
 void GunController::LinearRecoil() {
-    for (auto& barrel : cannonTransforms)
-        if (engine::Transform* t = barrel.Get()) t->SetLocalPosition(engine::Vector3::Zero());
-    recoilElapsed = 0.0f;
+    BarrelMotion::StartRecoil(cannonTransforms, recoilElapsed);
 }
 
 void GunController::Update() {
-    if (recoilElapsed < 0.0f) return;
-    recoilElapsed += engine::Time::DeltaTime();
-    const float leg = std::min(recoilElapsed / RecoilLegDuration, 2.0f);
-    const float back = leg <= 1.0f ? leg : 2.0f - leg;
-    for (auto& barrel : cannonTransforms)
-        if (engine::Transform* t = barrel.Get()) {
-            engine::Vector3 p = t->LocalPosition();
-            p.z = -RecoilDistance * back;
-            t->SetLocalPosition(p);
-        }
-    if (leg >= 2.0f) recoilElapsed = -1.0f;
+    BarrelMotion::StepRecoil(cannonTransforms, recoilElapsed, engine::Time::DeltaTime(), RecoilLegDuration,
+                             RecoilDistance);
 }
 
 engine::Routine GunController::SpinRoutine() {
     currentRotationSpeed = targetRotationSpeed;
     for (;;) {
         co_await engine::EndOfFrame();
-        const float dt = engine::Time::DeltaTime();
-        currentRotationSpeed +=
-            (targetRotationSpeed - currentRotationSpeed) * std::clamp(dt * cannonRotationInertia, 0.0f, 1.0f);
-        const float degrees = currentRotationSpeed * dt;
-        for (auto& barrel : cannonTransforms)
-            if (engine::Transform* t = barrel.Get())
-                t->SetLocalRotation(t->LocalRotation() *
-                                    engine::Quaternion::AngleAxis(degrees, engine::Vector3::Forward()));
+        BarrelMotion::StepSpin(cannonTransforms, currentRotationSpeed, targetRotationSpeed,
+                               cannonRotationInertia, engine::Time::DeltaTime());
     }
 }
 
