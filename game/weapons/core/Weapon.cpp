@@ -36,24 +36,11 @@ void Weapon::InitWeapon(IWarrior* warrior) {
 
 void Weapon::CreateMuzzleFlashes() {
     // A weapon initialised again gets fresh flashes; the old ones go.
-    for (auto& flash : muzzleFlashes)
-        if (WeaponSystemMuzzleFlash* old = flash.Get()) old->Owner().Destroy();
-    muzzleFlashes.clear();
-    if (!HasShootMuzzle) return;
-    auto& scenes = engine::SceneManager::Current();
-    for (const auto& position : MuzzleFlashPositions) {
-        engine::Transform* at = position.Get();
-        if (at == nullptr) continue;
-        engine::SceneObject& copy =
-            scenes.Instantiate(muzzleFlashRef, at->Position(), at->Rotation(), &at->Owner());
-        auto* flash = copy.GetComponent<WeaponSystemMuzzleFlash>();
-        if (flash == nullptr) {
-            copy.Destroy();
-            engine::Log::Error("Muzzle flash template " + muzzleFlashRef + " has no WeaponSystemMuzzleFlash");
-            continue;
-        }
-        muzzleFlashes.emplace_back(flash);
+    if (!HasShootMuzzle) {
+        WeaponSystemMuzzleFlash::ReplaceFlashes(muzzleFlashRef, {}, muzzleFlashes);
+        return;
     }
+    WeaponSystemMuzzleFlash::ReplaceFlashes(muzzleFlashRef, MuzzleFlashPositions, muzzleFlashes);
     if (Brevanta::Armory::ArmoryRemoteSettings::config.armoryWeaponsShowUpTypeInt != 0) return;
     const AmmoConfig* ammo = WeaponServices::EquippedAmmo().GetEquippedAmmoConfig();
     if (ammo == nullptr) return;

@@ -49,23 +49,7 @@ void GunController::InitGun() {
 
 void GunController::CreateMuzzleFlashes() {
     // A gun initialised again gets fresh flashes; the old ones go.
-    for (auto& flash : muzzleFlashes)
-        if (WeaponSystemMuzzleFlash* old = flash.Get()) old->Owner().Destroy();
-    muzzleFlashes.clear();
-    auto& scenes = engine::SceneManager::Current();
-    for (const auto& position : muzzleFlashTransforms) {
-        engine::Transform* at = position.Get();
-        if (at == nullptr) continue;
-        engine::SceneObject& copy =
-            scenes.Instantiate(muzzleFlashRef, at->Position(), at->Rotation(), &at->Owner());
-        auto* flash = copy.GetComponent<WeaponSystemMuzzleFlash>();
-        if (flash == nullptr) {
-            copy.Destroy();
-            engine::Log::Error("Muzzle flash template " + muzzleFlashRef + " has no WeaponSystemMuzzleFlash");
-            continue;
-        }
-        muzzleFlashes.emplace_back(flash);
-    }
+    WeaponSystemMuzzleFlash::ReplaceFlashes(muzzleFlashRef, muzzleFlashTransforms, muzzleFlashes);
 }
 
 void GunController::SetAmmoType(const AmmoConfig* config) {
