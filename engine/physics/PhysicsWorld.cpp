@@ -168,32 +168,32 @@ std::size_t PhysicsWorld::ContactCount() const {
     return impl->ContactCount();
 }
 
-void PhysicsWorld::Impl::Compact(std::uint64_t serial) {
+void PhysicsWorld::Impl::Compact(std::uint64_t worldSerial) {
     // Disabled and inactive members leave the lists; they join again when enabled.
-    std::erase_if(colliders, [serial](const ColliderEntry& e) {
+    std::erase_if(colliders, [worldSerial](const ColliderEntry& e) {
         Collider* c = e.handle.Get();
         if (c == nullptr) return true;
         if (c->IsActiveAndEnabled()) return false;
-        if (c->registeredWorld == serial) c->registeredWorld = 0;
+        if (c->registeredWorld == worldSerial) c->registeredWorld = 0;
         return true;
     });
-    std::erase_if(bodies, [serial](const Handle<Rigidbody>& h) {
+    std::erase_if(bodies, [worldSerial](const Handle<Rigidbody>& h) {
         Rigidbody* b = h.Get();
         if (b == nullptr) return true;
         if (b->IsActiveAndEnabled()) return false;
-        if (b->registeredWorld == serial) b->registeredWorld = 0;
+        if (b->registeredWorld == worldSerial) b->registeredWorld = 0;
         return true;
     });
 }
 
-void PhysicsWorld::Impl::StepBodies(float dt, Vector3 gravity) {
+void PhysicsWorld::Impl::StepBodies(float dt, Vector3 g) {
     for (const Handle<Rigidbody>& h : bodies) {
         Rigidbody* b = h.Get();
         if (b == nullptr) continue;
         if (b->IsKinematic())
             b->MeasureKinematicMotion(dt);
         else if (!b->IsSleeping())
-            b->Integrate(dt, gravity);
+            b->Integrate(dt, g);
     }
 }
 

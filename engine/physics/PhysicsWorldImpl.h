@@ -139,8 +139,8 @@ struct PhysicsWorld::Impl {
     std::vector<physics_detail::Event> events;
 
     // Stepping (PhysicsWorld.cpp)
-    void Compact(std::uint64_t serial);
-    void StepBodies(float dt, Vector3 gravity);
+    void Compact(std::uint64_t worldSerial);
+    void StepBodies(float dt, Vector3 g);
     void Respond();
     void UpdateSleep(float dt);
 

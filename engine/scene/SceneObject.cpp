@@ -76,7 +76,8 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_
 void SceneObject::SetTransform(std::unique_ptr<Transform> t) {
     transform = t.get();
     t->owner = this;
-    t->typeId = detail::ComponentTypeIdOf(typeid(*t));
+    const Component& added = *t;
+    t->typeId = detail::ComponentTypeIdOf(typeid(added));
     components.insert(components.begin(), std::move(t));
 }
 

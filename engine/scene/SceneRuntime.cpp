@@ -54,7 +54,7 @@ void SceneRuntime::FreeAll() {
     if (!persistent) return; // already freed
     // Mark everything dead first so handles read empty while routine frames are destroyed,
     // then stop the routines, then free the objects.
-    auto markAll = [this](Scene& s) {
+    auto markAll = [](Scene& s) {
         for (auto& o : s.objects) {
             o->destroyed = true;
             for (auto& c : o->components)

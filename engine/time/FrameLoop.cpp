@@ -33,9 +33,9 @@ public:
         std::function<void()> fn;
     };
 
-    std::uint64_t Add(FramePhase phase, int order, std::function<void()> fn) {
+    std::uint64_t Add(FramePhase which, int order, std::function<void()> fn) {
         const std::uint64_t id = ++nextId;
-        auto& list = phases[Index(phase)];
+        auto& list = phases[Index(which)];
         if (list.running) {
             list.pending.push_back({order, id, std::move(fn)});
         } else {
@@ -53,8 +53,8 @@ public:
         }
     }
 
-    void Run(FramePhase phase) {
-        auto& list = phases[Index(phase)];
+    void Run(FramePhase which) {
+        auto& list = phases[Index(which)];
         list.running = true;
         // Index loop: Add during the pass goes to pending, Remove only blanks entries.
         for (std::size_t i = 0; i < list.entries.size(); ++i) {
@@ -86,7 +86,7 @@ private:
         bool dirty = false;
     };
 
-    static std::size_t Index(FramePhase phase) { return static_cast<std::size_t>(phase); }
+    static std::size_t Index(FramePhase which) { return static_cast<std::size_t>(which); }
 
     static void Insert(std::vector<Entry>& entries, Entry e) {
         auto at = std::upper_bound(entries.begin(), entries.end(), e, [](const Entry& a, const Entry& b) {
