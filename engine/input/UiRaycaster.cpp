@@ -81,8 +81,10 @@ std::vector<RaycastResult> UiRaycaster::RaycastAll(Vector2 screenPoint) {
     SceneManager* scenes = SceneManager::TryCurrent();
     if (!scenes) return {};
     int canvasIndex = 0;
-    for (Canvas* canvas : scenes->FindObjectsOfType<Canvas>()) {
-        if (!canvas->Enabled() || !canvas->IsRootCanvas()) continue;
+    const std::vector<Canvas*>& canvases = scenes->CachedObjectsOfType<Canvas>();
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
+        if (!canvas->Owner().ActiveInHierarchy() || !canvas->Enabled() || !canvas->IsRootCanvas()) continue;
         canvas->UpdateRootPlacement();
         Camera* camera = canvas->EventCamera();
         if (canvas->GetRenderMode() == RenderMode::WorldSpace && !camera) continue;

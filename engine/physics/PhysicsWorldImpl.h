@@ -97,8 +97,9 @@ struct SweepState {
     // Scratch of the sweep, in sorted order.
     std::vector<float> lo, hi;
     std::vector<SweepAcross> across;
-    int axis = -1;   // none chosen yet
-    int axisAge = 0; // steps since it was chosen
+    int axis = -1;               // none chosen yet
+    int axisAge = 0;             // steps since it was chosen
+    std::uint32_t axisCount = 0; // colliders when it was chosen
     // The sweep runs in stripes across a second axis, so boxes far apart on it are never
     // compared; a box lies in every stripe it overlaps.
     int stripeAxis = 0;

@@ -135,13 +135,18 @@ template <class Consider>
 void SweepAndPrune(const std::vector<Proxy>& proxies, SweepState& sweep, Consider consider) {
     const auto count = static_cast<std::uint32_t>(proxies.size());
     // The scene's layout changes slowly: the axis is chosen again now and then, or when the
-    // number of colliders changes.
+    // number of colliders has grown or shrunk by a quarter (projectiles come and go every step;
+    // the axis and stripes only steer the search, every choice finds the same pairs).
     constexpr int AxisLifetime = 16;
     int axis = sweep.axis;
-    if (axis < 0 || sweep.boxes.size() != count || ++sweep.axisAge >= AxisLifetime) {
+    const bool countMoved =
+        4 * static_cast<std::uint64_t>(count) > 5 * static_cast<std::uint64_t>(sweep.axisCount) ||
+        5 * static_cast<std::uint64_t>(count) < 4 * static_cast<std::uint64_t>(sweep.axisCount);
+    if (axis < 0 || countMoved || ++sweep.axisAge >= AxisLifetime) {
         axis = ChooseSweepAxis(proxies, sweep.lo);
         ChooseStripes(proxies, axis, sweep);
         sweep.axisAge = 0;
+        sweep.axisCount = count;
     }
     std::vector<SweepBox>& boxes = sweep.boxes;
     if (boxes.size() == count && sweep.axis == axis) {

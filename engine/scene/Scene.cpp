@@ -29,7 +29,7 @@ SceneObject& Scene::AddObject(std::unique_ptr<Transform> transform, std::string 
     SceneObject& o = *created;
     Transform* t = transform.get();
     t->phaseMask = phaseMask;
-    SceneObject::HierarchyChanged();
+    SceneObject::MembershipChanged();
     o.SetTransform(std::move(transform));
     if (parent != nullptr) {
         t->parent = &parent->GetTransform();

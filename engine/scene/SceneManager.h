@@ -119,6 +119,12 @@ public:
     template <class T> T* FindObjectOfType(IncludeInactive inactive = IncludeInactive::No) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(IncludeInactive inactive = IncludeInactive::No) const;
+    // The components of type T in every loaded scene, inactive and disabled ones included, in
+    // FindObjectsOfType's order. Kept between calls and rebuilt only after what a scan finds
+    // changed (SceneObject::MembershipVersion), so a per-frame caller neither scans the scenes nor
+    // allocates; it filters what it needs (ActiveInHierarchy, Enabled). The list holds until the
+    // next such change.
+    template <class T> const std::vector<T*>& CachedObjectsOfType() const;
     SceneObject* FindObjectByName(std::string_view objectName) const; // active objects only
     std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
 
@@ -157,6 +163,23 @@ template <class T> T* SceneManager::FindObjectOfType(IncludeInactive inactive) c
         if (!out.empty()) return out.front();
     }
     return nullptr;
+}
+
+template <class T> const std::vector<T*>& SceneManager::CachedObjectsOfType() const {
+    struct Cache {
+        const SceneManager* owner = nullptr;
+        std::uint64_t version = ~std::uint64_t{0};
+        std::vector<T*> list;
+    };
+    static Cache cache;
+    if (cache.owner != this || cache.version != SceneObject::MembershipVersion()) {
+        cache.list.clear();
+        for (Scene* s : AllScenes())
+            s->CollectComponents(cache.list, IncludeInactive::Yes, false);
+        cache.owner = this;
+        cache.version = SceneObject::MembershipVersion();
+    }
+    return cache.list;
 }
 
 template <class T> std::vector<T*> SceneManager::FindObjectsOfType(IncludeInactive inactive) const {

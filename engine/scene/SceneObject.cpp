@@ -67,7 +67,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, std::uint8_
     c.owner = this;
     c.phaseMask = phaseMask;
     c.typeId = detail::ComponentTypeIdOf(typeid(c));
-    HierarchyChanged();
+    MembershipChanged();
     components.push_back(std::move(component));
     scene->manager->Runtime().ComponentAdded(c);
     return c;

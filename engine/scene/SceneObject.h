@@ -59,6 +59,11 @@ public:
     // destroyed, reparented or reordered among its siblings, a component added or destroyed.
     // Caches of such lookups (a canvas's root canvas and scaler) compare it.
     static std::uint64_t HierarchyVersion() { return hierarchyVersion; }
+    // Counts the changes to what a scan of the scenes' components finds, whatever the objects'
+    // activity: an object created, destroyed or moved to another scene, a component added or
+    // destroyed. Reparenting and reordering within a scene do not count (a scan walks each
+    // scene's objects in creation order), so caches of scans survive a pooled copy's reparenting.
+    static std::uint64_t MembershipVersion() { return membershipVersion; }
 
     // Requests destruction of the object, its children and components (deferred to frame end).
     void Destroy();
@@ -72,7 +77,12 @@ private:
     friend class SceneRuntime;
     SceneObject(Scene& owner, std::string objectName);
     static void HierarchyChanged() { ++hierarchyVersion; }
+    static void MembershipChanged() {
+        ++membershipVersion;
+        ++hierarchyVersion;
+    }
     static inline std::uint64_t hierarchyVersion = 0;
+    static inline std::uint64_t membershipVersion = 0;
     Component& Attach(std::unique_ptr<Component> component, std::uint8_t phaseMask);
     // Which per-frame callbacks T overrides: &T::Update names Component::Update (accessible
     // here, a friend) exactly when T does not override it.

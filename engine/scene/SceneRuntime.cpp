@@ -35,6 +35,7 @@ SceneRuntime::SceneRuntime(SceneManager& owner, FrameLoop& frameLoop)
     // The constructor is private; SceneRuntime is the scenes' factory.
     persistent.reset(new Scene(owner, "DontDestroyOnLoad", -1));
     persistent->loaded = true;
+    SceneObject::MembershipChanged(); // a new manager: lookups cached for another one are stale
 
     steps += loop->AddStep(FramePhase::FixedUpdate, StartsOrder, [this] { RunStarts(); });
     steps += loop->AddStep(FramePhase::FixedUpdate, StepOrder::Components, [this] { RunFixedUpdate(); });
@@ -79,6 +80,7 @@ void SceneRuntime::FreeAll() {
     loaded.clear();
     dying.clear();
     persistent.reset();
+    SceneObject::MembershipChanged();
 }
 
 // Lifecycle
@@ -254,7 +256,7 @@ void SceneRuntime::MarkDestroyed(SceneObject& o) {
 
 void SceneRuntime::DestroyObject(SceneObject& o) {
     if (o.destroyed) return;
-    SceneObject::HierarchyChanged();
+    SceneObject::MembershipChanged();
     MarkDestroyed(o);
     destroyedObjects.push_back(&o);
     purgeNeeded = true;
@@ -262,7 +264,7 @@ void SceneRuntime::DestroyObject(SceneObject& o) {
 
 void SceneRuntime::DestroyComponent(Component& c) {
     if (c.destroyed) return;
-    SceneObject::HierarchyChanged();
+    SceneObject::MembershipChanged();
     c.destroyed = true;
     StopRoutines(c);
     destroyedComponents.push_back(&c);
@@ -384,6 +386,7 @@ void SceneRuntime::SetActive(Scene* scene) {
 void SceneRuntime::MoveToScene(SceneObject& subtreeRoot, Scene& target) {
     Scene& from = *subtreeRoot.scene;
     if (&from == &target) return;
+    SceneObject::MembershipChanged();
     std::vector<SceneObject*> subtree{&subtreeRoot};
     for (std::size_t i = 0; i < subtree.size(); ++i)
         for (Transform* child : subtree[i]->transform->children)

@@ -116,8 +116,12 @@ void Canvas::LateUpdate() {
 void Canvas::ForceUpdateCanvases() {
     SceneManager* scenes = SceneManager::TryCurrent();
     if (!scenes) return;
-    for (Canvas* canvas : scenes->FindObjectsOfType<Canvas>())
-        if (canvas->Enabled() && canvas->IsRootCanvas()) canvas->UpdateRootPlacement();
+    const std::vector<Canvas*>& canvases = scenes->CachedObjectsOfType<Canvas>();
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
+        if (canvas->Owner().ActiveInHierarchy() && canvas->Enabled() && canvas->IsRootCanvas())
+            canvas->UpdateRootPlacement();
+    }
     LayoutRebuilder::RebuildPending();
 }
 

@@ -98,10 +98,13 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 void LayoutRebuilder::RebuildPending() {
     SceneManager* scenes = SceneManager::TryCurrent();
     if (!scenes) return;
-    for (LayoutController* controller : scenes->FindObjectsOfType<LayoutController>())
-        if (controller->Enabled() && controller->NeedsRebuild())
+    const std::vector<LayoutController*>& controllers = scenes->CachedObjectsOfType<LayoutController>();
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        LayoutController* controller = controllers[i];
+        if (controller->Owner().ActiveInHierarchy() && controller->Enabled() && controller->NeedsRebuild())
             if (auto* rect = ComponentCast<RectTransform>(&controller->GetTransform()))
                 ForceRebuild(LayoutRoot(*rect));
+    }
 }
 
 } // namespace engine

@@ -285,6 +285,36 @@ TEST_F(SceneManagerTest, FindsComponentsAcrossLoadedScenes) {
     EXPECT_EQ(sceneManager.FindObjectsOfType<Marker>().size(), 1u) << "destroyed objects are not found";
 }
 
+// The cached scan must always hold what a fresh scan finds, whatever changed in between.
+TEST_F(SceneManagerTest, CachedScanFollowsEveryChangeOfWhatTheScenesHold) {
+    auto matches = [&](const char* after) {
+        EXPECT_EQ(sceneManager.CachedObjectsOfType<Marker>(),
+                  sceneManager.FindObjectsOfType<Marker>(IncludeInactive::Yes))
+            << after;
+    };
+    Scene& battle = sceneManager.LoadScene("Battle", LoadSceneMode::Additive);
+    matches("a scene loaded");
+    Marker& spawned = TestScene().Spawn<Marker>("Spawned");
+    matches("an object created");
+    SceneObject& host = TestScene().CreateObject("Host");
+    Marker& added = host.AddComponent<Marker>();
+    matches("a component added");
+    spawned.Owner().SetActive(false);
+    matches("an object deactivated (inactive ones are kept)");
+    added.Owner().GetTransform().SetParent(&spawned.GetTransform());
+    matches("reparented within its scene");
+    added.Owner().GetTransform().SetParent(nullptr);
+    spawned.Owner().DontDestroyOnLoad();
+    matches("moved to the persistent scene");
+    added.Destroy();
+    matches("a component destroyed");
+    Step(1);
+    matches("the destroyed component freed");
+    auto op = sceneManager.UnloadSceneAsync(battle);
+    Step(1);
+    matches("a scene unloaded");
+}
+
 TEST_F(SceneManagerTest, FindsAManagerAgainAfterItsSceneIsReloaded) {
     Scene& battle = sceneManager.LoadScene("Battle", LoadSceneMode::Additive);
     Handle<Marker> cached(sceneManager.FindObjectOfType<Marker>(IncludeInactive::Yes));

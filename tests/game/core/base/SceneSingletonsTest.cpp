@@ -47,6 +47,14 @@ TEST_F(SceneSingletons, InstanceIsEmptyUntilLoadedThenFoundAfresh) {
     EXPECT_EQ(&b->Owner().GetScene(), sceneManager.GetSceneByName("Other"));
 }
 
+TEST_F(SceneSingletons, AMissIsForgottenWhenTheManagerIsAddedToAnExistingObject) {
+    SceneObject& host = TestScene().CreateObject("Host");
+    EXPECT_EQ(ProbeManager::Instance(), nullptr);
+    EXPECT_EQ(ProbeManager::Instance(), nullptr) << "asked again with nothing changed";
+    ProbeManager& added = host.AddComponent<ProbeManager>();
+    EXPECT_EQ(ProbeManager::Instance(), &added);
+}
+
 TEST_F(SceneSingletons, InstanceFindsInactiveObjects) {
     auto& view = TestScene().Spawn<ProbeManager>("HiddenView");
     view.Owner().SetActive(false);
