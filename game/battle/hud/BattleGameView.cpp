@@ -57,7 +57,8 @@ void BattleGameView::Show(float time, std::function<void()> onComplete) {
     if (engine::Image* cross = crossHair.Get()) cross->SetColor(defaultCrosshairColor);
     SetActive(customFinishMessageContainer, false);
     const float aboveCanvas = CanvasHeight();
-    for (const engine::Handle<engine::RectTransform>& banner : {newWaveMessage, bossWaveMessage, unlockSkinMessage})
+    for (const engine::Handle<engine::RectTransform>& banner :
+         {newWaveMessage, bossWaveMessage, unlockSkinMessage})
         if (engine::RectTransform* rect = banner.Get()) {
             engine::Tweens::KillTweensOf(rect);
             rect->SetAnchoredPosition({rect->AnchoredPosition().x, aboveCanvas});
@@ -124,8 +125,9 @@ void BattleGameView::UpdateHealthSlider(float value) {
 }
 
 float BattleGameView::HealthValue() const {
-    const engine::Slider* slider =
-        BattleManager::CurrentGameplayType() == GameplayType::Attack ? aircraftHealthBar.Get() : healthSlider.Get();
+    const engine::Slider* slider = BattleManager::CurrentGameplayType() == GameplayType::Attack
+                                       ? aircraftHealthBar.Get()
+                                       : healthSlider.Get();
     return slider != nullptr ? slider->Value() : 0.0f;
 }
 

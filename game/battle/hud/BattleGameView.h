@@ -41,7 +41,8 @@ struct ColorGradient {
     engine::Color Evaluate(float time) const;
 
     static constexpr auto Fields() {
-        return engine::JsonFields<ColorGradient>("ColorGradient", engine::Field("keys", &ColorGradient::keys));
+        return engine::JsonFields<ColorGradient>("ColorGradient",
+                                                 engine::Field("keys", &ColorGradient::keys));
     }
 };
 
@@ -115,7 +116,8 @@ public:
     engine::Handle<engine::Image> crossHair;
     engine::Handle<engine::Slider> aircraftHealthBar;
     engine::Handle<engine::Image> aircraftHealthBarFill;
-    engine::Handle<Modules::Gameplay::Common::Scripts::UI::SliderOfSubSliders> destroyedFrontiersProgressSlider;
+    engine::Handle<Modules::Gameplay::Common::Scripts::UI::SliderOfSubSliders>
+        destroyedFrontiersProgressSlider;
     engine::Handle<engine::SceneObject> destroyedFortificationsContainer;
     engine::Handle<engine::SceneObject> attackModePlayerProfileDataUIVisualiser;
 

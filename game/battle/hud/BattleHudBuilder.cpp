@@ -100,7 +100,8 @@ void RegisterTemplates(engine::SceneManager& scenes, const BattleHudLayout& layo
                                                            pointer(layout.rocketPointer));
     if (!scenes.HasTemplate(BattleHudBuilder::BasesSegmentTemplate))
         scenes.RegisterTemplateWith<engine::RectTransform>(
-            BattleHudBuilder::BasesSegmentTemplate, [w = layout.destroyedBasesSegment](engine::SceneObject& root) {
+            BattleHudBuilder::BasesSegmentTemplate,
+            [w = layout.destroyedBasesSegment](engine::SceneObject& root) {
                 HudMaker maker(root.GetScene());
                 auto& rect = root.GetTransformAs<engine::RectTransform>();
                 rect.SetSizeDelta(w.size);
@@ -147,13 +148,17 @@ void BuildModeContainers(HudMaker& maker, engine::SceneObject& view, const Battl
     engine::Image* fill = nullptr;
     hud.healthSlider = maker.Bar("HealthBar", defence, layout.healthBar, layout.healthFill, fill);
     hud.healthSliderFill = fill;
-    hud.shockwaveBoosterContainer = maker.Widget("ShockwaveBooster", defence, layout.shockwaveBooster).Owner();
+    hud.shockwaveBoosterContainer =
+        maker.Widget("ShockwaveBooster", defence, layout.shockwaveBooster).Owner();
     hud.bombRainBoosterContainer = maker.Widget("BombRainBooster", defence, layout.bombRainBooster).Owner();
-    hud.lightningBoosterContainer = maker.Widget("LightningBooster", defence, layout.lightningBooster).Owner();
-    hud.selfGuidedRocketLauncherButtonContainer = maker.Widget("RocketButton", defence, layout.rocketButton).Owner();
+    hud.lightningBoosterContainer =
+        maker.Widget("LightningBooster", defence, layout.lightningBooster).Owner();
+    hud.selfGuidedRocketLauncherButtonContainer =
+        maker.Widget("RocketButton", defence, layout.rocketButton).Owner();
     hud.consumableSelfGuidedRocketLauncherButtonContainer =
         maker.Widget("ConsumableRocketButton", defence, layout.consumableRocketButton).Owner();
-    for (const auto& slot : {hud.shockwaveBoosterContainer, hud.bombRainBoosterContainer, hud.lightningBoosterContainer})
+    for (const auto& slot :
+         {hud.shockwaveBoosterContainer, hud.bombRainBoosterContainer, hud.lightningBoosterContainer})
         slot->SetActive(false);
 
     engine::SceneObject& attack = maker.Container("AttackContainer", view);
@@ -178,7 +183,8 @@ void BuildModeContainers(HudMaker& maker, engine::SceneObject& view, const Battl
     hud.duelContainer = duel;
     hud.opponentDuelCharacterStatusContainer =
         maker.Widget("OpponentDuelStatus", duel, layout.opponentDuelStatus).Owner();
-    hud.playerDuelCharacterStatusContainer = maker.Widget("PlayerDuelStatus", duel, layout.playerDuelStatus).Owner();
+    hud.playerDuelCharacterStatusContainer =
+        maker.Widget("PlayerDuelStatus", duel, layout.playerDuelStatus).Owner();
     duel.SetActive(false);
 }
 
@@ -187,9 +193,11 @@ engine::Text* CaptionOf(engine::RectTransform& block) {
     return block.Owner().GetComponentInChildren<engine::Text>(engine::IncludeInactive::Yes);
 }
 
-void BuildMessages(HudMaker& maker, engine::SceneObject& view, const BattleHudLayout& layout, BattleGameView& hud) {
-    hud.crossHair = maker.ui.Picture(maker.ui.Rect("Crosshair", &view, layout.crosshair.position, layout.crosshair.size),
-                                     layout.crosshair.sprite, false);
+void BuildMessages(HudMaker& maker, engine::SceneObject& view, const BattleHudLayout& layout,
+                   BattleGameView& hud) {
+    hud.crossHair =
+        maker.ui.Picture(maker.ui.Rect("Crosshair", &view, layout.crosshair.position, layout.crosshair.size),
+                         layout.crosshair.sprite, false);
 
     engine::RectTransform& coins = maker.Widget("CoinsBlock", view, layout.coins);
     hud.coinsContainer = coins.Owner();
@@ -212,7 +220,8 @@ void BuildMessages(HudMaker& maker, engine::SceneObject& view, const BattleHudLa
     engine::RectTransform& skin = maker.Widget("UnlockSkinBanner", view, layout.unlockSkinBanner);
     hud.unlockSkinMessage = skin;
     const HudWidget& icon = layout.unlockSkinIcon;
-    hud.unlockSkinIcon = maker.ui.Picture(maker.ui.Rect("Icon", &skin.Owner(), icon.position, icon.size), icon.sprite, false);
+    hud.unlockSkinIcon =
+        maker.ui.Picture(maker.ui.Rect("Icon", &skin.Owner(), icon.position, icon.size), icon.sprite, false);
 
     engine::RectTransform& boss = maker.Widget("KillMainBossMessage", view, layout.killMainBossMessage);
     hud.killMainBossMessage = boss.Owner().AddComponent<engine::CanvasGroup>();
@@ -223,8 +232,8 @@ void BuildMessages(HudMaker& maker, engine::SceneObject& view, const BattleHudLa
     engine::RectTransform& custom = maker.Widget("CustomFinish", view, layout.customFinish);
     hud.customFinishMessageContainer = custom.Owner();
     hud.customFinishMessage = maker.Caption(custom, layout.customFinish);
-    for (const auto& block : {hud.finishSuccessTextContainer, hud.finishFailureTextContainer,
-                              hud.customFinishMessageContainer})
+    for (const auto& block :
+         {hud.finishSuccessTextContainer, hud.finishFailureTextContainer, hud.customFinishMessageContainer})
         block->SetActive(false);
 
     engine::RectTransform& chest = maker.Widget("ChestPanel", view, layout.chestPanel);

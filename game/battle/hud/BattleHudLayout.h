@@ -19,9 +19,10 @@ struct HudWidget {
 
     static constexpr auto Fields() {
         return engine::JsonFields<HudWidget>(
-            "HudWidget", engine::Field("anchor", &HudWidget::anchor), engine::Field("pivot", &HudWidget::pivot),
-            engine::Field("position", &HudWidget::position), engine::Field("size", &HudWidget::size),
-            engine::Field("sprite", &HudWidget::sprite), engine::Field("text", &HudWidget::text));
+            "HudWidget", engine::Field("anchor", &HudWidget::anchor),
+            engine::Field("pivot", &HudWidget::pivot), engine::Field("position", &HudWidget::position),
+            engine::Field("size", &HudWidget::size), engine::Field("sprite", &HudWidget::sprite),
+            engine::Field("text", &HudWidget::text));
     }
 };
 
@@ -63,16 +64,18 @@ struct BattleHudLayout {
     static constexpr auto Fields() {
         using L = BattleHudLayout;
         return engine::JsonFields<L>(
-            "Widgets", engine::Field("fireButton", &L::fireButton), engine::Field("zoomButton", &L::zoomButton),
-            engine::Field("homeButton", &L::homeButton), engine::Field("crosshair", &L::crosshair),
-            engine::Field("healthBar", &L::healthBar), engine::Field("healthFill", &L::healthFill),
-            engine::Field("coins", &L::coins), engine::Field("timer", &L::timer),
-            engine::Field("rocketWarning", &L::rocketWarning), engine::Field("newWaveBanner", &L::newWaveBanner),
+            "Widgets", engine::Field("fireButton", &L::fireButton),
+            engine::Field("zoomButton", &L::zoomButton), engine::Field("homeButton", &L::homeButton),
+            engine::Field("crosshair", &L::crosshair), engine::Field("healthBar", &L::healthBar),
+            engine::Field("healthFill", &L::healthFill), engine::Field("coins", &L::coins),
+            engine::Field("timer", &L::timer), engine::Field("rocketWarning", &L::rocketWarning),
+            engine::Field("newWaveBanner", &L::newWaveBanner),
             engine::Field("bossWaveBanner", &L::bossWaveBanner),
             engine::Field("unlockSkinBanner", &L::unlockSkinBanner),
             engine::Field("unlockSkinIcon", &L::unlockSkinIcon),
             engine::Field("killMainBossMessage", &L::killMainBossMessage),
-            engine::Field("finishSuccess", &L::finishSuccess), engine::Field("finishFailure", &L::finishFailure),
+            engine::Field("finishSuccess", &L::finishSuccess),
+            engine::Field("finishFailure", &L::finishFailure),
             engine::Field("customFinish", &L::customFinish), engine::Field("chestPanel", &L::chestPanel),
             engine::Field("shockwaveBooster", &L::shockwaveBooster),
             engine::Field("bombRainBooster", &L::bombRainBooster),
@@ -86,6 +89,7 @@ struct BattleHudLayout {
             engine::Field("destroyedBasesBar", &L::destroyedBasesBar),
             engine::Field("destroyedBasesSegment", &L::destroyedBasesSegment),
             engine::Field("attackPlayerCard", &L::attackPlayerCard),
-            engine::Field("enemyPointer", &L::enemyPointer), engine::Field("rocketPointer", &L::rocketPointer));
+            engine::Field("enemyPointer", &L::enemyPointer),
+            engine::Field("rocketPointer", &L::rocketPointer));
     }
 };

@@ -77,19 +77,22 @@ void RadarController::Add(Kind kind, engine::Transform& target) {
     std::vector<Pair>& pairs = kind == Kind::Enemy ? enemyTransformIconPairs : rocketTransformIconPairs;
     for (const Pair& pair : pairs)
         if (pair.target.Get() == &target) return; // one icon per target
-    pairs.push_back({engine::Handle<engine::Transform>(&target), engine::Handle<PointerIcon>(TakeIcon(kind))});
+    pairs.push_back(
+        {engine::Handle<engine::Transform>(&target), engine::Handle<PointerIcon>(TakeIcon(kind))});
 }
 
 void RadarController::Remove(Kind kind, engine::Transform& target) {
     std::vector<Pair>& pairs = kind == Kind::Enemy ? enemyTransformIconPairs : rocketTransformIconPairs;
-    auto it = std::find_if(pairs.begin(), pairs.end(), [&](const Pair& p) { return p.target.Get() == &target; });
+    auto it =
+        std::find_if(pairs.begin(), pairs.end(), [&](const Pair& p) { return p.target.Get() == &target; });
     if (it == pairs.end()) return;
     ReturnIcon(kind, it->icon.Get());
     pairs.erase(it);
 }
 
 PointerIcon* RadarController::TakeIcon(Kind kind) {
-    std::vector<engine::Handle<PointerIcon>>& spares = kind == Kind::Enemy ? spareEnemyIcons : spareRocketIcons;
+    std::vector<engine::Handle<PointerIcon>>& spares =
+        kind == Kind::Enemy ? spareEnemyIcons : spareRocketIcons;
     while (!spares.empty()) {
         PointerIcon* icon = spares.back().Get();
         spares.pop_back();

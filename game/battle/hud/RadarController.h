@@ -49,7 +49,8 @@ public:
 
     static constexpr auto Fields() {
         using R = RadarController;
-        return engine::JsonFields<R>("RadarController", engine::Field("enemyIconTemplate", &R::enemyIconTemplate),
+        return engine::JsonFields<R>("RadarController",
+                                     engine::Field("enemyIconTemplate", &R::enemyIconTemplate),
                                      engine::Field("rocketIconTemplate", &R::rocketIconTemplate),
                                      engine::Field("reservedIcons", &R::reservedIcons));
     }

@@ -21,8 +21,9 @@ bool BattleOver() {
 engine::Transform* world_markers::MarkerCamera() {
     const BattleCameraController* controller = BattleCameraController::Instance();
     if (controller == nullptr) return nullptr;
-    const engine::Camera* camera =
-        BattleManager::CurrentGameplayType() == GameplayType::Attack ? controller->attackCam.Get() : controller->cam.Get();
+    const engine::Camera* camera = BattleManager::CurrentGameplayType() == GameplayType::Attack
+                                       ? controller->attackCam.Get()
+                                       : controller->cam.Get();
     return camera != nullptr ? &camera->GetTransform() : nullptr;
 }
 
