@@ -60,11 +60,12 @@ TEST(FlakHudDump, AStopInTheOnboardingBattleShowsTheHudWithTheHealthBarTheWaveBa
     const FlakRun run = RunFlak("--fast --frames 400 --dump-ui --save-dir '" + save.Path().string() + "'");
     EXPECT_EQ(run.exitCode, 0);
     // Both helicopters of the first wave have departed and are on the radar, at full health.
-    EXPECT_TRUE(DumpHasInOrder(run.lines, {Indent(0) + "BattleCanvas", Indent(1) + "Radar",
-                                           Indent(2) + "RadarEnemyPointer [pointer ",
-                                           Indent(2) + "RadarEnemyPointer [pointer ", Indent(1) + "BattleGameView",
-                                           Indent(2) + "DefenceContainer", Indent(3) + "HealthBar [slider 1]",
-                                           Indent(2) + "NewWaveBanner", Indent(3) + "Text \"NEW WAVE\\n1 of 2\""}));
+    EXPECT_TRUE(
+        DumpHasInOrder(run.lines, {Indent(0) + "BattleCanvas", Indent(1) + "Radar",
+                                   Indent(2) + "RadarEnemyPointer [pointer ",
+                                   Indent(2) + "RadarEnemyPointer [pointer ", Indent(1) + "BattleGameView",
+                                   Indent(2) + "DefenceContainer", Indent(3) + "HealthBar [slider 1]",
+                                   Indent(2) + "NewWaveBanner", Indent(3) + "Text \"NEW WAVE\\n1 of 2\""}));
     for (const std::string& line : run.lines) {
         // The onboarding battle has no way home, and the other modes' blocks are hidden.
         EXPECT_EQ(line.find("HomeButton"), std::string::npos) << line;
