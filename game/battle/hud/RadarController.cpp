@@ -153,21 +153,25 @@ void RadarController::LateUpdate() {
     const engine::Transform& view = camera->GetTransform();
     playerPos = view.Position() + view.Forward() * ReferenceDistance;
     planes = engine::GeometryUtility::CalculateFrustumPlanes(*camera);
-    Place(enemyTransformIconPairs, *camera);
-    Place(rocketTransformIconPairs, *camera);
+    Place(Kind::Enemy, *camera);
+    Place(Kind::Rocket, *camera);
 }
 
-void RadarController::Place(std::vector<Pair>& pairs, const engine::Camera& camera) {
+void RadarController::Place(Kind kind, const engine::Camera& camera) {
+    std::vector<Pair>& pairs = kind == Kind::Enemy ? enemyTransformIconPairs : rocketTransformIconPairs;
     const engine::RectTransform* rect = rectTransform.Get();
     const engine::Vector2 size = rect != nullptr ? rect->GetRect().Size() : engine::Vector2{};
-    for (Pair& pair : pairs) {
-        PointerIcon* icon = pair.icon.Get();
-        if (icon == nullptr) continue;
+    for (std::size_t i = 0; i < pairs.size();) {
+        Pair& pair = pairs[i];
         const engine::Transform* target = pair.target.Get();
-        if (target == nullptr) { // gone without being removed
-            icon->Hide();
+        if (target == nullptr) { // destroyed without being removed: its icon goes too
+            ReturnIcon(kind, pair.icon.Get());
+            pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
+        ++i;
+        PointerIcon* icon = pair.icon.Get();
+        if (icon == nullptr) continue;
         const engine::Vector3 toTarget = target->Position() - playerPos;
         const EdgePoint edge = FindEdgePoint(playerPos, toTarget, planes);
         const float length = toTarget.Magnitude();

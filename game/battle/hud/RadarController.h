@@ -24,6 +24,7 @@ class PointerIcon;
 // icon sits at that exit point's place on the screen, turned toward the edge, shown while the
 // target lies beyond it.
 //
+// A target destroyed without being removed leaves the radar with its icon.
 // Icons come from the enemy or rocket template. A removed target's icon is kept (inactive) and
 // given to the next target, so that a wave's units come onto the radar without making objects.
 class RadarController : public engine::Component {
@@ -91,7 +92,7 @@ private:
     PointerIcon* TakeIcon(Kind kind);
     PointerIcon* MakeIcon(Kind kind);
     void ReturnIcon(Kind kind, PointerIcon* icon);
-    void Place(std::vector<Pair>& pairs, const engine::Camera& camera);
+    void Place(Kind kind, const engine::Camera& camera);
 
     static inline engine::Handle<RadarController> instance;
     std::vector<Pair> enemyTransformIconPairs;

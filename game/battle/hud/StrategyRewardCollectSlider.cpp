@@ -33,7 +33,8 @@ void StrategyRewardCollectSlider::RewardMissed() {
 }
 
 void StrategyRewardCollectSlider::EnemyKilled() {
-    StartRun(rewardAmount + incrementPerKill, std::max(sliderDuration - durationDecreasePerKill, sliderDurations.y));
+    StartRun(rewardAmount + incrementPerKill,
+             std::max(sliderDuration - durationDecreasePerKill, sliderDurations.y));
 }
 
 void StrategyRewardCollectSlider::StartRun(int amount, float duration) {

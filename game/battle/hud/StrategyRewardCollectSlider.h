@@ -26,7 +26,8 @@ public:
 
     static constexpr auto Fields() {
         using S = StrategyRewardCollectSlider;
-        return engine::JsonFields<S>("StrategyRewardCollectSlider", engine::Field("startAmount", &S::startAmount),
+        return engine::JsonFields<S>("StrategyRewardCollectSlider",
+                                     engine::Field("startAmount", &S::startAmount),
                                      engine::Field("incrementPerKill", &S::incrementPerKill),
                                      engine::Field("sliderDurations", &S::sliderDurations),
                                      engine::Field("durationDecreasePerKill", &S::durationDecreasePerKill));

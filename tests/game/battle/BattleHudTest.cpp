@@ -64,14 +64,19 @@ TEST_F(BattleHud, TheRadarFindsWhereTheRayTowardATargetLeavesTheViewAndShowsOnly
     };
     // The view's edges pass 10 to each side of the reference point.
     const Case cases[] = {
-        {"ahead, in view", {0, 0, 50}, false, 40.0f, 0.0f},   {"far right", {100, 0, 10}, true, 10.0f, -90.0f},
-        {"far left", {-100, 0, 10}, true, 10.0f, 90.0f},      {"far below", {0, -100, 10}, true, 10.0f, 180.0f},
-        {"far above", {0, 100, 10}, true, 10.0f, 0.0f},       {"just inside", {9.9f, 0, 10}, false, 9.9f, -90.0f},
-        {"just outside", {10.1f, 0, 10}, true, 10.0f, -90.0f}, {"at the reference", reference, false, 0.0f, 0.0f},
+        {"ahead, in view", {0, 0, 50}, false, 40.0f, 0.0f},
+        {"far right", {100, 0, 10}, true, 10.0f, -90.0f},
+        {"far left", {-100, 0, 10}, true, 10.0f, 90.0f},
+        {"far below", {0, -100, 10}, true, 10.0f, 180.0f},
+        {"far above", {0, 100, 10}, true, 10.0f, 0.0f},
+        {"just inside", {9.9f, 0, 10}, false, 9.9f, -90.0f},
+        {"just outside", {10.1f, 0, 10}, true, 10.0f, -90.0f},
+        {"at the reference", reference, false, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const RadarController::EdgePoint edge = RadarController::FindEdgePoint(reference, c.target - reference, planes);
+        const RadarController::EdgePoint edge =
+            RadarController::FindEdgePoint(reference, c.target - reference, planes);
         EXPECT_EQ(edge.outside, c.outside);
         EXPECT_NEAR(edge.distance, c.distance, 1e-3f);
         if (c.outside) {
@@ -118,10 +123,15 @@ TEST_F(BattleHud, ARadarIconGrowsAtTheEdgeForATargetOutOfViewShrinksAwayInViewAn
     EXPECT_EQ(Radar().IconOf(next.GetTransform())->Owner().ActiveSelf(), true);
     Radar().RemoveRocketFromList(next.GetTransform());
     EXPECT_EQ(Radar().IconOf(next.GetTransform()), icon); // the spare icon, not a new one
+    // A target destroyed without being removed leaves the radar with its icon.
+    next.Destroy();
+    Step(1);
+    EXPECT_EQ(Radar().EnemyCount(), before);
+    EXPECT_FALSE(icon->Owner().ActiveSelf());
+    Radar().AddRocketToList(target.GetTransform());
     Radar().ClearLists();
     EXPECT_EQ(Radar().EnemyCount(), 0u);
     EXPECT_EQ(Radar().RocketCount(), 0u);
-    EXPECT_FALSE(icon->Owner().ActiveSelf());
 }
 
 TEST_F(BattleHud, APointerIconNeitherRestartsWhenShownAgainNorActsWhenHiddenAgain) {
@@ -193,8 +203,9 @@ TEST_F(BattleHud, EachModeShowsItsContainersAndTheDefenceViewHidesTheBoosterSlot
         SCOPED_TRACE(b.type);
         view.ShowDefenceView();
         view.ApplyBooster(b.type);
-        for (auto slot : {&BattleGameView::shockwaveBoosterContainer, &BattleGameView::bombRainBoosterContainer,
-                          &BattleGameView::lightningBoosterContainer})
+        for (auto slot :
+             {&BattleGameView::shockwaveBoosterContainer, &BattleGameView::bombRainBoosterContainer,
+              &BattleGameView::lightningBoosterContainer})
             EXPECT_EQ((view.*slot)->ActiveSelf(), slot == b.slot);
     }
 }
@@ -375,7 +386,8 @@ TEST_F(BattleHud, OnlyAttackBattlesKeepTheWorldMarkerOfAUnit) {
 TEST_F(BattleHud, AUnitsHealthIndicatorFollowsItsHitsAndHidesOnceTheBattleHasEnded) {
     sceneManager.RegisterTemplate("BarredUnit", [](engine::SceneObject& root) {
         root.AddComponent<AircraftController>().maxHealth = 100;
-        engine::SceneObject& holder = root.GetScene().CreateObjectWith<engine::RectTransform>("Health", &root);
+        engine::SceneObject& holder =
+            root.GetScene().CreateObjectWith<engine::RectTransform>("Health", &root);
         engine::Slider& slider = holder.AddComponent<engine::Slider>();
         holder.AddComponent<AircraftHealthIndicator>().slider = slider;
     });
@@ -385,7 +397,8 @@ TEST_F(BattleHud, AUnitsHealthIndicatorFollowsItsHitsAndHidesOnceTheBattleHasEnd
     AircraftHealthIndicator& indicator = *unit.GetComponentInChildren<AircraftHealthIndicator>();
     EXPECT_FLOAT_EQ(indicator.slider->Value(), 1.0f);
     unit.GetComponent<AircraftController>()->DoDamage(25.0f, nullptr);
-    EXPECT_NEAR(indicator.slider->Value(), unit.GetComponent<AircraftController>()->CurrentHealth() / 100.0f, 1e-5f);
+    EXPECT_NEAR(indicator.slider->Value(), unit.GetComponent<AircraftController>()->CurrentHealth() / 100.0f,
+                1e-5f);
     EXPECT_LT(indicator.slider->Value(), 1.0f);
     Battle().LevelFailed(GameplayType::Defence);
     Step(1);
