@@ -27,7 +27,10 @@ void PointerIcon::Hide() {
 void PointerIcon::SetIconPosition(engine::Vector2 position, float rotation) {
     auto* rect = dynamic_cast<engine::RectTransform*>(&GetTransform());
     if (rect != nullptr) rect->SetAnchoredPosition(position);
-    GetTransform().SetLocalRotation(engine::Quaternion::Euler({0.0f, 0.0f, rotation}));
+    if (rotation != shownRotation) {
+        shownRotation = rotation;
+        GetTransform().SetLocalRotation(engine::Quaternion::Euler({0.0f, 0.0f, rotation}));
+    }
 }
 
 void PointerIcon::ResetIcon() {

@@ -40,4 +40,5 @@ private:
 
     Animation animation = Animation::None;
     float scale = 0.0f;
+    float shownRotation = 0.0f;
 };

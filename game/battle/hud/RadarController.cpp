@@ -1,6 +1,7 @@
 #include "game/battle/hud/RadarController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/render/Camera.h"
@@ -124,16 +125,29 @@ void RadarController::ReturnIcon(Kind kind, PointerIcon* icon) {
 }
 
 RadarController::EdgePoint RadarController::FindEdgePoint(engine::Vector3 reference, engine::Vector3 toTarget,
-                                                          const engine::FrustumPlanes& planes) {
-    const float length = toTarget.Magnitude();
+                                                          const engine::FrustumPlanes& frustum) {
+    return FindEdgePoint(SidePlanes::Of(reference, frustum), toTarget, toTarget.Magnitude());
+}
+
+RadarController::SidePlanes RadarController::SidePlanes::Of(engine::Vector3 reference,
+                                                            const engine::FrustumPlanes& frustum) {
+    SidePlanes sides;
+    for (std::size_t i = 0; i < 4; ++i) {
+        sides.normals[i] = frustum[i].normal;
+        sides.distances[i] = frustum[i].GetDistanceToPoint(reference);
+    }
+    return sides;
+}
+
+RadarController::EdgePoint RadarController::FindEdgePoint(const SidePlanes& sides, engine::Vector3 toTarget,
+                                                          float length) {
     const engine::Vector3 direction = length > ZeroLength ? toTarget / length : engine::Vector3::Zero();
     float best = std::numeric_limits<float>::infinity();
     int edge = -1;
     for (int i = 0; i < 4; ++i) {
-        const engine::Plane& plane = planes[static_cast<std::size_t>(i)];
-        const float along = engine::Vector3::Dot(plane.normal, direction);
+        const float along = engine::Vector3::Dot(sides.normals[static_cast<std::size_t>(i)], direction);
         if (engine::Mathf::Approximately(along, 0.0f)) continue;
-        const float hit = -plane.GetDistanceToPoint(reference) / along;
+        const float hit = -sides.distances[static_cast<std::size_t>(i)] / along;
         if (hit > 0.0f && hit < best) {
             best = hit;
             edge = i;
@@ -153,11 +167,20 @@ void RadarController::LateUpdate() {
     const engine::Transform& view = camera->GetTransform();
     playerPos = view.Position() + view.Forward() * ReferenceDistance;
     planes = engine::GeometryUtility::CalculateFrustumPlanes(*camera);
-    Place(Kind::Enemy, *camera);
-    Place(Kind::Rocket, *camera);
+    worldToClip = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+    sidePlanes = SidePlanes::Of(playerPos, planes);
+    Place(Kind::Enemy);
+    Place(Kind::Rocket);
 }
 
-void RadarController::Place(Kind kind, const engine::Camera& camera) {
+engine::Vector2 RadarController::ViewportPoint(engine::Vector3 world) const {
+    const engine::Vector4 clip = worldToClip * engine::Vector4{world.x, world.y, world.z, 1.0f};
+    float w = clip.w;
+    if (std::fabs(w) < 1e-7f) w = w < 0.0f ? -1e-7f : 1e-7f; // a point in the camera's own plane
+    return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f};
+}
+
+void RadarController::Place(Kind kind) {
     std::vector<Pair>& pairs = kind == Kind::Enemy ? enemyTransformIconPairs : rocketTransformIconPairs;
     const engine::RectTransform* rect = rectTransform.Get();
     const engine::Vector2 size = rect != nullptr ? rect->GetRect().Size() : engine::Vector2{};
@@ -173,10 +196,12 @@ void RadarController::Place(Kind kind, const engine::Camera& camera) {
         PointerIcon* icon = pair.icon.Get();
         if (icon == nullptr) continue;
         const engine::Vector3 toTarget = target->Position() - playerPos;
-        const EdgePoint edge = FindEdgePoint(playerPos, toTarget, planes);
         const float length = toTarget.Magnitude();
+        const EdgePoint edge = FindEdgePoint(sidePlanes, toTarget, length);
+        // An icon that is hidden and stays hidden shows nothing wherever it is.
+        if (!edge.outside && !icon->isShown && !icon->IsAnimating()) continue;
         const engine::Vector3 direction = length > ZeroLength ? toTarget / length : engine::Vector3::Zero();
-        const engine::Vector3 viewport = camera.WorldToViewportPoint(playerPos + direction * edge.distance);
+        const engine::Vector2 viewport = ViewportPoint(playerPos + direction * edge.distance);
         icon->SetIconPosition({(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y}, edge.rotation);
         if (edge.outside)
             icon->Show();

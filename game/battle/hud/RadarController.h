@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -72,7 +73,7 @@ public:
     // The edge point of a target `toTarget` away from the reference point, against the view's
     // planes (left, right, bottom, top first).
     static EdgePoint FindEdgePoint(engine::Vector3 reference, engine::Vector3 toTarget,
-                                   const engine::FrustumPlanes& planes);
+                                   const engine::FrustumPlanes& frustum);
 
 protected:
     void Awake() override;
@@ -81,18 +82,28 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The four side planes and the reference point's distance to each, the same for every target
+    // of a frame.
+    struct SidePlanes {
+        std::array<engine::Vector3, 4> normals{};
+        std::array<float, 4> distances{};
+        static SidePlanes Of(engine::Vector3 reference, const engine::FrustumPlanes& frustum);
+    };
     struct Pair {
         engine::Handle<engine::Transform> target;
         engine::Handle<PointerIcon> icon;
     };
     enum class Kind { Enemy, Rocket };
 
+    static EdgePoint FindEdgePoint(const SidePlanes& sides, engine::Vector3 toTarget, float length);
     void Add(Kind kind, engine::Transform& target);
     void Remove(Kind kind, engine::Transform& target);
     PointerIcon* TakeIcon(Kind kind);
     PointerIcon* MakeIcon(Kind kind);
     void ReturnIcon(Kind kind, PointerIcon* icon);
-    void Place(Kind kind, const engine::Camera& camera);
+    void Place(Kind kind);
+    // The camera's viewport point of a world point, through this frame's matrices.
+    engine::Vector2 ViewportPoint(engine::Vector3 world) const;
 
     static inline engine::Handle<RadarController> instance;
     std::vector<Pair> enemyTransformIconPairs;
@@ -102,4 +113,6 @@ private:
     // Per frame
     engine::Vector3 playerPos;
     engine::FrustumPlanes planes{};
+    engine::Matrix4x4 worldToClip;
+    SidePlanes sidePlanes;
 };
