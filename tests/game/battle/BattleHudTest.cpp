@@ -169,27 +169,9 @@ TEST_F(BattleHud, TheViewShowsTheHomeButtonExceptInTheOnboardingBattle) {
     }
 }
 
-TEST_F(BattleHud, EachModeShowsItsContainersAndTheDefenceViewHidesTheBoosterSlots) {
+TEST_F(BattleHud, TheDefenceViewHidesTheBoosterSlotsAndABoosterShowsOnlyItsOwn) {
     LoadBattle();
     BattleGameView& view = View();
-    view.ApplyBooster(BattleGameView::LightningBooster);
-    struct Case {
-        const char* name;
-        void (BattleGameView::*show)();
-        bool defence, attack, duel;
-    };
-    const Case cases[] = {{"attack", &BattleGameView::ShowAttackView, false, true, false},
-                          {"duel", &BattleGameView::ShowDuelView, true, false, true},
-                          {"defence", &BattleGameView::ShowDefenceView, true, false, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        (view.*c.show)();
-        EXPECT_EQ(view.defenceContainer->ActiveSelf(), c.defence);
-        EXPECT_EQ(view.attackContainer->ActiveSelf(), c.attack);
-        EXPECT_EQ(view.duelContainer->ActiveSelf(), c.duel);
-    }
-    EXPECT_FALSE(view.lightningBoosterContainer->ActiveSelf());
-
     struct Booster {
         int type;
         engine::Handle<engine::SceneObject> BattleGameView::*slot; // nullptr: none
@@ -423,4 +405,29 @@ TEST_F(BattleHud, AKillRestartsTheRewardRunWithMoreRewardAndLessTimeDownToTheSho
     StepSeconds(2.1f);
     EXPECT_EQ(reward.rewardAmount, 3);
     EXPECT_FLOAT_EQ(reward.sliderDuration, 3.0f);
+}
+
+TEST_F(BattleHud, EachBattleTypeOpensItsOwnViewAndTheAttackAircraftHasItsOwnHealthBar) {
+    struct Case {
+        GameplayType type;
+        bool defence, attack, duel;
+    };
+    const Case cases[] = {{GameplayType::Defence, true, false, false},
+                          {GameplayType::Attack, false, true, false},
+                          {GameplayType::Duel, true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        LoadBattle(c.type);
+        BattleGameView& view = View();
+        EXPECT_EQ(view.defenceContainer->ActiveSelf(), c.defence);
+        EXPECT_EQ(view.attackContainer->ActiveSelf(), c.attack);
+        EXPECT_EQ(view.duelContainer->ActiveSelf(), c.duel);
+        view.UpdateHealthSlider(0.5f);
+        const bool attack = c.type == GameplayType::Attack;
+        EXPECT_FLOAT_EQ(view.aircraftHealthBar->Value(), attack ? 0.5f : 1.0f);
+        EXPECT_FLOAT_EQ(view.healthSlider->Value(), attack ? 1.0f : 0.5f);
+        EXPECT_FLOAT_EQ(view.HealthValue(), 0.5f);
+        sceneManager.UnloadSceneAsync(TestBattleScene);
+        Step(2);
+    }
 }
