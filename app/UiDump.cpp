@@ -11,6 +11,7 @@
 #include "game/armory/ArmoryManager.h"
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/armory/cards/CardUpgradeButton.h"
+#include "game/battle/hud/PointerIcon.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
 
 namespace {
@@ -58,6 +59,17 @@ std::string DescribeCard(const ArmoryCardController& card) {
                        card.GetNextUpgradeRequiredCardsAmount(), ", ", price, "]");
 }
 
+// A text of several lines on one dump line, its breaks written as \n.
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text)
+        if (c == '\n')
+            line += "\\n";
+        else
+            line += c;
+    return line;
+}
+
 std::string Describe(const engine::SceneObject& object) {
     std::string line = object.Name();
     if (const ArmoryCardController* card = object.GetComponent<ArmoryCardController>();
@@ -65,13 +77,16 @@ std::string Describe(const engine::SceneObject& object) {
         line += DescribeCard(*card);
     if (const engine::Text* text = object.GetComponent<engine::Text>();
         text != nullptr && text->IsActiveAndEnabled())
-        line += " \"" + text->DisplayedText() + "\"";
+        line += " \"" + OneLine(text->DisplayedText()) + "\"";
     if (const engine::Button* button = object.GetComponent<engine::Button>();
         button != nullptr && button->IsActiveAndEnabled())
         line += button->IsInteractable() ? " [button]" : " [button, not interactable]";
     if (const engine::Slider* slider = object.GetComponent<engine::Slider>();
         slider != nullptr && slider->IsActiveAndEnabled())
         line += engine::Str(" [slider ", slider->Value(), "]");
+    if (const PointerIcon* pointer = object.GetComponent<PointerIcon>();
+        pointer != nullptr && pointer->IsActiveAndEnabled())
+        line += pointer->isShown ? " [pointer shown]" : " [pointer hidden]";
     return line;
 }
 

@@ -13,31 +13,19 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
+#include "game/battle/hud/BattleHudBuilder.h"
 #include "game/battle/levels/BattleLevelController.h"
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/levels/BattleTargets.h"
 #include "game/battle/levels/WaveBuilder.h"
-#include "game/battle/player/BattleButtonLink.h"
 #include "game/battle/player/BattleCameraController.h"
-#include "game/battle/player/BattleFireButton.h"
 #include "game/battle/player/BattleGunSystemManager.h"
 #include "game/battle/player/BattleGunSystemMovement.h"
-#include "game/battle/player/BattleTouchArea.h"
-#include "game/battle/standins/BattleGameView.h"
-#include "game/battle/standins/RadarController.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/pools/ObjectPooler.h"
 #include "game/core/pools/Pooler.h"
-#include "game/core/services/GameServices.h"
-#include "game/core/services/IGameFlow.h"
-#include "game/core/ui/UiBuilder.h"
 #include "game/weapons/templates/WeaponTemplates.h"
 
 namespace {
@@ -99,44 +87,6 @@ void BuildCamera(engine::Scene& scene, engine::SceneObject& root, SceneAsset& va
     controller.normalCam = normal;
 }
 
-void BuildHud(engine::Scene& scene, engine::SceneObject& root, BattleGunSystemManager& turret) {
-    UiBuilder ui(scene);
-    engine::SceneObject& canvasObject = scene.CreateObjectWith<engine::RectTransform>("BattleCanvas", &root);
-    engine::Canvas& canvas = canvasObject.AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    canvas.SetSortingOrder(10);
-    canvas.UpdateRootPlacement();
-
-    engine::SceneObject& viewObject = ui.FullScreen("BattleGameView", &canvasObject).Owner();
-    BattleGameView& view = viewObject.AddComponent<BattleGameView>();
-    view.canvasGroup = viewObject.AddComponent<engine::CanvasGroup>();
-    viewObject.SetActive(false);
-
-    // The touch area lies under the buttons: a drag anywhere else aims the turret.
-    engine::RectTransform& touchRect = ui.FullScreen("TouchArea", &viewObject);
-    ui.Picture(touchRect, "", true);
-    BattleTouchArea& touch = touchRect.Owner().AddComponent<BattleTouchArea>();
-    touch.movement = turret.battleGunSystemMovement;
-
-    engine::RectTransform& fireRect = ui.Rect("FireButton", &viewObject, {380.0f, -700.0f}, {220.0f, 220.0f});
-    ui.Picture(fireRect, "battle_fire_button", true);
-    fireRect.Owner().AddComponent<BattleFireButton>();
-
-    engine::Button& zoom =
-        ui.MakeButton("ZoomButton", viewObject, {380.0f, -420.0f}, {140.0f, 140.0f}, "battle_zoom");
-    zoom.Owner().AddComponent<BattleButtonLink>().Link(zoom, [] {
-        if (BattleCameraController* camera = BattleCameraController::Instance()) camera->OnZoomBtnClick();
-    });
-    engine::Button& home =
-        ui.MakeButton("HomeButton", viewObject, {-440.0f, 860.0f}, {120.0f, 120.0f}, "battle_home");
-    home.Owner().AddComponent<BattleButtonLink>().Link(home, [] {
-        if (BattleManager* battle = BattleManager::Instance()) battle->HomeBtnClick();
-    });
-    // The onboarding battle has no way home.
-    // FIXME(stand-in): the battle HUD issue shows and hides the home button with the view.
-    home.Owner().SetActive(!GameServices::Get<IGameFlow>().IsOnboardingLevel());
-}
-
 } // namespace
 
 engine::Result<SceneAsset> BattleSceneBuilder::LoadValues() {
@@ -145,6 +95,9 @@ engine::Result<SceneAsset> BattleSceneBuilder::LoadValues() {
     SceneAsset values = std::move(loaded).Value();
     Check(values);
     if (!values.Ok()) return engine::Result<SceneAsset>::Fail(values.ErrorMessage());
+    // The HUD's values are checked with the scene's, so that a broken one keeps the battle from loading.
+    if (engine::Result<SceneAsset> hud = BattleHudBuilder::LoadValues(); !hud)
+        return engine::Result<SceneAsset>::Fail(hud.ErrorMessage());
     return values;
 }
 
@@ -164,7 +117,6 @@ void BattleSceneBuilder::Build(engine::Scene& scene, SceneAsset values) {
 
     scene.CreateObject("Pooler", &root).AddComponent<Pooler>();
     scene.CreateObject("ObjectPooler", &root).AddComponent<ObjectPooler>();
-    scene.CreateObject("Radar", &root).AddComponent<RadarController>();
 
     BattleLevelManager& level =
         scene.CreateObject("BattleLevelManager", &root).AddComponent<BattleLevelManager>();
@@ -176,7 +128,9 @@ void BattleSceneBuilder::Build(engine::Scene& scene, SceneAsset values) {
 
     BattleGunSystemManager& turret = BuildTurret(scene, root, values);
     BuildCamera(scene, root, values, turret);
-    BuildHud(scene, root, turret);
+    engine::Result<SceneAsset> hud = BattleHudBuilder::LoadValues();
+    if (!hud) throw InspectorInitializationException(hud.ErrorMessage());
+    BattleHudBuilder::Build(scene, root, turret, std::move(hud).Value());
     if (!values.Ok()) throw InspectorInitializationException(values.ErrorMessage());
     // Last: it starts the battle once everything above has started.
     scene.CreateObject("BattleManager", &root).AddComponent<BattleManager>();

@@ -9,8 +9,8 @@ class Scene;
 
 // Builds the battle's part of "BattleScene": under one root, the battle manager, the level and
 // environment managers, the player's turret with its aiming and camera, the pools, the radar and
-// the HUD with its touch area and buttons. Registers the battle's own templates (and the weapons'
-// when they are not yet) first.
+// the HUD (BattleHudBuilder, its own asset assets/battle/BattleHud.json). Registers the battle's own
+// templates (and the weapons' when they are not yet) first.
 //
 // Its authored values are assets/battle/BattleScene.json: the level manager's name lists, the
 // environment sets, the turret, its aiming and the camera, each group applied onto its

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/hud/PointerIcon.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -48,6 +49,22 @@ TEST_F(UiDump, ListsTheVisibleWidgetsWithTheirTextsAndWhetherButtonsTakeATap) {
         "    Locked [button, not interactable]",
         "    Greyed",
         "      Inner [button, not interactable]",
+    };
+    EXPECT_EQ(VisibleUiLines(sceneManager), expected);
+}
+
+TEST_F(UiDump, WritesLineBreaksOfATextAsBackslashNAndWhetherARadarPointerIsShown) {
+    engine::SceneObject& canvas = Ui("Canvas", nullptr);
+    canvas.AddComponent<engine::Canvas>();
+    Ui("Banner", &canvas).AddComponent<engine::Text>().SetText("NEW WAVE\n1 of 2");
+    Ui("Near", &canvas).AddComponent<PointerIcon>();
+    Ui("Far", &canvas).AddComponent<PointerIcon>().Show();
+
+    const std::vector<std::string> expected = {
+        "Canvas",
+        "  Banner \"NEW WAVE\\n1 of 2\"",
+        "  Near [pointer hidden]",
+        "  Far [pointer shown]",
     };
     EXPECT_EQ(VisibleUiLines(sceneManager), expected);
 }

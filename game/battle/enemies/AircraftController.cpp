@@ -16,10 +16,11 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/environment/BattleEnvironmentController.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
+#include "game/battle/hud/RadarController.h"
+#include "game/battle/hud/WorldMarkers.h"
 #include "game/battle/levels/BattleLevelController.h"
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/standins/BattleSupportStandIns.h"
-#include "game/battle/standins/RadarController.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/HapticManager.h"
 #include "game/core/combat/IDamageDealer.h"
@@ -76,7 +77,11 @@ void AircraftController::Awake() {
     if (destroyedContainer) destroyedContainer->SetActive(false);
     OnInitAircraft.Emit();
     RegisterSplineTriggers();
-    // FIXME(stand-in): the battle HUD issue destroys the unit's world marker here in Defence and Duel.
+    // Only attack battles mark their units in the world.
+    if (IsDefenceOrDuel(BattleManager::CurrentGameplayType()))
+        if (ObjectIndicator* marker =
+                Owner().GetComponentInChildren<ObjectIndicator>(engine::IncludeInactive::Yes))
+            marker->Owner().Destroy();
 }
 
 void AircraftController::OnDestroy() {

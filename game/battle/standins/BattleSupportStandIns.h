@@ -15,6 +15,8 @@ class LevelBoosterStandIn {
 public:
     // The pre-level booster offer is open (the level then starts when it closes).
     static bool AreBoostersShown() { return false; }
+    // Opens the pre-level offer when it may be shown (the HUD asks as it shows the defence view).
+    static void ShowBoosters() {}
     // Forgets the chosen booster and the watched video of the previous battle.
     static void ResetOffer() {}
 };

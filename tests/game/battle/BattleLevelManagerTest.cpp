@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/environment/BattleEnvironmentController.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
+#include "game/battle/hud/BattleGameView.h"
 #include "game/battle/levels/LevelAssets.h"
 #include "game/battle/levels/WaveInifiniteSpawner.h"
-#include "game/battle/standins/BattleGameView.h"
 #include "game/battle/standins/EnemyRocketController.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -241,7 +243,8 @@ TEST_F(LevelWaves, ABossWaveEndsWithItsMainUnitWhileItsEscortIsRepeated) {
     EXPECT_EQ(Level().currentLevelConfig.waveControllers, (std::vector<std::string>{"T_Two", "T_Boss"}));
     KillCurrentWave();
     ASSERT_TRUE(StepUntil([&] { return Level().currentWaveIndex == 1 && Units().size() == 3; }));
-    EXPECT_EQ(BattleGameView::Instance()->banner, BattleGameView::Banner::BossWave);
+    EXPECT_TRUE(engine::Tweens::IsTweening(BattleGameView::Instance()->bossWaveMessage.Get()));
+    EXPECT_FALSE(engine::Tweens::IsTweening(BattleGameView::Instance()->newWaveMessage.Get()));
     StartUnits();
     WaveInifiniteSpawner* spawner = Wave().GetComponent<WaveInifiniteSpawner>();
     ASSERT_NE(spawner, nullptr);
@@ -316,15 +319,15 @@ TEST_F(LevelWaves, EnemyRocketsInFlightAreKeptInLaunchOrderWithTheWarningWhileAn
     auto& first = TestScene().Spawn<EnemyRocketController>("RocketA");
     auto& second = TestScene().Spawn<EnemyRocketController>("RocketB");
     Level().EnemyRocketSpawned(first);
-    EXPECT_TRUE(view.rocketWarning);
+    EXPECT_TRUE(view.IsRocketWarningShown());
     Level().EnemyRocketSpawned(second);
     const auto& inFlight = Level().GetActiveEnemyRocketTransforms();
     ASSERT_EQ(inFlight.size(), 2u);
     EXPECT_EQ(inFlight[0], &first.GetTransform());
     EXPECT_EQ(inFlight[1], &second.GetTransform());
     Level().EnemyRocketDestroyed(first);
-    EXPECT_TRUE(view.rocketWarning);
+    EXPECT_TRUE(view.IsRocketWarningShown());
     Level().EnemyRocketDestroyed(second);
-    EXPECT_FALSE(view.rocketWarning);
+    EXPECT_FALSE(view.IsRocketWarningShown());
     EXPECT_TRUE(Level().GetActiveEnemyRocketTransforms().empty());
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/battle/standins/BattleGameView.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/hud/BattleGameView.h"
 #include "game/records/ArmoryRecords.h"
 #include "game/weapons/core/Weapon.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
@@ -25,8 +29,11 @@ TEST_F(BattleSession, TheSceneSetsUpTheOnboardingLevelStartsItAndTellsTheFlow) {
     EXPECT_EQ(Level().currentLevelConfig.name, "Onboarding_1");
     EXPECT_EQ(Level().WaveCount(), 2);
     EXPECT_TRUE(logCapture.Contains("BattleLevelManager - level Onboarding_1 has 2 waves"));
-    EXPECT_EQ(BattleGameView::Instance()->mode, BattleGameView::Mode::Defence);
-    EXPECT_FALSE(BattleGameView::Instance()->coinsBlockShown);
+    const BattleGameView& view = *BattleGameView::Instance();
+    EXPECT_TRUE(view.defenceContainer->ActiveSelf());
+    EXPECT_FALSE(view.attackContainer->ActiveSelf());
+    EXPECT_FALSE(view.duelContainer->ActiveSelf());
+    EXPECT_FALSE(view.coinsContainer->ActiveSelf());
     // The turret carries the default gun card's model, its weapons bound to the turret.
     ASSERT_NE(Turret().SystemWeaponWrapper(), nullptr);
     for (const auto& weapon : Turret().SystemWeaponWrapper()->WrappedWeapons())
@@ -50,13 +57,14 @@ TEST_F(BattleSession, AWonLevelEndsOnceThreeSecondsAfterTheLastKill) {
     EXPECT_EQ(cleared.size(), 1u);
     // The next wave's units start 3 s after the last kill: 1 s, the banner, 1 s, then their start.
     Step(60);
-    EXPECT_EQ(BattleGameView::Instance()->banner, BattleGameView::Banner::NewWave);
-    EXPECT_EQ(BattleGameView::Instance()->bannerWave, 2);
+    EXPECT_EQ(BattleGameView::Instance()->newWaveMessageText->DisplayedText(), "NEW WAVE\n2 of 2");
+    EXPECT_TRUE(engine::Tweens::IsTweening(BattleGameView::Instance()->newWaveMessage.Get()));
     ASSERT_TRUE(StepUntil([&] { return started.size() == 2; }, 200));
     EXPECT_EQ(Level().currentWaveIndex, 1);
     KillCurrentWave();
     Step(60);
-    EXPECT_EQ(BattleGameView::Instance()->finishText, 1);
+    EXPECT_TRUE(BattleGameView::Instance()->finishSuccessTextContainer->ActiveSelf());
+    EXPECT_FALSE(BattleGameView::Instance()->finishFailureTextContainer->ActiveSelf());
     EXPECT_TRUE(endings.empty());
     ASSERT_TRUE(StepUntil([&] { return !endings.empty(); }, 200));
     EXPECT_EQ(endings.front().type, GameplayType::Defence);
@@ -82,7 +90,7 @@ TEST_F(BattleSession, ATurretAtZeroHealthLosesTheBattleTwoSecondsLater) {
     LoadBattle();
     Turret().BulletHit(100.0f);
     EXPECT_TRUE(Turret().IsAlive());
-    EXPECT_FLOAT_EQ(BattleGameView::Instance()->health, 50.0f / 150.0f);
+    EXPECT_FLOAT_EQ(BattleGameView::Instance()->HealthValue(), 50.0f / 150.0f);
     Turret().BulletHit(50.0f); // exactly 0 counts as death
     EXPECT_FALSE(Turret().IsAlive());
     Turret().BulletHit(10.0f); // a dead turret takes no more hits
