@@ -154,6 +154,8 @@ engine::Status GameRunner::Boot() {
     if (options.autoplay)
         engine->autoplay = std::make_unique<Autoplay>(
             engine->input, engine->scenes, [](const std::string& line) { PrintLine("flak: " + line); });
+    if (engine->autoplay && !options.autoplayLanguage.empty())
+        engine->autoplay->ChooseLanguage(options.autoplayLanguage);
     return engine::Status::Success();
 }
 
