@@ -14,7 +14,8 @@ void Debug_ReplaceAllMaterials::SwapAllMeshRenderersMaterials() {
     }
     engine::SceneManager* scenes = engine::SceneManager::TryCurrent();
     if (scenes == nullptr) return;
-    for (engine::MeshRenderer* renderer : scenes->FindObjectsOfType<engine::MeshRenderer>(engine::IncludeInactive::Yes))
+    for (engine::MeshRenderer* renderer :
+         scenes->FindObjectsOfType<engine::MeshRenderer>(engine::IncludeInactive::Yes))
         for (const std::shared_ptr<engine::Material>& material : renderer->SharedMaterials())
             if (material) material->SetShaderName(targetShader);
 }

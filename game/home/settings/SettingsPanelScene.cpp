@@ -127,7 +127,8 @@ void SettingsPanelScene::Build(UiBuilder& ui, engine::SceneObject& canvas, engin
         audio->musicToggle = controller.musicToggle;
         audio->soundToggle = controller.sfxToggle;
     }
-    if (HapticManager* haptics = HapticManager::Instance()) haptics->vibrationToggle = controller.hapticToggle;
+    if (HapticManager* haptics = HapticManager::Instance())
+        haptics->vibrationToggle = controller.hapticToggle;
 
     ui.Label("LanguageCaption", panel, {-200, 60}, {400, 80}, layout.language);
     engine::RectTransform& dropdownArea = ui.Rect("LanguageDropdown", &panel, {250, 60}, {360, 80});
@@ -152,14 +153,17 @@ void SettingsPanelScene::Build(UiBuilder& ui, engine::SceneObject& canvas, engin
 
     // Hidden buttons along the top edge: clear, but they take taps.
     for (int i = 0; i < layout.hiddenButtons; ++i) {
-        const float x = -400.0f + 800.0f * static_cast<float>(i) / static_cast<float>(std::max(1, layout.hiddenButtons - 1));
-        engine::Button& hidden = ui.MakeButton("HiddenButton" + std::to_string(i), panel, {x, 880}, {160, 120}, "");
+        const float x = -400.0f + 800.0f * static_cast<float>(i) /
+                                      static_cast<float>(std::max(1, layout.hiddenButtons - 1));
+        engine::Button& hidden =
+            ui.MakeButton("HiddenButton" + std::to_string(i), panel, {x, 880}, {160, 120}, "");
         hidden.Owner().GetComponent<engine::Image>()->SetColor(engine::Color::Clear());
         bind(hidden, [i](SettingsPanelController& c) { c.DebugBtnClicked(i); });
     }
     BuildDebugTools(ui, panel, layout, controller);
     panel.SetActive(false);
 
-    engine::Button& open = ui.MakeButton(OpenButtonName, *homePage, {440, 860}, {120, 120}, layout.openButtonIcon);
+    engine::Button& open =
+        ui.MakeButton(OpenButtonName, *homePage, {440, 860}, {120, 120}, layout.openButtonIcon);
     bind(open, [](SettingsPanelController& c) { c.Toggle(true); });
 }

@@ -42,13 +42,15 @@ public:
         static constexpr auto Fields() {
             return engine::JsonFields<Layout>(
                 "SettingsPanel", engine::Field("background", &Layout::background),
-                engine::Field("openButtonIcon", &Layout::openButtonIcon), engine::Field("title", &Layout::title),
-                engine::Field("music", &Layout::music), engine::Field("sound", &Layout::sound),
-                engine::Field("vibration", &Layout::vibration), engine::Field("language", &Layout::language),
-                engine::Field("privacy", &Layout::privacy), engine::Field("close", &Layout::close),
+                engine::Field("openButtonIcon", &Layout::openButtonIcon),
+                engine::Field("title", &Layout::title), engine::Field("music", &Layout::music),
+                engine::Field("sound", &Layout::sound), engine::Field("vibration", &Layout::vibration),
+                engine::Field("language", &Layout::language), engine::Field("privacy", &Layout::privacy),
+                engine::Field("close", &Layout::close),
                 engine::Field("hiddenButtons", &Layout::hiddenButtons),
-                engine::Field("addCoins", &Layout::addCoins), engine::Field("debugCoins", &Layout::debugCoins),
-                engine::Field("addGold", &Layout::addGold), engine::Field("debugGold", &Layout::debugGold),
+                engine::Field("addCoins", &Layout::addCoins),
+                engine::Field("debugCoins", &Layout::debugCoins), engine::Field("addGold", &Layout::addGold),
+                engine::Field("debugGold", &Layout::debugGold),
                 engine::Field("addDiamonds", &Layout::addDiamonds),
                 engine::Field("debugDiamonds", &Layout::debugDiamonds),
                 engine::Field("levelUp", &Layout::levelUp), engine::Field("levelDown", &Layout::levelDown),
@@ -62,5 +64,6 @@ public:
 
     static void Check(SceneAsset& values);
     // The panel on `canvas` (closed) and its open button on the menu's home page (MapPage).
-    static void Build(UiBuilder& ui, engine::SceneObject& canvas, engine::SceneObject& menu, SceneAsset& values);
+    static void Build(UiBuilder& ui, engine::SceneObject& canvas, engine::SceneObject& menu,
+                      SceneAsset& values);
 };

@@ -36,9 +36,8 @@ void SettingsPanelController::SetLanguageForDropdown() {
     const DataManager* data = DataManager::Instance();
     const std::string chosen = data != nullptr ? data->GetCurrentLanguage() : std::string();
     const auto& shown = list->Options();
-    const auto match = std::find_if(shown.begin(), shown.end(), [&](const engine::Dropdown::OptionData& o) {
-        return o.text == chosen;
-    });
+    const auto match = std::find_if(shown.begin(), shown.end(),
+                                    [&](const engine::Dropdown::OptionData& o) { return o.text == chosen; });
     if (match != shown.end()) list->SetValueWithoutNotify(static_cast<int>(match - shown.begin()));
 }
 
