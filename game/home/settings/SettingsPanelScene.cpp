@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,6 +31,13 @@
 namespace {
 
 using Layout = SettingsPanelScene::Layout;
+
+// A manager of the scene being built (not yet awake, so not yet its type's instance).
+template <class T> T* InScene(engine::Scene& scene) {
+    for (engine::SceneObject* root : scene.RootObjects())
+        if (T* found = root->GetComponentInChildren<T>(engine::IncludeInactive::Yes)) return found;
+    return nullptr;
+}
 
 // A button that calls `action` on the component while it lives.
 template <class Hook>
@@ -123,7 +131,7 @@ void SettingsPanelScene::Build(UiBuilder& ui, engine::SceneObject& canvas, engin
     controller.musicToggle = Switch(ui, switches, "MusicToggle", 140, layout.music, true);
     controller.sfxToggle = Switch(ui, switches, "SoundToggle", 0, layout.sound, true);
     controller.hapticToggle = Switch(ui, switches, "VibrationToggle", -140, layout.vibration, false);
-    if (AudioManager* audio = AudioManager::Instance()) {
+    if (AudioManager* audio = InScene<AudioManager>(ui.scene)) {
         audio->musicToggle = controller.musicToggle;
         audio->soundToggle = controller.sfxToggle;
     }

@@ -63,7 +63,9 @@ TEST_F(DebugHooks, TheyChangeTheSaveOnlyInDebugMode) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (debugMode ? " in debug mode" : " outside debug mode"));
             ASSERT_TRUE(prefs.DeleteAll().Ok());
-            ASSERT_TRUE(prefs.SetString("game_data", R"({"coinsAmount":500,"levelNumber":1,"totalLevelNumber":1})").Ok());
+            ASSERT_TRUE(
+                prefs.SetString("game_data", R"({"coinsAmount":500,"levelNumber":1,"totalLevelNumber":1})")
+                    .Ok());
             engine::Application::Reset();
             openHomeCalls = 0;
             Restart();

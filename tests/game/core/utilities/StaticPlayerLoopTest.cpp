@@ -41,7 +41,8 @@ TEST_F(StaticPlayerLoopTest, ItsEventsComeFirstAndLastInTheUpdateAndTheFixedStep
     engine::SubscriptionSet listeners;
     listeners += StaticPlayerLoop::BeforeUpdate.Subscribe([] { order.emplace_back("BeforeUpdate"); });
     listeners += StaticPlayerLoop::AfterUpdate.Subscribe([] { order.emplace_back("AfterUpdate"); });
-    listeners += StaticPlayerLoop::BeforeFixedUpdate.Subscribe([] { order.emplace_back("BeforeFixedUpdate"); });
+    listeners +=
+        StaticPlayerLoop::BeforeFixedUpdate.Subscribe([] { order.emplace_back("BeforeFixedUpdate"); });
     listeners += StaticPlayerLoop::AfterFixedUpdate.Subscribe([] { order.emplace_back("AfterFixedUpdate"); });
     Step(1); // the recorder starts
     StaticPlayerLoop::Init();

@@ -49,13 +49,15 @@ protected:
         engine::SceneObject& start = TestScene().CreateObject("Preload");
         start.SetActive(false);
         Preload& preload = start.AddComponent<Preload>();
-        preload.languages = {{"English", "flag_english"}, {"Spanish", "flag_spanish"}, {"German", "flag_german"}};
+        preload.languages = {
+            {"English", "flag_english"}, {"Spanish", "flag_spanish"}, {"German", "flag_german"}};
         (void)Manager();
     }
 
     // The panel as the home scene holds it: closed, with its group and list.
     SettingsPanelController& MakePanel() {
-        engine::SceneObject& root = TestScene().CreateObjectWith<engine::RectTransform>("SettingsPanel", nullptr);
+        engine::SceneObject& root =
+            TestScene().CreateObjectWith<engine::RectTransform>("SettingsPanel", nullptr);
         root.SetActive(false);
         group = &root.AddComponent<engine::CanvasGroup>();
         engine::SceneObject& listObject =
