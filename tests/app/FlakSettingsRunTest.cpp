@@ -53,16 +53,17 @@ TEST(FlakSettingsRun, TheLanguageChosenInTheSettingsPanelIsTheLanguageOfTheNextS
     {
         auto store = engine::SqlitePrefsStore::Open(save / "prefs.sqlite");
         ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
-        ASSERT_TRUE(store.Value()
-                        ->SetString(std::string(PrefsKeys::GAME_DATA), R"({"levelNumber":3,"totalLevelNumber":3})")
-                        .Ok());
+        ASSERT_TRUE(
+            store.Value()
+                ->SetString(std::string(PrefsKeys::GAME_DATA), R"({"levelNumber":3,"totalLevelNumber":3})")
+                .Ok());
     }
     const std::string saveDir = " --save-dir '" + save.Path().string() + "'";
     int exitCode = -1;
     // The device speaks English.
-    const auto first =
-        RunFlak("--fast --frames 3000 --language English --autoplay --autoplay-language Spanish --dump-ui" + saveDir,
-                exitCode);
+    const auto first = RunFlak(
+        "--fast --frames 3000 --language English --autoplay --autoplay-language Spanish --dump-ui" + saveDir,
+        exitCode);
     EXPECT_EQ(exitCode, 0) << All(first);
     for (const char* line :
          {"flak: autoplay: settings: tap SettingsButton", "flak: view SettingsPanelController shown",
