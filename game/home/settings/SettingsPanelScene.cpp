@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/armory/screens/ArmoryCardPopup.h"
+#include "game/armory/screens/DebugUnlockCard.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/HapticManager.h"
 #include "game/core/audio/SoundSettingBtnContainer.h"
@@ -97,6 +99,18 @@ void BuildDebugTools(UiBuilder& ui, engine::SceneObject& panel, const Layout& la
                                         [](SettingsPanelController& c) { c.DisableDebugModeClicked(); });
 }
 
+// The card detail popup's developer button, when the scene has the popup.
+void BuildUnlockCardButton(UiBuilder& ui, const Layout& layout) {
+    ArmoryCardPopup* popup = InScene<ArmoryCardPopup>(ui.scene);
+    if (popup == nullptr) return;
+    engine::SceneObject& holder = ui.Rect("DebugUnlockCard", &popup->Owner(), {0, 820}, {420, 90}).Owner();
+    holder.AddComponent<DebugObject>();
+    DebugUnlockCard& hook = holder.AddComponent<DebugUnlockCard>();
+    hook._armoryCardPopup = engine::Handle<ArmoryCardPopup>(popup);
+    HookButton<DebugUnlockCard>(ui, holder, "UnlockCardButton", {}, layout.unlockCard, hook,
+                                [](DebugUnlockCard& h) { h.UnlockCard(); });
+}
+
 } // namespace
 
 void SettingsPanelScene::Check(SceneAsset& values) {
@@ -169,6 +183,7 @@ void SettingsPanelScene::Build(UiBuilder& ui, engine::SceneObject& canvas, engin
         bind(hidden, [i](SettingsPanelController& c) { c.DebugBtnClicked(i); });
     }
     BuildDebugTools(ui, panel, layout, controller);
+    BuildUnlockCardButton(ui, layout);
     panel.SetActive(false);
 
     engine::Button& open =

@@ -13,7 +13,8 @@ class UiBuilder;
 
 // The home scene's settings panel with its developer tools (values in the "SettingsPanel" group
 // of assets/scenes/MainScene.json): a settings button on the home page opens it; the audio and
-// haptic managers take its switches. The developer tools show only in debug mode.
+// haptic managers take its switches. The developer tools (on the panel, and an unlock button on
+// the card detail popup) show only in debug mode.
 class SettingsPanelScene {
 public:
     struct Layout {
@@ -38,6 +39,7 @@ public:
         AuthoredText levelDown;
         AuthoredText resetData;
         AuthoredText disableDebug;
+        AuthoredText unlockCard; // on the card detail popup
 
         static constexpr auto Fields() {
             return engine::JsonFields<Layout>(
@@ -55,7 +57,8 @@ public:
                 engine::Field("debugDiamonds", &Layout::debugDiamonds),
                 engine::Field("levelUp", &Layout::levelUp), engine::Field("levelDown", &Layout::levelDown),
                 engine::Field("resetData", &Layout::resetData),
-                engine::Field("disableDebug", &Layout::disableDebug));
+                engine::Field("disableDebug", &Layout::disableDebug),
+                engine::Field("unlockCard", &Layout::unlockCard));
         }
     };
 

@@ -40,7 +40,8 @@ void GameProgressCustomDebugger::SetupScreen(engine::QuenkitDebugScreen& screen)
             return data != nullptr ? std::to_string(data->GetTotalLevelNumber()) : std::string();
         },
         [this](std::string_view input) { UpdateLevel(input); });
-    screen.AddLabel("", [this] { return _newLevelError; }, engine::LabelStyle::Warning);
+    screen.AddLabel(
+        "", [this] { return _newLevelError; }, engine::LabelStyle::Warning);
     screen.AddButtonWithInput(
         "Add Coins", "New amount",
         [] {
@@ -48,7 +49,8 @@ void GameProgressCustomDebugger::SetupScreen(engine::QuenkitDebugScreen& screen)
             return data != nullptr ? std::to_string(data->GetCoinsAmount()) : std::string();
         },
         [this](std::string_view input) { AddCoins(input); });
-    screen.AddLabel("", [this] { return _newAmountError; }, engine::LabelStyle::Warning);
+    screen.AddLabel(
+        "", [this] { return _newAmountError; }, engine::LabelStyle::Warning);
     screen.AddButton("Reset Daily offers", [] {
         if (ShopManager* shop = ShopManager::Instance())
             shop->ForceResetDailyOffers();

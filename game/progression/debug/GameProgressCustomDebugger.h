@@ -14,7 +14,7 @@
 // nothing.
 class GameProgressCustomDebugger final : public engine::QuenkitDebugPage {
 public:
-    static constexpr const char* CURRENT_LEVEL_KEY = "current_level"; // not read
+    static constexpr const char* CURRENT_LEVEL_KEY = "current_level";   // not read
     static constexpr const char* CURRENT_AMOUNT_KEY = "current_amount"; // not read
     static constexpr const char* LevelError = "The new level should be an integer";
     static constexpr const char* NegativeLevelError = "The new level should not be negative";

@@ -65,8 +65,8 @@ TEST_F(GameProgressPage, TheLevelTakesWholeNumbersOnlyAndSaysWhyBelowIt) {
     for (const Case& c : {Case{"12a", 3, GameProgressCustomDebugger::LevelError},
                           Case{"", 3, GameProgressCustomDebugger::LevelError},
                           Case{"99999999999", 3, GameProgressCustomDebugger::LevelError},
-                          Case{"-2", 3, GameProgressCustomDebugger::NegativeLevelError},
-                          Case{" 12 ", 12, ""}, Case{"+5", 5, ""}}) {
+                          Case{"-2", 3, GameProgressCustomDebugger::NegativeLevelError}, Case{" 12 ", 12, ""},
+                          Case{"+5", 5, ""}}) {
         SCOPED_TRACE(c.input);
         PressWith(screen, "Update the level", c.input);
         EXPECT_EQ(data->GetLevelNumber(), c.level);
@@ -98,9 +98,13 @@ TEST_F(GameProgressPage, ItsButtonsSaveAndQuit) {
     TestScene().Spawn<ShopManager>("ShopManager");
     const Case cases[] = {
         {"Enable Brevanta's Debug buttons",
-         [this] { return prefs.GetString("debug_data") == std::optional<std::string>(R"({"DebugMode":true})"); }},
+         [this] {
+             return prefs.GetString("debug_data") == std::optional<std::string>(R"({"DebugMode":true})");
+         }},
         {"Disable Brevanta's Debug buttons",
-         [this] { return prefs.GetString("debug_data") == std::optional<std::string>(R"({"DebugMode":false})"); }},
+         [this] {
+             return prefs.GetString("debug_data") == std::optional<std::string>(R"({"DebugMode":false})");
+         }},
         {"Reset Daily offers", [this] { return data->GetShopData().rvChestData.usedAmount == 0; }},
         {"Reset Progression", [this] { return !prefs.HasKey("game_data"); }},
     };

@@ -88,3 +88,16 @@ TEST_F(HomeSettingsPanel, InDebugModeTheDeveloperToolsShowAndWork) {
     EXPECT_EQ(prefs.GetString("debug_data"), R"({"DebugMode":false})");
     EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
+
+TEST_F(HomeSettingsPanel, InDebugModeTheCardPopupUnlocksTheCardItShows) {
+    ASSERT_TRUE(prefs.SetString("debug_data", R"({"DebugMode":true})").Ok());
+    BootAtLevel(3);
+    CardData& record = *Data().GameData().armoryData.FindCardData("doublegun");
+    ASSERT_FALSE(record.isUnlocked);
+    Tap("ArmoryPageTab");
+    Tap("Card_doublegun");
+    ASSERT_TRUE(ArmoryManager::Instance()->IsArmoryCardPopupOpen());
+    Tap("UnlockCardButton");
+    EXPECT_TRUE(record.isUnlocked);
+    EXPECT_FALSE(ArmoryManager::Instance()->IsArmoryCardPopupOpen());
+}
