@@ -86,6 +86,7 @@ void Autoplay::Decide() {
     }
     DataManager* data = DataManager::Instance();
     if (data != nullptr && data->GetLevelNumber() == 0) {
+        if (settings) failures.emplace_back("the settings round needs a player past the onboarding");
         print("autoplay: a new player; following the game into the onboarding battle");
         state = State::WaitingForBattle;
         return;

@@ -92,7 +92,9 @@ TEST_F(SettingsPanel, TheListOffersTheLanguagesAndShowsTheSavedChoiceWithoutActi
     };
     for (const Case& c : {Case{nullptr, 0}, Case{"German", 2}, Case{"Klingon", 0}}) {
         SCOPED_TRACE(c.saved ? c.saved : "nothing saved");
-        if (c.saved) ASSERT_TRUE(prefs.SetString("current_language", c.saved).Ok());
+        if (c.saved) {
+            ASSERT_TRUE(prefs.SetString("current_language", c.saved).Ok());
+        }
         SettingsPanelController& panel = OpenPanel();
         ASSERT_EQ(list->Options().size(), 3u);
         EXPECT_EQ(list->Options()[1].text, "Spanish");
