@@ -59,8 +59,8 @@ UIToggleButton& Switch(UiBuilder& ui, engine::SceneObject& parent, const std::st
     engine::Button& button = ui.MakeButton(name, parent, {250, y}, {140, 70}, "toggle_background");
     UIToggleButton& toggle = button.Owner().AddComponent<UIToggleButton>();
     toggle.bg = button.Owner().GetComponent<engine::Image>();
-    toggle.onColor = engine::Color(0.3f, 0.8f, 0.3f, 1.0f);
-    toggle.offColor = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
+    toggle.onColor = engine::Color{0.3f, 0.8f, 0.3f, 1.0f};
+    toggle.offColor = engine::Color{0.5f, 0.5f, 0.5f, 1.0f};
     engine::RectTransform& knob = ui.Rect("Knob", &button.Owner(), {}, {60, 60});
     ui.Picture(knob, "toggle_knob", false);
     toggle.handle = knob;
