@@ -157,7 +157,8 @@ void SettingsPanelScene::Build(UiBuilder& ui, engine::SceneObject& canvas, engin
     engine::Image& dropdownImage = ui.Picture(dropdownArea, "dropdown", true);
     engine::Dropdown& dropdown = dropdownArea.Owner().AddComponent<engine::Dropdown>();
     dropdown.SetTargetGraphic(&dropdownImage);
-    dropdown.SetCaptionText(&ui.Label("Label", dropdown.Owner(), {}, {340, 70}, {}));
+    dropdown.SetCaptionText(&ui.Label("Label", dropdown.Owner(), {30, 0}, {280, 70}, {}));
+    dropdown.SetCaptionImage(&ui.Picture(ui.Rect("Flag", &dropdown.Owner(), {-140, 0}, {60, 40}), "", false));
     controller.dropdown = dropdown;
 
     const engine::Handle<SettingsPanelController> handle(&controller);

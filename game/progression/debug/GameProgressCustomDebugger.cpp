@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdk/QuenkitDebugScreen.h"
+#include "game/core/debug/DebugTools.h"
 #include "game/core/save/DataManager.h"
 #include "game/progression/ShopManager.h"
 
@@ -52,6 +53,7 @@ void GameProgressCustomDebugger::SetupScreen(engine::QuenkitDebugScreen& screen)
     screen.AddLabel(
         "", [this] { return _newAmountError; }, engine::LabelStyle::Warning);
     screen.AddButton("Reset Daily offers", [] {
+        if (!DebugTools::AllowsSavedStateChange("Game Progress: Reset Daily offers")) return;
         if (ShopManager* shop = ShopManager::Instance())
             shop->ForceResetDailyOffers();
         else
@@ -64,6 +66,7 @@ void GameProgressCustomDebugger::SetupScreen(engine::QuenkitDebugScreen& screen)
         if (DataManager* data = DataManager::Instance()) data->ToggleDebugMode(false);
     });
     screen.AddButton("Reset Progression", [] {
+        if (!DebugTools::AllowsSavedStateChange("Game Progress: Reset Progression")) return;
         if (DataManager* data = DataManager::Instance()) data->ResetData();
     });
 }
@@ -72,6 +75,8 @@ void GameProgressCustomDebugger::UpdateLevel(std::string_view input) {
     const std::optional<int> level = ParseInteger(input);
     if (!level) {
         _newLevelError = LevelError;
+    } else if (!DebugTools::IsDebugModeOn()) {
+        _newLevelError = DebugModeError;
     } else if (*level < 0) {
         // The level counters never go below 0.
         _newLevelError = NegativeLevelError;
@@ -88,6 +93,8 @@ void GameProgressCustomDebugger::AddCoins(std::string_view input) {
     const std::optional<int> amount = ParseInteger(input);
     if (!amount) {
         _newAmountError = AmountError;
+    } else if (!DebugTools::IsDebugModeOn()) {
+        _newAmountError = DebugModeError;
     } else if (DataManager* data = LoadedData()) {
         data->UpdateCoinsAmount(*amount);
         _newAmountError.clear();

@@ -15,6 +15,7 @@ namespace {
 class GameProgressPage : public ProgressionServiceTest {
 protected:
     GameProgressPage() {
+        InDebugMode(true);
         GameServices::Register<IGameFlow>(flow);
         sdk.AddDebugPage(std::make_unique<GameProgressCustomDebugger>());
     }
@@ -27,6 +28,11 @@ protected:
     }
     const engine::DebugWidget& Widget(engine::QuenkitDebugScreen& screen, std::size_t index) {
         return screen.Widgets()[index];
+    }
+
+    void InDebugMode(bool on) {
+        data->DebugData().DebugMode = on;
+        EXPECT_TRUE(data->SaveDebugData());
     }
 
     StubGameFlow flow;
@@ -113,12 +119,34 @@ TEST_F(GameProgressPage, ItsButtonsSaveAndQuit) {
         ShopData shop = data->GetShopData();
         shop.rvChestData.usedAmount = 2;
         data->SaveShopData(shop);
+        InDebugMode(true);
         engine::Application::Reset();
         engine::QuenkitDebugScreen& screen = Open();
         screen.Press(screen.IndexOf(c.button));
         EXPECT_TRUE(c.saved());
         EXPECT_TRUE(engine::Application::IsQuitRequested());
     }
+}
+
+TEST_F(GameProgressPage, OutsideDebugModeOnlyTheDebugSwitchActs) {
+    InDebugMode(false);
+    TestScene().Spawn<ShopManager>("ShopManager");
+    data->ForceSetLevelNumber(3);
+    engine::QuenkitDebugScreen& screen = Open();
+    PressWith(screen, "Update the level", "9");
+    PressWith(screen, "Add Coins", "100");
+    EXPECT_EQ(data->GetLevelNumber(), 3);
+    EXPECT_EQ(data->GetCoinsAmount(), 500);
+    EXPECT_EQ(Widget(screen, 1).labelText, "Only in debug mode");
+    EXPECT_EQ(Widget(screen, 3).labelText, "Only in debug mode");
+    for (const char* button : {"Reset Daily offers", "Reset Progression"}) {
+        screen.Press(screen.IndexOf(button));
+        EXPECT_FALSE(engine::Application::IsQuitRequested()) << button;
+    }
+    EXPECT_TRUE(prefs.HasKey("game_data"));
+    screen.Press(screen.IndexOf("Enable Brevanta's Debug buttons"));
+    EXPECT_EQ(prefs.GetString("debug_data"), std::optional<std::string>(R"({"DebugMode":true})"));
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 
 TEST(GameProgressCustomDebugger, ParsesWholeIntsOnly) {
