@@ -28,6 +28,10 @@ Autoplay::Autoplay(engine::Input& playerInput, engine::SceneManager& sceneManage
 
 Autoplay::~Autoplay() = default;
 
+void Autoplay::ChooseLanguage(std::string language) {
+    settings = std::make_unique<SettingsAutoplay>(input, std::move(language), print);
+}
+
 void Autoplay::Step() {
     ++elapsed;
     switch (state) {
@@ -67,6 +71,9 @@ void Autoplay::Step() {
             Finish("autoplay: the game did not come back home after the battle");
         }
         return;
+    case State::SettingsRound:
+        PlaySettingsRound();
+        return;
     case State::Done:
         return;
     }
@@ -79,8 +86,14 @@ void Autoplay::Decide() {
     }
     DataManager* data = DataManager::Instance();
     if (data != nullptr && data->GetLevelNumber() == 0) {
+        if (settings) failures.emplace_back("the settings round needs a player past the onboarding");
         print("autoplay: a new player; following the game into the onboarding battle");
         state = State::WaitingForBattle;
+        return;
+    }
+    if (settings) {
+        print("autoplay: a player past the onboarding; choosing the language in the settings panel");
+        state = State::SettingsRound;
         return;
     }
     const UI_Menu* menu = UI_Menu::Instance();
@@ -220,6 +233,14 @@ void Autoplay::LeaveBattle() {
         failures.push_back(ContinueButtonName);
         Finish("autoplay: the end screen's continue button cannot be tapped");
     }
+}
+
+void Autoplay::PlaySettingsRound() {
+    settings->Step();
+    if (!settings->IsDone()) return;
+    failures.insert(failures.end(), settings->Failures().begin(), settings->Failures().end());
+    Finish(settings->Failures().empty() ? "autoplay: settings round done"
+                                        : "autoplay: settings round failed");
 }
 
 void Autoplay::Finish(const std::string& line) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ArmoryAutoplay.h"
+#include "app/SettingsAutoplay.h"
 #include "engine/events/Signal.h"
 #include "engine/scene/Object.h"
 
@@ -37,6 +38,10 @@ public:
     Autoplay(engine::Input& input, engine::SceneManager& scenes, Print print);
     ~Autoplay();
 
+    // Instead of the round, a player past the onboarding chooses this language in the settings
+    // panel (SettingsAutoplay); the game saves it and quits.
+    void ChooseLanguage(std::string language);
+
     void Step();
     bool IsDone() const { return state == State::Done; }
     // What went wrong: tabs whose page did not open, a battle that did not start or was lost.
@@ -51,6 +56,7 @@ private:
         PlayingBattle,
         LeavingBattle,
         WaitingForHomeAfterBattle,
+        SettingsRound,
         Done
     };
 
@@ -62,6 +68,7 @@ private:
     void PlayBattle();
     void LeaveBattle();
     void Finish(const std::string& line);
+    void PlaySettingsRound();
 
     engine::Input& input;
     engine::SceneManager& scenes;
@@ -79,4 +86,5 @@ private:
     engine::Subscription homeAfterBattle;
     std::vector<std::string> failures;
     ArmoryAutoplay armory;
+    std::unique_ptr<SettingsAutoplay> settings; // with a language to choose
 };

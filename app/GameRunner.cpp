@@ -29,6 +29,7 @@
 #include "game/core/base/ScreenLog.h"
 #include "game/core/services/GameServices.h"
 #include "game/home/scenes/StartupScenes.h"
+#include "game/progression/debug/GameProgressCustomDebugger.h"
 
 using engine::Str;
 
@@ -137,7 +138,8 @@ engine::Status GameRunner::Boot() {
             engine::Log::Warning(s.ErrorMessage());
     }
     RegisterLocalizedFonts(localization);
-    // The start scene applies the device language at every start; --language stands in for it.
+    // The start scene applies the device language unless the settings panel saved a choice;
+    // --language stands in for the device's.
     if (!options.language.empty()) {
         if (!localization.HasLanguage(options.language))
             return engine::Status::Fail(Str("unknown language '", options.language, "'"));
@@ -145,6 +147,8 @@ engine::Status GameRunner::Boot() {
     }
 
     GameServices::SetSdk(&engine->sdk);
+    // The SDK's debug screen lists the game's own page.
+    engine->sdk.AddDebugPage(std::make_unique<GameProgressCustomDebugger>());
     GameServices::SetPrefs(engine->prefs.get());
     try {
         StartupScenes::Register(engine->scenes);
@@ -154,6 +158,8 @@ engine::Status GameRunner::Boot() {
     if (options.autoplay)
         engine->autoplay = std::make_unique<Autoplay>(
             engine->input, engine->scenes, [](const std::string& line) { PrintLine("flak: " + line); });
+    if (engine->autoplay && !options.autoplayLanguage.empty())
+        engine->autoplay->ChooseLanguage(options.autoplayLanguage);
     return engine::Status::Success();
 }
 

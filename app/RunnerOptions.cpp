@@ -46,6 +46,8 @@ std::string RunnerUsage() {
            "  --seed N               seed of the random generator\n"
            "  --language NAME        language instead of the device's (English, Spanish, ...)\n"
            "  --autoplay             tap through the home as a player would, then stop\n"
+           "  --autoplay-language NAME  with --autoplay: choose NAME in the settings panel instead;\n"
+           "                         the game saves it and quits, the next start comes up in it\n"
            "  --dump-ui              print the visible widget tree when the run stops\n";
 }
 
@@ -102,6 +104,12 @@ engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>&
              options.language = v;
              return std::nullopt;
          }},
+        {"--autoplay-language",
+         [&](const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return std::string("--autoplay-language needs a name");
+             options.autoplayLanguage = v;
+             return std::nullopt;
+         }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -135,5 +143,7 @@ engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>&
             return engine::Result<RunnerOptions>::Fail(Str("unknown option '", args[i], "'"));
         }
     }
+    if (!options.autoplayLanguage.empty() && !options.autoplay)
+        return engine::Result<RunnerOptions>::Fail("--autoplay-language needs --autoplay");
     return options;
 }

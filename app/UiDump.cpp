@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/armory/cards/CardUpgradeButton.h"
 #include "game/battle/hud/PointerIcon.h"
+#include "game/core/audio/UIToggleButton.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
 
 namespace {
@@ -70,6 +72,23 @@ std::string OneLine(const std::string& text) {
     return line;
 }
 
+// The settings panel's switches and its language list, as the player reads them.
+void DescribeSettingsWidgets(const engine::SceneObject& object, std::string& line) {
+    if (const UIToggleButton* toggle = object.GetComponent<UIToggleButton>();
+        toggle != nullptr && toggle->IsActiveAndEnabled()) {
+        constexpr float Middle = (UIToggleButton::OnHandleX + UIToggleButton::OffHandleX) / 2.0f;
+        const engine::RectTransform* knob = toggle->handle.Get();
+        if (knob != nullptr) line += knob->AnchoredPosition().x > Middle ? " [switch on]" : " [switch off]";
+    }
+    if (const engine::Dropdown* list = object.GetComponent<engine::Dropdown>();
+        list != nullptr && list->IsActiveAndEnabled()) {
+        line += " [list";
+        for (std::size_t i = 0; i < list->Options().size(); ++i)
+            line += (static_cast<int>(i) == list->Value() ? " *" : " ") + list->Options()[i].text;
+        line += list->IsExpanded() ? ", open]" : "]";
+    }
+}
+
 std::string Describe(const engine::SceneObject& object) {
     std::string line = object.Name();
     if (const ArmoryCardController* card = object.GetComponent<ArmoryCardController>();
@@ -81,6 +100,7 @@ std::string Describe(const engine::SceneObject& object) {
     if (const engine::Button* button = object.GetComponent<engine::Button>();
         button != nullptr && button->IsActiveAndEnabled())
         line += button->IsInteractable() ? " [button]" : " [button, not interactable]";
+    DescribeSettingsWidgets(object, line);
     if (const engine::Slider* slider = object.GetComponent<engine::Slider>();
         slider != nullptr && slider->IsActiveAndEnabled())
         line += engine::Str(" [slider ", slider->Value(), "]");

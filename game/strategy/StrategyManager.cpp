@@ -1,9 +1,12 @@
 #include "game/strategy/StrategyManager.h"
 
 #include "engine/core/Log.h"
+#include "game/core/debug/DebugTools.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/time/DateTimeManager.h"
 #include "game/strategy/Building.h"
+#include "game/strategy/BuildingPopupDebugView.h"
+#include "game/strategy/Strategy_DebugPopup.h"
 
 void StrategyManager::Awake() {
     if (DataManager* data = DataManager::Instance())
@@ -13,8 +16,9 @@ void StrategyManager::Awake() {
 }
 
 void StrategyManager::Initialize() {
-    // FIXME: BuildingPopupDebugView.Initialize(DebugMode) and Strategy_DebugPopup.Initialize(DebugMode)
-    // once the debug views exist.
+    const bool debugMode = DebugTools::IsDebugModeOn();
+    if (BuildingPopupDebugView* view = BuildingPopupDebugView::Instance()) view->Initialize(debugMode);
+    if (Strategy_DebugPopup* popup = Strategy_DebugPopup::Instance()) popup->Initialize(debugMode);
     for (const engine::Handle<Building>& handle : buildings)
         if (Building* building = handle.Get()) building->Initialize();
 }

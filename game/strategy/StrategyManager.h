@@ -17,8 +17,7 @@ class Building;
 // timers and relays their upgrades. It loads the strategy record when it is created, before
 // any strategy resource is read.
 //
-// FIXME: factories, offline earnings, the HUD and the debug views' set-up come with the rest
-// of the strategy layer.
+// FIXME: factories, offline earnings and the HUD come with the rest of the strategy layer.
 class StrategyManager : public MonoManager<StrategyManager> {
 public:
     std::vector<engine::Handle<Building>> buildings; // authored; parents before the buildings they unlock
@@ -26,7 +25,7 @@ public:
     // Relayed from every building's first build and level change.
     engine::Signal<Building&> OnBuildingUpgraded;
 
-    // Starts the layer: initialises every building in list order.
+    // Starts the layer: the debug views as debug mode says, then every building in list order.
     void Initialize();
     // Debug: every building at its last level, in list order.
     void MaxEverything();

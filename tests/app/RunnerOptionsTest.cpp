@@ -119,3 +119,13 @@ TEST(RunnerOptions, ARelativeXdgDataHomeIsIgnored) {
         unsetenv("XDG_DATA_HOME");
     if (oldHome) setenv("HOME", keepHome.c_str(), 1);
 }
+
+TEST(RunnerOptions, ALanguageForTheAutoplayToChooseNeedsTheAutoplay) {
+    auto r = ParseRunnerOptions({"--autoplay", "--autoplay-language", "Spanish"});
+    ASSERT_TRUE(r.Ok()) << r.ErrorMessage();
+    EXPECT_EQ(r.Value().autoplayLanguage, "Spanish");
+    auto alone = ParseRunnerOptions({"--autoplay-language", "Spanish"});
+    ASSERT_FALSE(alone.Ok());
+    EXPECT_NE(alone.ErrorMessage().find("needs --autoplay"), std::string::npos);
+    EXPECT_FALSE(ParseRunnerOptions({"--autoplay", "--autoplay-language="}).Ok());
+}

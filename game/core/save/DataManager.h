@@ -166,6 +166,14 @@ public:
     bool SaveDebugData();
     // Saves the switch and quits; it takes effect at the next start.
     void ToggleDebugMode(bool enable);
+    // The saved debug record's switch: the developer tools act only while it is on.
+    bool IsDebugModeOn();
+
+    // Language chosen in the settings panel ("current_language"): empty when none is stored
+    // (or the store could not read it, which is logged).
+    std::string GetCurrentLanguage() const;
+    // False when the store refused the write (logged).
+    bool SaveCurrentLanguage(std::string_view language);
 
     // Resets for the developer tools; each ends by quitting the application.
     // Deletes the saved game, this version's cache, the strategy record and the leaderboard.

@@ -3,6 +3,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/core/save/DataManagerRecords.h"
 #include "game/core/save/PrefsKeys.h"
 #include "game/core/save/SavedRecordStore.h"
@@ -41,6 +42,33 @@ void DataManager::ToggleDebugMode(bool enable) {
     DebugData().DebugMode = enable;
     SaveDebugData();
     engine::Application::Quit();
+}
+
+bool DataManager::IsDebugModeOn() {
+    return DebugData().DebugMode;
+}
+
+// Language
+
+std::string DataManager::GetCurrentLanguage() const {
+    const engine::PrefsStore& prefs = GameServices::Prefs();
+    auto stored = prefs.ReadStoredValue(PrefsKeys::CURRENT_LANGUAGE);
+    if (!stored.Ok()) {
+        engine::Log::Error(
+            engine::Str("Could not read \"", PrefsKeys::CURRENT_LANGUAGE, "\": ", stored.ErrorMessage()));
+        return {};
+    }
+    const std::optional<engine::PrefsStore::StoredValue>& value = stored.Value();
+    if (!value || value->kind != engine::PrefsStore::StoredKind::String) return {};
+    return value->bytes;
+}
+
+bool DataManager::SaveCurrentLanguage(std::string_view language) {
+    engine::Status saved = GameServices::Prefs().SetString(PrefsKeys::CURRENT_LANGUAGE, language);
+    if (!saved)
+        engine::Log::Error(
+            engine::Str("Could not save \"", PrefsKeys::CURRENT_LANGUAGE, "\": ", saved.ErrorMessage()));
+    return saved.Ok();
 }
 
 // Resets

@@ -13,6 +13,8 @@ struct PrefsKeys {
     static constexpr std::string_view VERSION_CACHE_DATA = "version_cache_data";
     static constexpr std::string_view QUALITY_DATA = "quality_data";
     static constexpr std::string_view DEBUG_DATA = "debug_data";
+    // The language chosen in the settings panel, by its name; the next start applies it.
+    static constexpr std::string_view CURRENT_LANGUAGE = "current_language";
     // Declared for the rank system; nothing reads or writes them.
     static constexpr std::string_view CURRENT_RANK = "current_rank";
     static constexpr std::string_view CURRENT_RANK_POINTS = "current_rank_points";

@@ -11,6 +11,7 @@
 #include "engine/sdk/Quenkit.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/quality/RealtimeBenchmarkQualitySelector.h"
+#include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/settings/AdRemoteSettings.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
@@ -39,7 +40,7 @@ Preload& Resolve(const engine::Handle<Preload>& self) {
 void Preload::Awake() {
     engine::Application::SetTargetFrameRate(StartFrameRate);
     engine::Log::Info("brevanta - Awake");
-    SetUserLanguage(engine::DeviceLanguage::SystemLanguage());
+    SetUserLanguage(StartLanguage());
     engine::Quenkit& sdk = GameServices::Sdk();
     sdkInitialized = sdk.SubscribeInitializationFinished([self = Self(this)] {
         if (Preload* preload = self.Get()) preload->OnInitFinished();
@@ -54,6 +55,16 @@ void Preload::SetUserLanguage(const std::string& language) {
         engine::Log::Warning(engine::Str("Preload - language \"", language, "\" kept ",
                                          engine::Localization::Instance().CurrentLanguage(), ": ",
                                          set.ErrorMessage()));
+}
+
+std::string Preload::StartLanguage() {
+    const DataManager* data = DataManager::Instance();
+    const std::string chosen = data != nullptr ? data->GetCurrentLanguage() : std::string();
+    if (chosen.empty()) return engine::DeviceLanguage::SystemLanguage();
+    if (engine::Localization::Instance().HasLanguage(chosen)) return chosen;
+    engine::Log::Warning(engine::Str("Preload - the chosen language \"", chosen,
+                                     "\" has no terms; the device language is used"));
+    return engine::DeviceLanguage::SystemLanguage();
 }
 
 std::string Preload::TranslateSystemLanguage(const std::string& systemLanguage) {

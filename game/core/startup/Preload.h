@@ -13,7 +13,8 @@ namespace engine {
 class Camera;
 }
 
-// The start scene's one component. When created it fixes the frame rate and the language and
+// The start scene's one component. When created it fixes the frame rate and the language (the
+// one chosen in the settings panel, saved under "current_language", else the device's) and
 // waits for the publisher SDK; once the SDK has initialised it fetches the ten remote-settings
 // groups, picks the quality tier (by the benchmark when one is due) and hands over to
 // "MainScene". "Preload" stays loaded for the whole run with this object inactive, so
@@ -51,6 +52,9 @@ public:
     bool LoadBattleProgressFromHalf() const { return loadBattleProgressFromHalf; }
     // "Spanish", "Japanese", "Korean", "German" and "French" stay; every other name is "English".
     static std::string TranslateSystemLanguage(const std::string& systemLanguage);
+    // The language this start comes up in: the saved choice when the terms have it, else the
+    // device language.
+    static std::string StartLanguage();
 
 protected:
     void Awake() override;

@@ -33,6 +33,7 @@
 #include "game/home/flow/GameManager.h"
 #include "game/home/flow/ProgressionHostBridge.h"
 #include "game/home/flow/SceneController.h"
+#include "game/home/settings/SettingsPanelScene.h"
 #include "game/home/shell/HomeCamera.h"
 #include "game/home/shell/SceneManager.h"
 #include "game/home/shell/UIManager.h"
@@ -325,6 +326,7 @@ engine::Result<MainSceneAssets> MainSceneAssets::FromJson(engine::Json sceneJson
     assets.scene.Check<SimpleMessagePopup>();
     ProgressionMainScene::Check(assets.scene);
     ModesMainScene::Check(assets.scene);
+    SettingsPanelScene::Check(assets.scene);
     assets.scene.ApplyWhole(assets.layout);
     if (assets.scene.Ok()) CheckLayoutRules(assets.scene, sceneJson, assets.layout);
     if (!assets.shell.Ok()) return engine::Result<MainSceneAssets>::Fail(assets.shell.ErrorMessage());
@@ -374,6 +376,7 @@ void StartupScenes::BuildMainScene(engine::Scene& scene, MainSceneAssets assets)
     BuildEndScreen(ui, canvasObject, assets);
     ModesMainScene::BuildBaseAttackedPopup(ui, canvasObject, assets.scene);
     BuildArmory(scene, canvasObject, menuObject);
+    SettingsPanelScene::Build(ui, canvasObject, menuObject, assets.scene);
 
     UIManager& uiManager = scene.Spawn<UIManager>("UIManager");
     assets.shell.Apply(uiManager);

@@ -228,6 +228,29 @@ TEST_F(PreloadStartup, TheDeviceLanguageIsAppliedAtEveryStart) {
     EXPECT_TRUE(logCapture.Contains(engine::LogLevel::Warning, "Klingon"));
 }
 
+TEST_F(PreloadStartup, TheLanguageChosenInTheSettingsPanelWinsOverTheDeviceLanguage) {
+    auto& localization = engine::Localization::Instance();
+    ASSERT_TRUE(localization.LoadLanguageFromText("French", R"({"You": "Vous"})", "test").Ok());
+    ASSERT_TRUE(localization.LoadLanguageFromText("German", R"({"You": "Du"})", "test").Ok());
+    deviceLanguage->SetLanguage("French");
+    ASSERT_TRUE(prefs.SetString("current_language", "German").Ok());
+    BenchmarkDone();
+    Boot();
+    EXPECT_EQ(localization.CurrentLanguage(), "German");
+}
+
+TEST_F(PreloadStartup, AChosenLanguageWithoutTermsFallsBackToTheDeviceLanguage) {
+    auto& localization = engine::Localization::Instance();
+    ASSERT_TRUE(localization.LoadLanguageFromText("French", R"({"You": "Vous"})", "test").Ok());
+    deviceLanguage->SetLanguage("French");
+    ASSERT_TRUE(prefs.SetString("current_language", "Klingon").Ok());
+    BenchmarkDone();
+    Boot();
+    EXPECT_EQ(localization.CurrentLanguage(), "French");
+    EXPECT_TRUE(logCapture.Contains(engine::LogLevel::Warning, "\"Klingon\" has no terms"));
+    EXPECT_EQ(prefs.GetString("current_language"), "Klingon"); // kept as it was
+}
+
 TEST_F(PreloadStartup, AuthoredValuesAndSystemLanguageNames) {
     Boot();
     const Preload* preload = Preload::Instance();
