@@ -10,6 +10,8 @@
 #include "engine/tween/TweenManager.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/BattleGameDataManager.h"
+#include "game/battle/boosters/BoosterButtonsPanel.h"
+#include "game/battle/boosters/LevelBoosterManager.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/player/BattleCameraController.h"
@@ -102,7 +104,8 @@ void BattleManager::InitGame() {
     initialised = true;
     _isGameStarted = false;
     if (engine::TweenManager* tweens = engine::TweenManager::TryCurrent()) tweens->KillAll();
-    LevelBoosterStandIn::ResetOffer();
+    LevelBoosterManager* boosters = LevelBoosterManager::Instance();
+    if (boosters != nullptr) boosters->Init();
 
     BattleLevelManager* level = BattleLevelManager::Instance();
     if (level == nullptr)
@@ -114,6 +117,8 @@ void BattleManager::InitGame() {
         switch (_gameplayType) {
         case GameplayType::Defence:
             view->ShowDefenceView();
+            // The defence view hides the booster buttons and asks for the offer.
+            if (BoosterButtonsPanel* slots = BoosterButtonsPanel::Instance()) slots->InitBoosters();
             break;
         case GameplayType::Attack:
             view->ShowAttackView();
@@ -144,7 +149,8 @@ void BattleManager::InitGame() {
 
 void BattleManager::StartGame() {
     _isGameStarted = true;
-    if (!LevelBoosterStandIn::AreBoostersShown())
+    const LevelBoosterManager* boosters = LevelBoosterManager::Instance();
+    if (boosters == nullptr || !boosters->AreBoostersShown())
         if (BattleLevelManager* level = BattleLevelManager::Instance()) level->StartLevel();
     if (BattleGameView* view = BattleGameView::Instance()) view->ToggleCoinsBlock(false);
     if (_gameplayType == GameplayType::Defence || _gameplayType == GameplayType::Duel) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleSupportBuilder.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
 #include "game/battle/levels/BattleLevelController.h"
 #include "game/battle/levels/BattleLevelManager.h"
@@ -99,7 +100,8 @@ void BuildCamera(engine::Scene& scene, engine::SceneObject& root, SceneAsset& va
     controller.normalCam = normal;
 }
 
-void BuildHud(engine::Scene& scene, engine::SceneObject& root, BattleGunSystemManager& turret) {
+engine::SceneObject& BuildHud(engine::Scene& scene, engine::SceneObject& root,
+                              BattleGunSystemManager& turret) {
     UiBuilder ui(scene);
     engine::SceneObject& canvasObject = scene.CreateObjectWith<engine::RectTransform>("BattleCanvas", &root);
     engine::Canvas& canvas = canvasObject.AddComponent<engine::Canvas>();
@@ -135,6 +137,7 @@ void BuildHud(engine::Scene& scene, engine::SceneObject& root, BattleGunSystemMa
     // The onboarding battle has no way home.
     // FIXME(stand-in): the battle HUD issue shows and hides the home button with the view.
     home.Owner().SetActive(!GameServices::Get<IGameFlow>().IsOnboardingLevel());
+    return viewObject;
 }
 
 } // namespace
@@ -176,7 +179,8 @@ void BattleSceneBuilder::Build(engine::Scene& scene, SceneAsset values) {
 
     BattleGunSystemManager& turret = BuildTurret(scene, root, values);
     BuildCamera(scene, root, values, turret);
-    BuildHud(scene, root, turret);
+    engine::SceneObject& hud = BuildHud(scene, root, turret);
+    BattleSupportBuilder::Build(scene, root, *hud.Parent(), hud, *turret.selfGuidedLaunchPos.Get());
     if (!values.Ok()) throw InspectorInitializationException(values.ErrorMessage());
     // Last: it starts the battle once everything above has started.
     scene.CreateObject("BattleManager", &root).AddComponent<BattleManager>();
