@@ -57,21 +57,22 @@ struct SupportValues {
 
     static constexpr auto Fields() {
         using V = SupportValues;
-        return engine::JsonFields<V>("BattleSupport", engine::Field("reels", &V::reels),
-                                     engine::Field("skipText", &V::skipText), engine::Field("takeText", &V::takeText),
-                                     engine::Field("outOfMissilesText", &V::outOfMissilesText),
-                                     engine::Field("effects", &V::effects));
+        return engine::JsonFields<V>(
+            "BattleSupport", engine::Field("reels", &V::reels), engine::Field("skipText", &V::skipText),
+            engine::Field("takeText", &V::takeText),
+            engine::Field("outOfMissilesText", &V::outOfMissilesText), engine::Field("effects", &V::effects));
     }
 };
 
-template <class T> void ApplyTemplateValues(const Json& values, T& component, const std::string& templateName) {
+template <class T>
+void ApplyTemplateValues(const Json& values, T& component, const std::string& templateName) {
     const auto it = values.find(T::Fields().Name());
     if (it == values.end()) return;
     engine::JsonProblems problems = engine::ApplyJson(*it, component);
     if (!problems.empty())
-        throw InspectorInitializationException(engine::Str("Battle support values ", BattleSupportBuilder::AssetName,
-                                                           ": effects.", templateName, ": ",
-                                                           engine::Describe(problems.front())));
+        throw InspectorInitializationException(
+            engine::Str("Battle support values ", BattleSupportBuilder::AssetName, ": effects.", templateName,
+                        ": ", engine::Describe(problems.front())));
 }
 
 // A kinematic trigger sphere with the tag.
@@ -109,25 +110,26 @@ void RegisterEffect(engine::SceneManager& scenes, const std::string& name, const
             engine::Scene& scene = root.GetScene();
             lightning.startPos = scene.CreateObject("StartPos", &root).GetTransform();
             lightning.endPos = scene.CreateObject("EndPos", &root).GetTransform();
-            lightning.lightningBoltScript = scene.CreateObject("Bolt", &root).AddComponent<engine::LightningBoltEffect>();
+            lightning.lightningBoltScript =
+                scene.CreateObject("Bolt", &root).AddComponent<engine::LightningBoltEffect>();
         });
     } else if (kind == "Particle") {
         scenes.RegisterTemplate(name, [](engine::SceneObject& root) {
             root.AddComponent<engine::ParticleSystem>().SetPlayOnAwake(true);
         });
     } else {
-        throw InspectorInitializationException(engine::Str("Battle support values ", BattleSupportBuilder::AssetName,
-                                                           ": effects.", name,
-                                                           " needs a kind of ShockWave, RainBomb, BombRain, "
-                                                           "Lightning or Particle"));
+        throw InspectorInitializationException(
+            engine::Str("Battle support values ", BattleSupportBuilder::AssetName, ": effects.", name,
+                        " needs a kind of ShockWave, RainBomb, BombRain, "
+                        "Lightning or Particle"));
     }
 }
 
 void RegisterTemplates(const SupportValues& values) {
     engine::SceneManager& scenes = engine::SceneManager::Current();
     if (!values.effects.is_object())
-        throw InspectorInitializationException(
-            engine::Str("Battle support values ", BattleSupportBuilder::AssetName, ": effects: not an object"));
+        throw InspectorInitializationException(engine::Str(
+            "Battle support values ", BattleSupportBuilder::AssetName, ": effects: not an object"));
     for (const auto& [name, entry] : values.effects.items())
         if (!scenes.HasTemplate(name)) RegisterEffect(scenes, name, entry);
     if (!scenes.HasTemplate(BattleSupportBuilder::ReelItemTemplate))
@@ -149,7 +151,8 @@ void BuildMissileSystem(engine::Scene& scene, engine::SceneObject& root, engine:
     missiles.spawnPos = launchPoint;
 
     // Self-guided: four fills and the button that pulses once they are full.
-    engine::RectTransform& container = ui.Rect("SelfGuidedRocketButton", &hud, {380.0f, -160.0f}, {180.0f, 180.0f});
+    engine::RectTransform& container =
+        ui.Rect("SelfGuidedRocketButton", &hud, {380.0f, -160.0f}, {180.0f, 180.0f});
     auto& selfGuided = container.Owner().AddComponent<SelfGuidedRocketLauncherButtonController>();
     asset.Apply(selfGuided);
     selfGuided.buttonContainer = container.Owner();
@@ -162,7 +165,8 @@ void BuildMissileSystem(engine::Scene& scene, engine::SceneObject& root, engine:
         image.SetFillAmount(0.0f);
         *fill = image;
     }
-    engine::Button& launch = ui.MakeButton("LaunchButton", container.Owner(), {}, {160.0f, 160.0f}, "battle_missile");
+    engine::Button& launch =
+        ui.MakeButton("LaunchButton", container.Owner(), {}, {160.0f, 160.0f}, "battle_missile");
     launch.SetInteractable(false);
     selfGuided.selfGuidedRocketLauncherButton = launch;
     container.Owner().SetActive(false);
@@ -197,7 +201,8 @@ BoosterUIExecuteButton& BuildBoosterButton(UiBuilder& ui, engine::SceneObject& p
     engine::Image& fill = ui.Picture(ui.Rect("Fill", &button.Owner(), {}, {180.0f, 180.0f}), "", false);
     fill.SetType(engine::Image::Type::Filled);
     execute.image = fill;
-    engine::Image& back = ui.Picture(ui.Rect("FillBackground", &button.Owner(), {}, {180.0f, 180.0f}), "", false);
+    engine::Image& back =
+        ui.Picture(ui.Rect("FillBackground", &button.Owner(), {}, {180.0f, 180.0f}), "", false);
     back.SetType(engine::Image::Type::Filled);
     execute.fillBackgroundImage = back;
     button.Owner().SetActive(false);
@@ -206,7 +211,8 @@ BoosterUIExecuteButton& BuildBoosterButton(UiBuilder& ui, engine::SceneObject& p
 
 LevelBoosterUI& BuildOffer(engine::Scene& scene, engine::SceneObject& canvas, const SupportValues& values) {
     UiBuilder ui(scene);
-    LevelBoosterUI& offer = ui.FadingView<LevelBoosterUI>(canvas, "LevelBoosterUI", "booster_offer_background");
+    LevelBoosterUI& offer =
+        ui.FadingView<LevelBoosterUI>(canvas, "LevelBoosterUI", "booster_offer_background");
     const int reels = std::max(values.reels, 0);
     for (int index = 0; index < reels; ++index) {
         const float x = (static_cast<float>(index) - static_cast<float>(reels - 1) * 0.5f) * 300.0f;
@@ -222,16 +228,20 @@ LevelBoosterUI& BuildOffer(engine::Scene& scene, engine::SceneObject& canvas, co
         strip.Owner().AddComponent<engine::ContentSizeFitter>().SetVerticalFit(
             engine::ContentSizeFitter::FitMode::PreferredSize);
         reel.container = strip;
-        reel.boosterNameTxt = ui.Label("Title", reelRect.Owner(), {0.0f, -220.0f}, {260.0f, 60.0f}, AuthoredText{});
-        engine::RectTransform& buttons = ui.Rect("Buttons", &reelRect.Owner(), {0.0f, -300.0f}, {240.0f, 100.0f});
-        engine::Button& take = ui.MakeButton("FreeButton", buttons.Owner(), {}, {220.0f, 90.0f}, "button_green");
+        reel.boosterNameTxt =
+            ui.Label("Title", reelRect.Owner(), {0.0f, -220.0f}, {260.0f, 60.0f}, AuthoredText{});
+        engine::RectTransform& buttons =
+            ui.Rect("Buttons", &reelRect.Owner(), {0.0f, -300.0f}, {240.0f, 100.0f});
+        engine::Button& take =
+            ui.MakeButton("FreeButton", buttons.Owner(), {}, {220.0f, 90.0f}, "button_green");
         ui.Label("Caption", take.Owner(), {}, {200.0f, 80.0f}, values.takeText);
         reel.buttonsContainer = buttons.Owner();
         reel.FreeButton = take;
         buttons.Owner().SetActive(false);
         offer.levelBoosterScrolls.emplace_back(&reel);
     }
-    engine::Button& skip = ui.MakeButton("SkipButton", offer.Owner(), {0.0f, -700.0f}, {260.0f, 100.0f}, "button_grey");
+    engine::Button& skip =
+        ui.MakeButton("SkipButton", offer.Owner(), {0.0f, -700.0f}, {260.0f, 100.0f}, "button_grey");
     ui.Label("Caption", skip.Owner(), {}, {240.0f, 80.0f}, values.skipText);
     const engine::Handle<LevelBoosterUI> handle(&offer);
     ButtonBinding::Bind(skip, [handle] {
@@ -243,7 +253,8 @@ LevelBoosterUI& BuildOffer(engine::Scene& scene, engine::SceneObject& canvas, co
 
 void BuildBoosters(engine::Scene& scene, engine::SceneObject& root, engine::SceneObject& canvas,
                    engine::SceneObject& hud, SceneAsset& asset, const SupportValues& values) {
-    LevelBoosterManager& boosters = scene.CreateObject("LevelBoosterManager", &root).AddComponent<LevelBoosterManager>();
+    LevelBoosterManager& boosters =
+        scene.CreateObject("LevelBoosterManager", &root).AddComponent<LevelBoosterManager>();
     asset.Apply(boosters);
     UiBuilder ui(scene);
     engine::SceneObject& slots = scene.CreateObject("BoosterSlots", &hud);

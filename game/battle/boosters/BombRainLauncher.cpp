@@ -28,7 +28,8 @@ engine::Routine BombRainLauncher::StrikeRoutine() {
     if (!target) co_return;
     co_await engine::WaitSeconds(StrikeDelay);
     // The unit may have died or gone in between.
-    if (AircraftController* struck = target.Get(); struck != nullptr && struck->IsAlive()) struck->BombRainStrike();
+    if (AircraftController* struck = target.Get(); struck != nullptr && struck->IsAlive())
+        struck->BombRainStrike();
 }
 
 std::vector<engine::Vector3> BombRainLauncher::BuildCells() const {
@@ -44,7 +45,8 @@ std::vector<engine::Vector3> BombRainLauncher::BuildCells() const {
     const float centre = static_cast<float>(side - 1) * 0.5f;
     for (int row = 0; row < side; ++row)
         for (int column = 0; column < side; ++column)
-            cells.push_back(self.Position() + forward * (minDistanceFromPlayer + static_cast<float>(row) * size) +
+            cells.push_back(self.Position() +
+                            forward * (minDistanceFromPlayer + static_cast<float>(row) * size) +
                             right * ((static_cast<float>(column) - centre) * size));
     return cells;
 }
@@ -56,9 +58,11 @@ engine::Routine BombRainLauncher::BombRainRoutine() {
     const int bombs = std::min(bombsAmount, static_cast<int>(cells.size()));
     engine::SceneManager& scenes = engine::SceneManager::Current();
     const bool canDrop = !rainBombPrefab.empty() && scenes.HasTemplate(rainBombPrefab);
-    const engine::Quaternion down = engine::Quaternion::LookRotation(engine::Vector3::Down(), engine::Vector3::Forward());
+    const engine::Quaternion down =
+        engine::Quaternion::LookRotation(engine::Vector3::Down(), engine::Vector3::Forward());
     for (int i = 0; i < bombs && canDrop; ++i) {
-        const std::size_t drawn = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(cells.size())));
+        const std::size_t drawn =
+            static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(cells.size())));
         const engine::Vector3 cell = cells[drawn];
         cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(drawn));
         const float now = engine::Time::TimeSinceStart();
@@ -67,8 +71,8 @@ engine::Routine BombRainLauncher::BombRainRoutine() {
             prevSoundTime = now;
             StartRoutine(DelayedBombardmentSound(bombSoundDelay));
         }
-        engine::SceneManager::Current().Instantiate(rainBombPrefab, cell + engine::Vector3::Up() * spawnHeight, down,
-                                                    &Owner());
+        engine::SceneManager::Current().Instantiate(
+            rainBombPrefab, cell + engine::Vector3::Up() * spawnHeight, down, &Owner());
         ++bombsDropped;
         co_await engine::NextFrame();
     }

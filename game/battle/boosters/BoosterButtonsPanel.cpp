@@ -42,7 +42,9 @@ void BoosterButtonsPanel::ApplyBooster(const LevelBoosterConfig& config) {
 }
 
 BoosterUIExecuteButton* BoosterButtonsPanel::ShownButton() const {
-    for (const engine::Handle<BoosterUIExecuteButton>* button : {&shockwaveButton, &bombRainButton, &lightningButton})
-        if (BoosterUIExecuteButton* b = button->Get(); b != nullptr && b->Owner().ActiveInHierarchy()) return b;
+    for (const engine::Handle<BoosterUIExecuteButton>* button :
+         {&shockwaveButton, &bombRainButton, &lightningButton})
+        if (BoosterUIExecuteButton* b = button->Get(); b != nullptr && b->Owner().ActiveInHierarchy())
+            return b;
     return nullptr;
 }

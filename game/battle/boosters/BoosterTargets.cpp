@@ -21,7 +21,8 @@ AircraftController* BoosterTargets::FirstAircraftInCone(float coneDegrees) {
     WaveController* wave = level != nullptr ? level->CurrentWave() : nullptr;
     if (turret == nullptr || wave == nullptr) return nullptr;
     const BattleGunSystemMovement* movement = turret->battleGunSystemMovement.Get();
-    const engine::Vector3 origin = movement != nullptr ? movement->GetTransform().Position() : turret->GetTransform().Position();
+    const engine::Vector3 origin =
+        movement != nullptr ? movement->GetTransform().Position() : turret->GetTransform().Position();
     const engine::Vector3 look = Flat(turret->GetLookDirection());
     for (AircraftController* unit : wave->GetAliveAircrafts()) {
         const engine::Vector3 toUnit = Flat(unit->GetTransform().Position() - origin);

@@ -6,7 +6,13 @@
 
 // One booster that the pre-level offer can show.
 struct LevelBoosterConfig {
-    enum class BoosterType { tracingBullet = 0, explosiveBullet = 1, shockWave = 2, bombRain = 3, lightning = 4 };
+    enum class BoosterType {
+        tracingBullet = 0,
+        explosiveBullet = 1,
+        shockWave = 2,
+        bombRain = 3,
+        lightning = 4
+    };
 
     BoosterType boosterType = BoosterType::shockWave;
     std::string title; // shown under a stopped reel

@@ -89,12 +89,13 @@ void LevelBoosterManager::Execute(const std::string& effectTemplate, BoosterType
     const BattleGunSystemManager* turret = BattleGunSystemManager::Instance();
     engine::SceneManager& scenes = engine::SceneManager::Current();
     if (turret == nullptr || effectTemplate.empty() || !scenes.HasTemplate(effectTemplate)) {
-        engine::Log::Error(engine::Str("LevelBoosterManager: cannot create the booster effect \"", effectTemplate,
-                                       "\""));
+        engine::Log::Error(
+            engine::Str("LevelBoosterManager: cannot create the booster effect \"", effectTemplate, "\""));
         return;
     }
     BattleLevelController* level = BattleLevelManager::CurrentLevelContainer();
     const engine::Transform& at = turret->GetTransform();
-    scenes.Instantiate(effectTemplate, at.Position(), at.Rotation(), level != nullptr ? &level->Owner() : nullptr);
+    scenes.Instantiate(effectTemplate, at.Position(), at.Rotation(),
+                       level != nullptr ? &level->Owner() : nullptr);
     OnBoosterExecuted.Emit(type);
 }

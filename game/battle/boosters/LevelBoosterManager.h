@@ -31,10 +31,11 @@ public:
 
     static constexpr auto Fields() {
         using M = LevelBoosterManager;
-        return engine::JsonFields<M>("LevelBoosterManager", engine::Field("boosterConfigs", &M::boosterConfigs),
-                                     engine::Field("lightningControllerPrefab", &M::lightningControllerPrefab),
-                                     engine::Field("shockwaveControllerPrefab", &M::shockwaveControllerPrefab),
-                                     engine::Field("bombRainLauncherPrefab", &M::bombRainLauncherPrefab));
+        return engine::JsonFields<M>(
+            "LevelBoosterManager", engine::Field("boosterConfigs", &M::boosterConfigs),
+            engine::Field("lightningControllerPrefab", &M::lightningControllerPrefab),
+            engine::Field("shockwaveControllerPrefab", &M::shockwaveControllerPrefab),
+            engine::Field("bombRainLauncherPrefab", &M::bombRainLauncherPrefab));
     }
 
     // Authored scene references

@@ -91,7 +91,8 @@ void LevelBoosterScroll::DoAnimation() {
     const float spinSeconds = distance / (SpinSpeed * animationSpeedMultiplier);
     const engine::Handle<LevelBoosterScroll> self(this);
     engine::Tweens::CreateSequence()
-        .Append(engine::Tweens::AnchorPos(*strip, {0.0f, StopOvershoot - x}, spinSeconds).SetEase(engine::Ease::Linear))
+        .Append(engine::Tweens::AnchorPos(*strip, {0.0f, StopOvershoot - x}, spinSeconds)
+                    .SetEase(engine::Ease::Linear))
         .Append(engine::Tweens::AnchorPos(*strip, {0.0f, StopSettle - x}, SettleSeconds))
         .AppendCallback([self] {
             if (LevelBoosterScroll* scroll = self.Get()) scroll->ShowResult();

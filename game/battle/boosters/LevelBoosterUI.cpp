@@ -33,7 +33,8 @@ void LevelBoosterUI::Close() {
 
 void LevelBoosterUI::Initialize() {
     const LevelBoosterManager* boosters = LevelBoosterManager::Instance();
-    std::vector<LevelBoosterConfig> all = boosters != nullptr ? boosters->GetAllConfigs() : std::vector<LevelBoosterConfig>{};
+    std::vector<LevelBoosterConfig> all =
+        boosters != nullptr ? boosters->GetAllConfigs() : std::vector<LevelBoosterConfig>{};
     std::vector<LevelBoosterConfig> left = all;
     reelsInUse = 0;
     for (std::size_t index = 0; index < levelBoosterScrolls.size(); ++index) {
@@ -45,7 +46,8 @@ void LevelBoosterUI::Initialize() {
             continue;
         }
         scroll->Owner().SetActive(true);
-        const std::size_t drawn = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(left.size())));
+        const std::size_t drawn =
+            static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(left.size())));
         const LevelBoosterConfig target = left[drawn];
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(drawn));
         scroll->Initialize(static_cast<int>(index), target, all);

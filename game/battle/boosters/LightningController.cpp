@@ -40,8 +40,10 @@ engine::Routine LightningController::StrikeRoutine() {
         from = {to.x, lightningHeight, to.z};
     } else {
         const BattleGunSystemManager* turret = BattleGunSystemManager::Instance();
-        const engine::Vector3 at = turret != nullptr ? turret->GetTransform().Position() : GetTransform().Position();
-        const engine::Vector3 look = turret != nullptr ? turret->GetLookDirection() : GetTransform().Forward();
+        const engine::Vector3 at =
+            turret != nullptr ? turret->GetTransform().Position() : GetTransform().Position();
+        const engine::Vector3 look =
+            turret != nullptr ? turret->GetLookDirection() : GetTransform().Forward();
         from = {at.x + MissDistance * look.x, lightningHeight, at.z + MissDistance * look.z};
         to = {from.x, GroundHeight(), from.z};
     }
@@ -53,12 +55,14 @@ engine::Routine LightningController::StrikeRoutine() {
         bolt->SetEndPosition(to);
         if (startPos) bolt->SetStartObject(startPos.Get());
         if (endPos) bolt->SetEndObject(endPos.Get());
-        if (BattleCameraController* camera = BattleCameraController::Instance()) bolt->SetCamera(camera->cam.Get());
+        if (BattleCameraController* camera = BattleCameraController::Instance())
+            bolt->SetCamera(camera->cam.Get());
     }
     co_await engine::WaitSeconds(BoltDelay);
     if ((bolt = lightningBoltScript.Get()) != nullptr) bolt->Trigger();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayThunderSound();
     co_await engine::WaitSeconds(StrikeDelay - BoltDelay);
     // The unit may have died or gone in between.
-    if (AircraftController* struck = target.Get(); struck != nullptr && struck->IsAlive()) struck->LightiningStrike();
+    if (AircraftController* struck = target.Get(); struck != nullptr && struck->IsAlive())
+        struck->LightiningStrike();
 }

@@ -23,7 +23,8 @@ void RainBombController::Start() {
 engine::Routine RainBombController::MovementRoutine() {
     for (;;) {
         engine::Transform& self = GetTransform();
-        const engine::Vector3 next = self.Position() + self.Forward() * speed * engine::Time::FixedDeltaTime();
+        const engine::Vector3 next =
+            self.Position() + self.Forward() * speed * engine::Time::FixedDeltaTime();
         if (engine::Rigidbody* body = GetComponent<engine::Rigidbody>())
             body->MovePosition(next);
         else
@@ -33,7 +34,8 @@ engine::Routine RainBombController::MovementRoutine() {
 }
 
 void RainBombController::OnTriggerEnter(engine::Collider& other) {
-    if (other.Owner().CompareTag(HardColliderTag) || other.Owner().CompareTag(OceanTag)) EmitDestroyParticle();
+    if (other.Owner().CompareTag(HardColliderTag) || other.Owner().CompareTag(OceanTag))
+        EmitDestroyParticle();
 }
 
 void RainBombController::EmitDestroyParticle() {

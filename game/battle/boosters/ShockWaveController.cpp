@@ -43,7 +43,7 @@ void ShockWaveController::SpawnHitParticle(const engine::Transform& enemy) {
     const engine::Vector3 centre = GetTransform().Position();
     const engine::Vector3 toEnemy = enemy.Position() - centre;
     const engine::Vector3 at = centre + toEnemy.Normalized() * (toEnemy.Magnitude() - particleOffset);
-    // A poolable mark is taken from the pool, so a live wave allocates nothing once warm.
+    // The mark is a pooled template, so a live wave allocates nothing once warm.
     if (Pooler* pooler = Pooler::instance())
         if (IPoolable* copy = pooler->GetPoolable(ShockwaveHitParticlePrefab)) {
             if (auto* component = dynamic_cast<engine::Component*>(copy)) {
@@ -57,5 +57,6 @@ void ShockWaveController::SpawnHitParticle(const engine::Transform& enemy) {
         }
     engine::SceneManager& scenes = engine::SceneManager::Current();
     if (scenes.HasTemplate(ShockwaveHitParticlePrefab))
-        scenes.Instantiate(ShockwaveHitParticlePrefab, at, engine::Quaternion::Identity(), LevelContainerObject());
+        scenes.Instantiate(ShockwaveHitParticlePrefab, at, engine::Quaternion::Identity(),
+                           LevelContainerObject());
 }

@@ -22,14 +22,14 @@ public:
     float speed = 1.0f;
     float damage = 0.0f;
     float particleOffset = 0.0f;
-    std::string ShockwaveHitParticlePrefab; // pooled when the template is poolable
+    std::string ShockwaveHitParticlePrefab; // a poolable template (taken from the Pooler when there is one)
 
     static constexpr auto Fields() {
         using S = ShockWaveController;
-        return engine::JsonFields<S>("ShockWaveController", engine::Field("maxScale", &S::maxScale),
-                                     engine::Field("speed", &S::speed), engine::Field("damage", &S::damage),
-                                     engine::Field("particleOffset", &S::particleOffset),
-                                     engine::Field("ShockwaveHitParticlePrefab", &S::ShockwaveHitParticlePrefab));
+        return engine::JsonFields<S>(
+            "ShockWaveController", engine::Field("maxScale", &S::maxScale), engine::Field("speed", &S::speed),
+            engine::Field("damage", &S::damage), engine::Field("particleOffset", &S::particleOffset),
+            engine::Field("ShockwaveHitParticlePrefab", &S::ShockwaveHitParticlePrefab));
     }
 
     void SpawnHitParticle(const engine::Transform& enemy);

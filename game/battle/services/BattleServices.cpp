@@ -11,7 +11,5 @@ public:
 
 } // namespace
 
-template <> struct GameServiceNull<ILevelBoosters> {
-    using Type = NullLevelBoosters;
-};
+template <> struct GameServiceNull<ILevelBoosters> { using Type = NullLevelBoosters; };
 FLAK_GAME_SERVICE(ILevelBoosters)

@@ -64,7 +64,8 @@ void ConsumableMissileLauncherButton::OnButtonClicked() {
         ShowOutOfMissilesMessage();
         return;
     }
-    if (MissileSystemManager* missiles = MissileSystemManager::Instance()) missiles->ConsumableMissleBtnClicked();
+    if (MissileSystemManager* missiles = MissileSystemManager::Instance())
+        missiles->ConsumableMissleBtnClicked();
 }
 
 void ConsumableMissileLauncherButton::ShowOutOfMissilesMessage() {

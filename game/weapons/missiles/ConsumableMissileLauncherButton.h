@@ -27,7 +27,8 @@ public:
 
     static constexpr auto Fields() {
         using B = ConsumableMissileLauncherButton;
-        return engine::JsonFields<B>("ConsumableMissileLauncherButton", engine::Field("scaleEasing", &B::scaleEasing),
+        return engine::JsonFields<B>("ConsumableMissileLauncherButton",
+                                     engine::Field("scaleEasing", &B::scaleEasing),
                                      engine::Field("scaleDuration", &B::scaleDuration),
                                      engine::Field("scalePercentage", &B::scalePercentage));
     }

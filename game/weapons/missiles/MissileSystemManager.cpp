@@ -24,7 +24,8 @@ void MissileSystemManager::Start() {
 
 void MissileSystemManager::Initialize() {
     ArmoryManager* armory = ArmoryManager::Instance();
-    missilesAvailable = armory != nullptr && armory->isMissleEquipped() && ArmoryRemoteSettings::config.missilesAvailable;
+    missilesAvailable =
+        armory != nullptr && armory->isMissleEquipped() && ArmoryRemoteSettings::config.missilesAvailable;
     consumableMode = ArmoryRemoteSettings::config.consumableMissiles;
     if (missilesAvailable) {
         ArmoryCardController* card = armory->GetEquippedMissileCard();
@@ -100,14 +101,16 @@ void MissileSystemManager::LaunchMissileSystem() {
     if (IsLaunchPending()) return;
     engine::SceneManager& scenes = engine::SceneManager::Current();
     if (missileLauncherPrefab.empty() || !scenes.HasTemplate(missileLauncherPrefab)) {
-        engine::Log::Error(engine::Str("MissileSystemManager: no launcher model \"", missileLauncherPrefab, "\""));
+        engine::Log::Error(
+            engine::Str("MissileSystemManager: no launcher model \"", missileLauncherPrefab, "\""));
         return;
     }
     const engine::Transform* at = spawnPos.Get();
     const engine::Transform& origin = at != nullptr ? *at : GetTransform();
     engine::SceneObject& model =
         scenes.Instantiate(missileLauncherPrefab, origin.Position(), origin.Rotation(), &Owner());
-    pendingLauncher = engine::Handle<SelfGuidedRocketLauncher>(model.GetComponentInChildren<SelfGuidedRocketLauncher>());
+    pendingLauncher =
+        engine::Handle<SelfGuidedRocketLauncher>(model.GetComponentInChildren<SelfGuidedRocketLauncher>());
 }
 
 void MissileSystemManager::LauncherReported(const SelfGuidedRocketLauncher& launcher) {

@@ -18,7 +18,9 @@ public:
 
     // IDamageDealer
     Modules::Common::Scripts::IWarrior* WarriorBelonged() const override { return warriorBelonged.Get(); }
-    void SetWarriorBelonged(Modules::Common::Scripts::IWarrior* warrior) { warriorBelonged = WarriorRef(warrior); }
+    void SetWarriorBelonged(Modules::Common::Scripts::IWarrior* warrior) {
+        warriorBelonged = WarriorRef(warrior);
+    }
 
     // The rocket reached its target or touched an enemy unit.
     virtual void RocketReached() {}

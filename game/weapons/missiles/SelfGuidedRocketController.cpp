@@ -36,6 +36,10 @@ bool SkillsOn() {
 
 } // namespace
 
+SelfGuidedRocketLauncher* SelfGuidedRocketController::ParentLauncher() const {
+    return parentLauncher.Get();
+}
+
 void SelfGuidedRocketController::SetLauncher(SelfGuidedRocketLauncher& launcher) {
     parentLauncher = engine::Handle<SelfGuidedRocketLauncher>(&launcher);
 }
@@ -116,10 +120,12 @@ engine::Routine SelfGuidedRocketController::MovementRoutine() {
         lastDistance = toAim.Magnitude();
         float t = std::min((engine::Time::TimeSinceStart() - startTime) / TurnSeconds, 1.0f);
         if (t < 0.0f) t = 0.0f;
-        const engine::Vector3 direction = engine::Vector3::LerpUnclamped(startDirection, toAim.Normalized(), t);
+        const engine::Vector3 direction =
+            engine::Vector3::LerpUnclamped(startDirection, toAim.Normalized(), t);
         if (direction.SqrMagnitude() > 0.0f) self.SetForward(direction);
         const float currentSpeed = startSpeed + std::clamp(2.0f * t, 0.0f, 1.0f) * (endSpeed - startSpeed);
-        const engine::Vector3 next = self.Position() + direction * currentSpeed * engine::Time::FixedDeltaTime();
+        const engine::Vector3 next =
+            self.Position() + direction * currentSpeed * engine::Time::FixedDeltaTime();
         if (engine::Rigidbody* body = rb.Get())
             body->MovePosition(next);
         else
@@ -148,8 +154,8 @@ void SelfGuidedRocketController::SpawnExplosionParticle() {
     if (rocketReachedExplosionParticle.empty()) return;
     engine::SceneManager& scenes = engine::SceneManager::Current();
     if (!scenes.HasTemplate(rocketReachedExplosionParticle)) return;
-    scenes.Instantiate(rocketReachedExplosionParticle, GetTransform().Position(), engine::Quaternion::Identity(),
-                       MissileSystemObject());
+    scenes.Instantiate(rocketReachedExplosionParticle, GetTransform().Position(),
+                       engine::Quaternion::Identity(), MissileSystemObject());
 }
 
 void SelfGuidedRocketController::DetachTrail() {

@@ -44,12 +44,10 @@ public:
 
     static constexpr auto Fields() {
         using R = SelfGuidedRocketController;
-        return engine::JsonFields<R>("SelfGuidedRocketController",
-                                     engine::Field("isPackedRocket", &R::isPackedRocket),
-                                     engine::Field("insideRocketsAmount", &R::insideRocketsAmount),
-                                     engine::Field("speed", &R::speed),
-                                     engine::Field("rocketReachedExplosionParticle",
-                                                   &R::rocketReachedExplosionParticle));
+        return engine::JsonFields<R>(
+            "SelfGuidedRocketController", engine::Field("isPackedRocket", &R::isPackedRocket),
+            engine::Field("insideRocketsAmount", &R::insideRocketsAmount), engine::Field("speed", &R::speed),
+            engine::Field("rocketReachedExplosionParticle", &R::rocketReachedExplosionParticle));
     }
 
     // Authored scene references
@@ -63,7 +61,7 @@ public:
     void SetTrailMaterial(std::shared_ptr<engine::Material> material);
     void SetTarget(engine::Transform* target);
     engine::Transform* TargetTransform() const { return targetTransform.Get(); }
-    SelfGuidedRocketLauncher* ParentLauncher() const { return parentLauncher.Get(); }
+    SelfGuidedRocketLauncher* ParentLauncher() const;
 
     void StartMovementRoutine();
     void StopMovementRoutine();

@@ -67,7 +67,8 @@ engine::Routine SelfGuidedRocketLauncher::LaunchRocketRoutine() {
     }
     for (int i = 0; i < singleLaunchRocketsAmount; ++i) {
         // A target removed during the wait is passed over.
-        while (!launchTargets.empty() && !launchTargets.front()) launchTargets.erase(launchTargets.begin());
+        while (!launchTargets.empty() && !launchTargets.front())
+            launchTargets.erase(launchTargets.begin());
         if (launchTargets.empty()) break;
         LaunchRocket(rocketPrefab, GetTransform(), launchTargets.front().Get());
         PlayLaunchSound();
@@ -89,20 +90,23 @@ SelfGuidedRocketController* SelfGuidedRocketLauncher::LaunchRocket(const std::st
         object.Destroy();
         return nullptr;
     }
-    engine::Log::Warning("<color=blue>Self guided rocket WarriorBelonged is set to player. Will cause logical "
-                         "errors if anyone besides player uses rockets</color>");
+    engine::Log::Warning(
+        "<color=blue>Self guided rocket WarriorBelonged is set to player. Will cause logical "
+        "errors if anyone besides player uses rockets</color>");
     rocket->SetWarriorBelonged(WeaponServices::PlayerTurret().Warrior());
     rocket->SetUpgradeValues(EquippedMissileValues());
     rocket->SetLauncher(*this);
     rocket->SetTarget(target);
-    if (!trailMaterialInstance && !trailMaterial.empty()) trailMaterialInstance = engine::Material::Create(trailMaterial);
+    if (!trailMaterialInstance && !trailMaterial.empty())
+        trailMaterialInstance = engine::Material::Create(trailMaterial);
     rocket->SetTrailMaterial(trailMaterialInstance);
     ++rocketsFired;
     return rocket;
 }
 
 void SelfGuidedRocketLauncher::SpawnInsideRockets(SelfGuidedRocketController& parentRocket, int count) {
-    const std::vector<engine::Transform*>& ordered = GetTargetsOrderedByDistance(parentRocket.GetTransform().Position());
+    const std::vector<engine::Transform*>& ordered =
+        GetTargetsOrderedByDistance(parentRocket.GetTransform().Position());
     if (ordered.empty()) {
         parentRocket.SpawnExplosionParticle();
         return;
@@ -119,7 +123,8 @@ void SelfGuidedRocketLauncher::SpawnInsideRockets(SelfGuidedRocketController& pa
         PlayLaunchSound();
     }
     for (int i = known; i < count; ++i) {
-        LaunchRocket(defaultRocket, origin, picked[static_cast<std::size_t>(engine::Random::Range(0, known))].Get());
+        LaunchRocket(defaultRocket, origin,
+                     picked[static_cast<std::size_t>(engine::Random::Range(0, known))].Get());
         PlayLaunchSound();
     }
 }
@@ -152,14 +157,15 @@ const std::vector<engine::Transform*>& SelfGuidedRocketLauncher::GetViewportAvai
         engine::Log::Info(engine::Str("Self guided rocket target angle ", angle));
         return false;
     });
-    std::stable_sort(targets.begin(), targets.end(), [this](const engine::Transform* a, const engine::Transform* b) {
-        return GetViewAngleWithTarget(*a) < GetViewAngleWithTarget(*b);
-    });
+    std::stable_sort(targets.begin(), targets.end(),
+                     [this](const engine::Transform* a, const engine::Transform* b) {
+                         return GetViewAngleWithTarget(*a) < GetViewAngleWithTarget(*b);
+                     });
     return targets;
 }
 
-const std::vector<engine::Transform*>& SelfGuidedRocketLauncher::GetTargetsOrderedByDistance(
-    engine::Vector3 originPosition) {
+const std::vector<engine::Transform*>&
+SelfGuidedRocketLauncher::GetTargetsOrderedByDistance(engine::Vector3 originPosition) {
     GetAliveTargets();
     std::stable_sort(targets.begin(), targets.end(),
                      [originPosition](const engine::Transform* a, const engine::Transform* b) {

@@ -38,11 +38,12 @@ public:
 
     static constexpr auto Fields() {
         using L = SelfGuidedRocketLauncher;
-        return engine::JsonFields<L>("SelfGuidedRocketLauncher", engine::Field("rocketPrefab", &L::rocketPrefab),
-                                     engine::Field("defaultRocket", &L::defaultRocket),
-                                     engine::Field("trailMaterial", &L::trailMaterial),
-                                     engine::Field("singleLaunchRocketsAmount", &L::singleLaunchRocketsAmount),
-                                     engine::Field("intervalPerRockets", &L::intervalPerRockets));
+        return engine::JsonFields<L>(
+            "SelfGuidedRocketLauncher", engine::Field("rocketPrefab", &L::rocketPrefab),
+            engine::Field("defaultRocket", &L::defaultRocket),
+            engine::Field("trailMaterial", &L::trailMaterial),
+            engine::Field("singleLaunchRocketsAmount", &L::singleLaunchRocketsAmount),
+            engine::Field("intervalPerRockets", &L::intervalPerRockets));
     }
 
     void StartRocketLaunch();
@@ -74,7 +75,7 @@ private:
     std::shared_ptr<engine::Material> trailMaterialInstance;
     std::vector<Modules::Common::Scripts::ITargetable*> targetables; // valid for the current frame
     std::vector<engine::Transform*> targets;                         // valid for the current frame
-    std::vector<engine::Handle<engine::Transform>> launchTargets; // kept across the launch's waits
+    std::vector<engine::Handle<engine::Transform>> launchTargets;    // kept across the launch's waits
     bool lookedForTargets = false;
     int rocketsFired = 0;
 };

@@ -11,13 +11,15 @@ void SelfGuidedRocketLauncherButtonController::Awake() {
     if (engine::Button* button = selfGuidedRocketLauncherButton.Get()) {
         const engine::Handle<SelfGuidedRocketLauncherButtonController> self(this);
         clicks = button->OnClick().Subscribe([self] {
-            if (SelfGuidedRocketLauncherButtonController* controller = self.Get()) controller->OnShootBtnClicked();
+            if (SelfGuidedRocketLauncherButtonController* controller = self.Get())
+                controller->OnShootBtnClicked();
         });
     }
 }
 
 void SelfGuidedRocketLauncherButtonController::SetFills(float amount) {
-    for (const engine::Handle<engine::Image>* fill : {&backgroundFill, &outlineFill, &leftRocketFill, &rightRocketFill})
+    for (const engine::Handle<engine::Image>* fill :
+         {&backgroundFill, &outlineFill, &leftRocketFill, &rightRocketFill})
         if (engine::Image* image = fill->Get()) image->SetFillAmount(amount);
 }
 
@@ -56,5 +58,6 @@ void SelfGuidedRocketLauncherButtonController::StopPulse() {
 }
 
 void SelfGuidedRocketLauncherButtonController::OnShootBtnClicked() {
-    if (MissileSystemManager* missiles = MissileSystemManager::Instance()) missiles->SelfGuidedRocketBtnClick();
+    if (MissileSystemManager* missiles = MissileSystemManager::Instance())
+        missiles->SelfGuidedRocketBtnClick();
 }

@@ -64,7 +64,8 @@ void MissileTemplates::Register(engine::SceneManager& scenes, const Json& asset)
             AuthoredValues::Apply<SelfGuidedRocketLauncher>(values, launcher, AssetName);
         });
     for (const auto& [name, entry] : asset["rockets"].items())
-        scenes.RegisterTemplate(name, [values = entry](engine::SceneObject& root) { BuildRocket(root, values); });
+        scenes.RegisterTemplate(name,
+                                [values = entry](engine::SceneObject& root) { BuildRocket(root, values); });
     const std::string explosion = asset.value("explosion", std::string());
     if (!explosion.empty() && !scenes.HasTemplate(explosion))
         scenes.RegisterTemplate(explosion, [](engine::SceneObject& root) {
