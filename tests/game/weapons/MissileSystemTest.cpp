@@ -282,6 +282,26 @@ TEST_F(MissileSystemTest, ARocketFliesToItsTargetExplodesThereAndOneWhoseTargetW
     EXPECT_TRUE(Rockets().empty());
 }
 
+TEST_F(MissileSystemTest, ARocketAimsTenUnitsHigherAtAWarship) {
+    Start(false);
+    for (EnemyTypes kind : {EnemyTypes::Helicopter, EnemyTypes::Warship}) {
+        SCOPED_TRACE(EnemyTypesName(kind));
+        targets.wave.clear();
+        FakeUnit& unit = Target(EnemyTypesName(kind), {0.0f, 0.0f, 400.0f});
+        unit.enemyType = kind;
+        FillUp();
+        missiles->SelfGuidedRocketBtnClick();
+        Frames(3);
+        std::vector<SelfGuidedRocketController*> flying = Rockets();
+        ASSERT_EQ(flying.size(), 1u);
+        const float offset = flying[0]->AimOffset().y;
+        const float raise = kind == EnemyTypes::Warship ? 10.0f : 0.0f;
+        EXPECT_TRUE(offset >= raise - 3.0f && offset <= raise + 4.0f) << offset;
+        flying[0]->Owner().Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(MissileSystemTest, APackedRocketSplitsAtItsPointAheadIntoRocketsAtEveryTargetFarthestFirst) {
     Start(false);
     missiles->missileLauncherPrefab = PackedLauncher;
