@@ -35,7 +35,8 @@ namespace {
 class LevelBoosters : public BattleTest {
 protected:
     LevelBoosters() {
-        WriteAsset("battle/enemies/T_Unit", R"({"enemyType": "Helicopter", "speed": 0.001, "colliderRadius": 6,
+        WriteAsset("battle/enemies/T_Unit",
+                   R"({"enemyType": "Helicopter", "speed": 0.001, "colliderRadius": 6,
             "AircraftController": {"maxHealth": 1000, "startDelay": 0.0}})");
         WriteAsset("battle/paths/T_Ahead", R"({"points": [[0, 30, 200], [0, 30, 199]], "type": "Linear"})");
         WriteAsset("battle/paths/T_Side", R"({"points": [[400, 30, 20], [400, 30, 19]], "type": "Linear"})");
@@ -81,38 +82,38 @@ protected:
     }
     // Opens the offer for a player of `total` levels, lets the reels stop and takes the last one.
     void SpinAndTake(int total) {
-    Offer(true, 4, total);
-    const std::vector<LevelBoosterScroll*> reels = Reels();
-    ASSERT_EQ(reels.size(), 3u);
-    std::set<int> kinds;
-    for (std::size_t i = 0; i < reels.size(); ++i) {
-        EXPECT_EQ(reels[i]->ItemCountBeforeTargetItem(), 10 + 4 * static_cast<int>(i));
-        EXPECT_FLOAT_EQ(reels[i]->AnimationSpeedMultiplier(), total >= 9 ? 1.6f : 1.0f);
-        ASSERT_NE(reels[i]->TargetBoosterItem(), nullptr);
-        kinds.insert(static_cast<int>(reels[i]->TargetBoosterItem()->boosterConfig.boosterType));
-        EXPECT_FALSE(reels[i]->buttonsContainer->ActiveSelf());
-    }
-    EXPECT_EQ(kinds.size(), 3u);
-    // Each reel stops after the one before it.
-    std::vector<int> stoppedAt(3, -1);
-    for (int frame = 0; frame < 300; ++frame) {
-        for (std::size_t i = 0; i < reels.size(); ++i)
-            if (stoppedAt[i] < 0 && reels[i]->IsStopped()) stoppedAt[i] = frame;
-        Step(1);
-    }
-    EXPECT_TRUE(stoppedAt[0] >= 0 && stoppedAt[0] < stoppedAt[1] && stoppedAt[1] < stoppedAt[2]);
-    EXPECT_TRUE(reels[2]->buttonsContainer->ActiveSelf());
+        Offer(true, 4, total);
+        const std::vector<LevelBoosterScroll*> reels = Reels();
+        ASSERT_EQ(reels.size(), 3u);
+        std::set<int> kinds;
+        for (std::size_t i = 0; i < reels.size(); ++i) {
+            EXPECT_EQ(reels[i]->ItemCountBeforeTargetItem(), 10 + 4 * static_cast<int>(i));
+            EXPECT_FLOAT_EQ(reels[i]->AnimationSpeedMultiplier(), total >= 9 ? 1.6f : 1.0f);
+            ASSERT_NE(reels[i]->TargetBoosterItem(), nullptr);
+            kinds.insert(static_cast<int>(reels[i]->TargetBoosterItem()->boosterConfig.boosterType));
+            EXPECT_FALSE(reels[i]->buttonsContainer->ActiveSelf());
+        }
+        EXPECT_EQ(kinds.size(), 3u);
+        // Each reel stops after the one before it.
+        std::vector<int> stoppedAt(3, -1);
+        for (int frame = 0; frame < 300; ++frame) {
+            for (std::size_t i = 0; i < reels.size(); ++i)
+                if (stoppedAt[i] < 0 && reels[i]->IsStopped()) stoppedAt[i] = frame;
+            Step(1);
+        }
+        EXPECT_TRUE(stoppedAt[0] >= 0 && stoppedAt[0] < stoppedAt[1] && stoppedAt[1] < stoppedAt[2]);
+        EXPECT_TRUE(reels[2]->buttonsContainer->ActiveSelf());
 
-    // Taking the last reel's booster shows its button and starts the level.
-    const BoosterType taken = reels[2]->TargetBoosterItem()->boosterConfig.boosterType;
-    reels[2]->OnClick();
-    reels[0]->OnClick(); // a second take during the close is ignored
-    EXPECT_TRUE(StepUntil([&] { return LevelStarted(); }));
-    ASSERT_NE(Boosters().CurrentBoosterConfig(), nullptr);
-    EXPECT_EQ(Boosters().CurrentBoosterConfig()->boosterType, taken);
-    ASSERT_NE(Slots().ShownButton(), nullptr);
-    EXPECT_EQ(Slots().ShownButton()->boosterType, taken);
-    EXPECT_FALSE(GameServices::Get<ILevelBoosters>().DidPlayerWatchedBoosterRV());
+        // Taking the last reel's booster shows its button and starts the level.
+        const BoosterType taken = reels[2]->TargetBoosterItem()->boosterConfig.boosterType;
+        reels[2]->OnClick();
+        reels[0]->OnClick(); // a second take during the close is ignored
+        EXPECT_TRUE(StepUntil([&] { return LevelStarted(); }));
+        ASSERT_NE(Boosters().CurrentBoosterConfig(), nullptr);
+        EXPECT_EQ(Boosters().CurrentBoosterConfig()->boosterType, taken);
+        ASSERT_NE(Slots().ShownButton(), nullptr);
+        EXPECT_EQ(Slots().ShownButton()->boosterType, taken);
+        EXPECT_FALSE(GameServices::Get<ILevelBoosters>().DidPlayerWatchedBoosterRV());
     }
     template <class T> std::vector<T*> All() {
         return sceneManager.FindObjectsOfType<T>(engine::IncludeInactive::No);
@@ -281,8 +282,8 @@ TEST_F(LevelBoosters, ARocketDamagesTheUnitItTouchesCreditsTheTurretAndEnds) {
         [&](Modules::Common::Scripts::IWarrior*, Modules::Common::Scripts::IDamageable* victim) {
             kills.push_back(victim);
         });
-    engine::SceneObject& object = sceneManager.Instantiate("SelfGuidedRocket", ahead.GetTransform().Position(),
-                                                           engine::Quaternion::Identity());
+    engine::SceneObject& object = sceneManager.Instantiate(
+        "SelfGuidedRocket", ahead.GetTransform().Position(), engine::Quaternion::Identity());
     SelfGuidedRocketController& rocket = *object.GetComponent<SelfGuidedRocketController>();
     rocket.SetWarriorBelonged(&Turret());
     rocket.SetDamage(ahead.currentHealth + 1.0f);

@@ -91,8 +91,10 @@ protected:
         RectTransform& container = ui.Rect("SelfGuided", &hud, {}, {100, 100});
         selfGuided = &container.Owner().AddComponent<SelfGuidedRocketLauncherButtonController>();
         selfGuided->buttonContainer = container.Owner();
-        selfGuided->backgroundFill = ui.Picture(ui.Rect("Fill", &container.Owner(), {}, {100, 100}), "", false);
-        selfGuided->selfGuidedRocketLauncherButton = ui.MakeButton("Launch", container.Owner(), {}, {80, 80}, "");
+        selfGuided->backgroundFill =
+            ui.Picture(ui.Rect("Fill", &container.Owner(), {}, {100, 100}), "", false);
+        selfGuided->selfGuidedRocketLauncherButton =
+            ui.MakeButton("Launch", container.Owner(), {}, {80, 80}, "");
         missiles->selfGuidedButton = *selfGuided;
 
         Button& button = ui.MakeButton("Consumable", hud, {}, {80, 80}, "");
@@ -172,9 +174,9 @@ TEST_F(MissileSystemTest, TheSelfGuidedButtonFillsByHitsClampsAtFullAndThenTakes
 TEST_F(MissileSystemTest, ALaunchFiresOneRocketPerTargetInTheConeNearestAngleFirstAndUsesOneMissile) {
     Start(false);
     FakeUnit& ahead = Target("Ahead", {0.0f, 0.0f, 200.0f});
-    FakeUnit& aside = Target("Aside", {150.0f, 0.0f, 200.0f});     // about 37 degrees
-    FakeUnit& behind = Target("Behind", {0.0f, 0.0f, -100.0f});    // outside the cone
-    FakeUnit& slight = Target("Slight", {50.0f, 0.0f, 200.0f});    // about 14 degrees
+    FakeUnit& aside = Target("Aside", {150.0f, 0.0f, 200.0f});  // about 37 degrees
+    FakeUnit& behind = Target("Behind", {0.0f, 0.0f, -100.0f}); // outside the cone
+    FakeUnit& slight = Target("Slight", {50.0f, 0.0f, 200.0f}); // about 14 degrees
     FillUp();
     std::vector<float> launchTimes;
     missiles->SelfGuidedRocketBtnClick();
@@ -190,7 +192,8 @@ TEST_F(MissileSystemTest, ALaunchFiresOneRocketPerTargetInTheConeNearestAngleFir
     }
     ASSERT_EQ(Launchers().size(), 1u);
     EXPECT_EQ(Launchers()[0]->RocketsFired(), 3);
-    EXPECT_EQ(aimedAt, (std::vector<Transform*>{&ahead.GetTransform(), &slight.GetTransform(), &aside.GetTransform()}));
+    EXPECT_EQ(aimedAt, (std::vector<Transform*>{&ahead.GetTransform(), &slight.GetTransform(),
+                                                &aside.GetTransform()}));
     ASSERT_EQ(launchTimes.size(), 3u);
     EXPECT_NEAR(launchTimes[1] - launchTimes[0], 0.2f, 0.021f);
     EXPECT_NEAR(launchTimes[2] - launchTimes[1], 0.2f, 0.021f);
