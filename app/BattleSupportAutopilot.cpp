@@ -62,7 +62,8 @@ bool BattleSupportAutopilot::Step() {
 
 // The battle scene's managers come with each battle: their events are followed once per battle.
 void BattleSupportAutopilot::Follow() {
-    if (LevelBoosterManager* boosters = LevelBoosterManager::Instance(); boosters != nullptr && !followedBoosters) {
+    if (LevelBoosterManager* boosters = LevelBoosterManager::Instance();
+        boosters != nullptr && !followedBoosters) {
         followedBoosters = engine::Handle<LevelBoosterManager>(boosters);
         events += boosters->OnBoosterApplied.Subscribe([this](LevelBoosterConfig::BoosterType type) {
             print(Str("autoplay: booster ", BoosterName(type), " taken"));
@@ -71,7 +72,8 @@ void BattleSupportAutopilot::Follow() {
             print(Str("autoplay: booster ", BoosterName(type), " used"));
         });
     }
-    if (MissileSystemManager* missiles = MissileSystemManager::Instance(); missiles != nullptr && !followedMissiles) {
+    if (MissileSystemManager* missiles = MissileSystemManager::Instance();
+        missiles != nullptr && !followedMissiles) {
         followedMissiles = engine::Handle<MissileSystemManager>(missiles);
         events += missiles->OnMissileLaunched.Subscribe(
             [this] { print(Str("autoplay: missile launched, ", MissileStock(), " left in stock")); });
@@ -106,11 +108,13 @@ void BattleSupportAutopilot::UseBooster() {
 
 void BattleSupportAutopilot::LaunchMissile() {
     const MissileSystemManager* missiles = followedMissiles.Get();
-    if (missiles == nullptr || !missiles->AreMissilesAvailable() || missiles->IsLaunchPending() || !WaveHasUnits())
+    if (missiles == nullptr || !missiles->AreMissilesAvailable() || missiles->IsLaunchPending() ||
+        !WaveHasUnits())
         return;
     if (!missiles->IsConsumableMode()) {
         const SelfGuidedRocketLauncherButtonController* button = missiles->selfGuidedButton.Get();
-        const engine::Button* widget = button != nullptr ? button->selfGuidedRocketLauncherButton.Get() : nullptr;
+        const engine::Button* widget =
+            button != nullptr ? button->selfGuidedRocketLauncherButton.Get() : nullptr;
         if (widget != nullptr && missiles->IsEnabled() && widget->IsOperable()) Tap(*widget);
         return;
     }

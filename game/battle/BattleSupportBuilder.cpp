@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/json/JsonSerializer.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/effects/Animator.h"
@@ -31,6 +32,7 @@
 #include "game/battle/boosters/LightningController.h"
 #include "game/battle/boosters/RainBombController.h"
 #include "game/battle/boosters/ShockWaveController.h"
+#include "game/battle/levels/WaveBuilder.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/base/SceneAsset.h"
 #include "game/core/ui/AuthoredText.h"
@@ -92,6 +94,7 @@ void RegisterEffect(engine::SceneManager& scenes, const std::string& name, const
     if (kind == "ShockWave") {
         scenes.RegisterTemplate(name, [values, name, radius](engine::SceneObject& root) {
             TriggerSphere(root, ShockWaveController::Tag, radius);
+            root.SetLayer(BattleSupportBuilder::ShockWaveLayer);
             ApplyTemplateValues(values, root.AddComponent<ShockWaveController>(), name);
         });
     } else if (kind == "RainBomb") {
@@ -278,6 +281,12 @@ void BattleSupportBuilder::Build(engine::Scene& scene, engine::SceneObject& root
     asset.ApplyWhole(values);
     if (!asset.Ok()) throw InspectorInitializationException(asset.ErrorMessage());
     RegisterTemplates(values);
+    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::TryCurrent())
+        for (int layer = 0; layer < 32; ++layer)
+            physics->IgnoreLayerCollision(ShockWaveLayer, layer,
+                                          layer == WaveBuilder::EnemyUnitLayer
+                                              ? engine::IgnoreCollision::No
+                                              : engine::IgnoreCollision::Yes);
     BuildMissileSystem(scene, root, hud, launchPoint, asset, values);
     BuildBoosters(scene, root, canvas, hud, asset, values);
     if (!asset.Ok()) throw InspectorInitializationException(asset.ErrorMessage());
