@@ -163,6 +163,17 @@ TEST_F(LevelBoosters, ForAPlayerOfNineLevelsOrMoreTheReelsRunFaster) {
     SpinAndTake(9);
 }
 
+TEST_F(LevelBoosters, ABulletBoosterIsTakenAndStartsTheLevelWithoutAnInBattleButton) {
+    Offer(true, 4);
+    LevelBoosterConfig tracing;
+    tracing.boosterType = BoosterType::tracingBullet;
+    Boosters().OnBoosterClick(tracing);
+    EXPECT_TRUE(StepUntil([&] { return LevelStarted(); }));
+    ASSERT_NE(Boosters().CurrentBoosterConfig(), nullptr);
+    EXPECT_EQ(Boosters().CurrentBoosterConfig()->boosterType, BoosterType::tracingBullet);
+    EXPECT_EQ(Slots().ShownButton(), nullptr);
+}
+
 TEST_F(LevelBoosters, FewerBoostersThanReelsLeaveTheOtherReelsHidden) {
     WriteAsset("battle/BattleSupport", R"({"LevelBoosterManager": {"boosterConfigs": [{"boosterType": 4,
         "title": "L"}], "lightningControllerPrefab": "LightningBooster"}, "reels": 3})");
