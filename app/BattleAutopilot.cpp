@@ -90,6 +90,8 @@ bool BattleAutopilot::Step() {
         ReleaseFingers();
         return false;
     }
+    // While the booster offer is up the fingers on the fire button and the view wait.
+    if (support.Step()) return true;
     PressFire();
     Aim();
     return true;

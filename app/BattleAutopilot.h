@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BattleSupportAutopilot.h"
 #include "engine/core/Math.h"
 #include "engine/events/Signal.h"
 #include "engine/scene/Object.h"
@@ -48,6 +49,7 @@ private:
 
     engine::Input& input;
     Print print;
+    BattleSupportAutopilot support{input, print};
     engine::SubscriptionSet events;
     std::optional<bool> won;
     bool firePressed = false;

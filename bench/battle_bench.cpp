@@ -6,6 +6,9 @@
 //                        in flight hitting units (which are too tough to die, so the wave stays
 //                        the same) with their hit effects; a physics world stepping every hit
 //                        area and shell.
+// BM_DefenceBattleFrameWithShockWave  the same with a shock wave booster live: fired at the start,
+//                        it sweeps through the whole wave while warming up (each unit takes its
+//                        damage and a pooled hit mark) and goes on growing around every unit.
 // `allocs` is heap allocations per frame; `per_unit` the frame's time per unit.
 
 #include <benchmark/benchmark.h>
@@ -26,6 +29,8 @@
 #include "game/battle/BattleGameDataManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSceneBuilder.h"
+#include "game/battle/boosters/LevelBoosterManager.h"
+#include "game/battle/boosters/ShockWaveController.h"
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/battle/player/BattleGunSystemManager.h"
@@ -47,8 +52,8 @@ void Write(const fs::path& file, const std::string& text) {
 
 // The bundled assets with a one-wave level of `units` helicopters on looping paths in front of
 // the turret, each path taken by several units spread along it.
-fs::path BenchAssets(int units) {
-    const fs::path root = fs::temp_directory_path() / ("flak-battle-bench-" + std::to_string(units));
+fs::path BenchAssets(int units, const std::string& tag) {
+    const fs::path root = fs::temp_directory_path() / ("flak-battle-bench-" + tag + std::to_string(units));
     fs::remove_all(root);
     fs::copy(FLAK_ASSETS_DIR, root, fs::copy_options::recursive);
     Write(root / "battle/enemies/B_Unit.json",
@@ -74,6 +79,12 @@ fs::path BenchAssets(int units) {
     }
     Write(root / "battle/waves/B_Wave.json", "{\"units\": [" + list + "]}");
     Write(root / "LevelConfigs/B_Level.json", R"({"waveControllers": ["B_Wave"]})");
+    // A shock wave that outgrows the field in the warm-up and lives on for the whole run.
+    Write(root / "battle/BattleSupport.json",
+          R"({"LevelBoosterManager": {"shockwaveControllerPrefab": "B_ShockWave"},
+        "effects": {"B_ShockWave": {"kind": "ShockWave", "colliderRadius": 1.0, "ShockWaveController": {
+            "maxScale": 1000000000, "speed": 40, "damage": 10, "particleOffset": 4,
+            "ShockwaveHitParticlePrefab": "BulletHit_Default"}}}})");
     Write(root / "battle/BattleScene.json", R"({"BattleLevelManager": {"onboardingLevelsRes": ["B_Level"],
         "levelsRes": ["B_Level"]}, "BattleEnvironmentManager": {"environmentInterval": 5, "environments": ["Arctic"]},
         "BattleGunSystemManager": {"maxHealth": 100}})");
@@ -91,7 +102,10 @@ struct Battle {
     fs::path assets;
     bool ready = false;
 
-    explicit Battle(int units) : assets(BenchAssets(units)) {
+    enum class Support { None, ShockWave };
+
+    explicit Battle(int units, Support support = Support::None)
+        : assets(BenchAssets(units, support == Support::ShockWave ? "shockwave-" : "")) {
         engine::Resources::SetRoot(assets);
         GameServices::SetPrefs(&prefs);
         GameServices::SetSdk(&sdk);
@@ -118,10 +132,16 @@ struct Battle {
         BattleLevelManager* level = BattleLevelManager::Instance();
         if (turret == nullptr || level == nullptr || level->CurrentWave() == nullptr) return;
         turret->PropagateShootCommand();
+        if (support == Support::ShockWave) {
+            LevelBoosterManager* boosters = LevelBoosterManager::Instance();
+            if (boosters == nullptr) return;
+            boosters->ExecuteShockwaveBooster();
+        }
         for (int i = 0; i < 1200; ++i)
             loop.Step(Dt); // warm: pools filled, lists at their size
         ready = BattleManager::Instance()->IsGameStarted() &&
-                static_cast<int>(level->CurrentWave()->GetAliveAircrafts().size()) == units;
+                static_cast<int>(level->CurrentWave()->GetAliveAircrafts().size()) == units &&
+                (support == Support::None || scenes.FindObjectOfType<ShockWaveController>() != nullptr);
     }
     ~Battle() {
         GameServices::Reset();
@@ -131,9 +151,9 @@ struct Battle {
     }
 };
 
-void BM_DefenceBattleFrame(benchmark::State& state) {
+void RunFrames(benchmark::State& state, Battle::Support support) {
     const int units = static_cast<int>(state.range(0));
-    Battle battle(units);
+    Battle battle(units, support);
     if (!battle.ready) {
         state.SkipWithError("the battle did not come up with every unit alive");
         return;
@@ -147,7 +167,15 @@ void BM_DefenceBattleFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * units,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+void BM_DefenceBattleFrame(benchmark::State& state) {
+    RunFrames(state, Battle::Support::None);
+}
 BENCHMARK(BM_DefenceBattleFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+void BM_DefenceBattleFrameWithShockWave(benchmark::State& state) {
+    RunFrames(state, Battle::Support::ShockWave);
+}
+BENCHMARK(BM_DefenceBattleFrameWithShockWave)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "game/armory/ArmoryManager.h"
 
+#include <algorithm>
+
 #include "engine/sdk/Quenkit.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
@@ -20,9 +22,11 @@ int ArmoryManager::MissilesAmount() const {
 
 void ArmoryManager::UpdateMissilesAmount(int delta) {
     ArmoryData& armory = Armory();
-    armory.missilesAmount += delta;
+    const int previous = armory.missilesAmount;
+    // The stock never goes below 0, whatever is spent.
+    armory.missilesAmount = std::max(previous + delta, 0);
     DataManager::Instance()->SaveGameData();
-    OnMissilesAmountUpdated.Emit(armory.missilesAmount - delta, armory.missilesAmount);
+    OnMissilesAmountUpdated.Emit(previous, armory.missilesAmount);
 }
 
 int ArmoryManager::GetCostForMissilePurchase() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The kinds of skill bought with diamonds.
-enum class SkillType { Income = 0 };
+enum class SkillType { Income = 0, MissileDamage = 8, MissileSpeed = 9 };
 
 // FIXME(stand-in): the skills and diamonds issue replaces this with the real SkillManager; the
 // battle's tally asks only whether skills are on and the income value.

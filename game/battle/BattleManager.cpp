@@ -10,6 +10,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/BattleGameDataManager.h"
+#include "game/battle/boosters/LevelBoosterManager.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
 #include "game/battle/hud/BattleGameView.h"
 #include "game/battle/levels/BattleLevelManager.h"
@@ -102,7 +103,8 @@ void BattleManager::InitGame() {
     initialised = true;
     _isGameStarted = false;
     if (engine::TweenManager* tweens = engine::TweenManager::TryCurrent()) tweens->KillAll();
-    LevelBoosterStandIn::ResetOffer();
+    LevelBoosterManager* boosters = LevelBoosterManager::Instance();
+    if (boosters != nullptr) boosters->Init();
 
     BattleLevelManager* level = BattleLevelManager::Instance();
     if (level == nullptr)
@@ -113,7 +115,7 @@ void BattleManager::InitGame() {
         view->Show(0.0f);
         switch (_gameplayType) {
         case GameplayType::Defence:
-            view->ShowDefenceView();
+            view->ShowDefenceView(); // hides the booster buttons and asks for the offer
             break;
         case GameplayType::Attack:
             view->ShowAttackView();
@@ -144,7 +146,8 @@ void BattleManager::InitGame() {
 
 void BattleManager::StartGame() {
     _isGameStarted = true;
-    if (!LevelBoosterStandIn::AreBoostersShown())
+    const LevelBoosterManager* boosters = LevelBoosterManager::Instance();
+    if (boosters == nullptr || !boosters->AreBoostersShown())
         if (BattleLevelManager* level = BattleLevelManager::Instance()) level->StartLevel();
     if (BattleGameView* view = BattleGameView::Instance()) view->ToggleCoinsBlock(false);
     if (_gameplayType == GameplayType::Defence || _gameplayType == GameplayType::Duel) {

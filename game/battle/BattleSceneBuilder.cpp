@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleSupportBuilder.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
 #include "game/battle/hud/BattleHudBuilder.h"
 #include "game/battle/levels/BattleLevelController.h"
@@ -131,6 +132,11 @@ void BattleSceneBuilder::Build(engine::Scene& scene, SceneAsset values) {
     engine::Result<SceneAsset> hud = BattleHudBuilder::LoadValues();
     if (!hud) throw InspectorInitializationException(hud.ErrorMessage());
     BattleHudBuilder::Build(scene, root, turret, std::move(hud).Value());
+    BattleGameView* view = BattleGameView::Instance();
+    if (view == nullptr || view->parentCanvas.Get() == nullptr)
+        throw InspectorInitializationException("BattleSceneBuilder: the HUD has no view on a canvas");
+    BattleSupportBuilder::Build(scene, root, view->parentCanvas.Get()->Owner(), view->Owner(),
+                                *turret.selfGuidedLaunchPos.Get());
     if (!values.Ok()) throw InspectorInitializationException(values.ErrorMessage());
     // Last: it starts the battle once everything above has started.
     scene.CreateObject("BattleManager", &root).AddComponent<BattleManager>();

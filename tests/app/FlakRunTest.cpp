@@ -1,6 +1,7 @@
 // The built game run as a player starts it, on fresh save folders.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -240,6 +241,30 @@ TEST(FlakRun, WithTryModeOnTheArmoryRoundTriesALockedCardForFree) {
     EXPECT_EQ(data.armoryData.spreadgun_data.numberOfBattlesPlayed, 1);
     ASSERT_EQ(data.armoryData.TemporaryEquippedArmoryCardInfos.size(), 1u);
     EXPECT_EQ(data.armoryData.TemporaryEquippedArmoryCardInfos[0].TemporaryEquippedCardId(), "spreadgun");
+}
+
+TEST(FlakRun, PastTheFourthMissionTheBattleTakesTheBoosterOfferUsesItAndLaunchesMissiles) {
+    TempDir save;
+    WritePastOnboardingSave(save, 4, 0);
+    const auto config = save / "remote-config.json";
+    {
+        std::ofstream file(config);
+        file << R"({"ArmoryRemoteSettings": {"missilesAvailable": true},
+            "BoostersRemoteSettings": {"boostersAvailable": true}})";
+    }
+    const FlakOutput run = RunFlak(AutoplayArguments(save) + " --remote-config '" + config.string() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    const auto has = [&](const std::string& part) {
+        return std::any_of(run.lines.begin(), run.lines.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(
+        InOrder(run.lines, {"flak: autoplay: starting defence mission 5", "flak: view LevelBoosterUI shown",
+                            "flak: view LevelBoosterUI hidden", "flak: autoplay: wave 1/3 started",
+                            "flak: autoplay: back home after a won battle; done"}));
+    EXPECT_TRUE(has("flak: autoplay: booster ") && has(" taken"));
+    EXPECT_TRUE(has("flak: autoplay: booster ") && has(" used"));
+    EXPECT_TRUE(has("flak: autoplay: missile launched"));
 }
 
 TEST(FlakRun, AnAutoplayRoundCutShortByTheFrameLimitFails) {

@@ -14,13 +14,14 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/boosters/RainBombController.h"
+#include "game/battle/boosters/ShockWaveController.h"
 #include "game/battle/environment/BattleEnvironmentController.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
 #include "game/battle/hud/RadarController.h"
 #include "game/battle/hud/WorldMarkers.h"
 #include "game/battle/levels/BattleLevelController.h"
 #include "game/battle/levels/BattleLevelManager.h"
-#include "game/battle/standins/BattleSupportStandIns.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/HapticManager.h"
 #include "game/core/combat/IDamageDealer.h"
@@ -29,6 +30,8 @@
 #include "game/core/pools/Pooler.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/settings/CardSystemRemoteSettings.h"
+#include "game/weapons/missiles/MissileSystemManager.h"
+#include "game/weapons/missiles/SelfGuidedDefenceRocket.h"
 #include "game/weapons/projectiles/Projectile.h"
 
 namespace {
@@ -293,11 +296,34 @@ void AircraftController::ContactBegan(engine::SceneObject& other) {
         ProjectileHit(other);
     } else if (other.CompareTag(PLAYER_CLOSE_FLY_BY_AREA_TAG)) {
         OnPlayerFlyByAreaEntered.Emit();
-    } else if (other.CompareTag(ROCKET_TAG) || other.CompareTag(SHOCKWAVE_TAG) ||
-               other.CompareTag(RAINBOMB_TAG)) {
-        // FIXME(stand-in): the missile system and level boosters issues bring the self-guided
-        // rocket, the shock wave and the rain bomb; each hit goes through StrikeHit with its damage.
+    } else if (other.CompareTag(ROCKET_TAG)) {
+        RocketHit(other);
+    } else if (other.CompareTag(SHOCKWAVE_TAG)) {
+        ShockwaveHit(other);
+    } else if (other.CompareTag(RAINBOMB_TAG)) {
+        RainBombHit(other);
     }
+}
+
+void AircraftController::RocketHit(engine::SceneObject& rocketObject) {
+    SelfGuidedDefenceRocket* rocket = rocketObject.GetComponent<SelfGuidedDefenceRocket>();
+    if (rocket == nullptr) return;
+    StrikeHit(rocket->GetDamage(), rocket);
+    rocket->RocketReached();
+}
+
+void AircraftController::ShockwaveHit(engine::SceneObject& shockwaveObject) {
+    ShockWaveController* shockwave = shockwaveObject.GetComponentInParent<ShockWaveController>();
+    if (!isAlive || shockwave == nullptr) return;
+    StrikeHit(shockwave->damage, nullptr);
+    if (isAlive) shockwave->SpawnHitParticle(GetTransform());
+}
+
+void AircraftController::RainBombHit(engine::SceneObject& bombObject) {
+    RainBombController* bomb = bombObject.GetComponent<RainBombController>();
+    if (bomb == nullptr) return;
+    StrikeHit(bomb->damage, nullptr);
+    bomb->EmitDestroyParticle();
 }
 
 void AircraftController::ProjectileHit(engine::SceneObject& projectileObject) {
@@ -313,7 +339,7 @@ void AircraftController::ProjectileHit(engine::SceneObject& projectileObject) {
                 effect->ReleaseToPool(ProjectileHitEffectSeconds);
             }
     const float damage = projectile->CurrentDamage;
-    MissileSystemStandIn::OnBulletEnemyHit(damage);
+    if (MissileSystemManager* missiles = MissileSystemManager::Instance()) missiles->OnBulletEnemyHit(damage);
     const engine::Vector3 point = StickPositionOnColliders(at.Position() - at.Forward() * HitPointBackOffset);
     projectile->OnHitTarget(*this, point);
     DoDamage(damage, projectile);

@@ -135,6 +135,7 @@ public:
     // FIXME(stand-in): the crash physics issue tells the unit's falling wreck to break apart.
     void ExternallyBroadcastAboutHardCollision(float /*force*/, float /*radius*/, float /*torque*/) override {
     }
+    EnemyTypes GetEnemyType() const override { return enemyType; }
     std::size_t InfectedHitEffectCount() const { return infectedHitEffects.size(); }
     // The unit's trigger colliders, gathered once.
     std::span<const engine::Handle<engine::Collider>> GetTriggerColliders();
@@ -159,6 +160,9 @@ private:
     void OnNodePassed(std::span<const engine::NodeConnection> nodes);
     void ContactBegan(engine::SceneObject& other);
     void ProjectileHit(engine::SceneObject& projectileObject);
+    void RocketHit(engine::SceneObject& rocketObject);
+    void ShockwaveHit(engine::SceneObject& shockwaveObject);
+    void RainBombHit(engine::SceneObject& bombObject);
     // Marks the unit dead and runs the death step; false when it was dead already.
     bool Kill(IDamageDealer* damageDealer);
     void BulletDestroyAircraft(IDamageDealer* damageDealer);

@@ -17,7 +17,8 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/hud/BattleChestCollectPanel.h"
-#include "game/battle/standins/BattleSupportStandIns.h"
+#include "game/battle/boosters/BoosterButtonsPanel.h"
+#include "game/battle/boosters/LevelBoosterManager.h"
 #include "game/core/localization/ScriptLocalization.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IGameFlow.h"
@@ -104,7 +105,8 @@ void BattleGameView::InitBoosters() {
     SetActive(shockwaveBoosterContainer, false);
     SetActive(bombRainBoosterContainer, false);
     SetActive(lightningBoosterContainer, false);
-    LevelBoosterStandIn::ShowBoosters();
+    if (BoosterButtonsPanel* slots = BoosterButtonsPanel::Instance()) slots->HideAll();
+    if (LevelBoosterManager* boosters = LevelBoosterManager::Instance()) boosters->ShowBoosters();
 }
 
 // Health

@@ -79,7 +79,7 @@ public:
 
     // Aim
     engine::Vector3 GetLookDirection() const override;
-    engine::Vector3 GetGunPosition() const;
+    engine::Vector3 GetGunPosition() const override;
     WeaponXYRotationWrapper* SystemWeaponWrapper() const;
 
     // IWarrior
@@ -91,6 +91,7 @@ public:
     // IPlayerTurretState
     bool IsPlayerTurretExpected() const override;
     bool IsAlive() const override { return isAlive; }
+    Modules::Common::Scripts::IWarrior* Warrior() override { return this; }
 
 protected:
     void Awake() override;

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleGameData.h"
+#include "game/battle/services/ILevelBoosters.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/ScriptLocalization.h"
 #include "game/core/save/DataManager.h"
@@ -42,10 +43,9 @@ bool IsBaseSystemActive() {
     return Brevanta::Base::BaseRemoteSettings::config.baseSystemAvailable;
 }
 
-// FIXME(stand-in): LevelBoosterManager.DidPlayerWatchedBoosterRV comes with the level boosters;
-// until then no booster offer can have shown its video.
+// The battle's booster offer (LevelBoosterManager while the battle scene is loaded).
 bool DidPlayerWatchedBoosterRV() {
-    return false;
+    return GameServices::Get<ILevelBoosters>().DidPlayerWatchedBoosterRV();
 }
 
 float Now() {

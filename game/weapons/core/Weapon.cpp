@@ -9,9 +9,9 @@
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/weapons/core/AmmoConfig.h"
 #include "game/weapons/core/WeaponSystemMuzzleFlash.h"
+#include "game/weapons/missiles/MissileSystemManager.h"
 #include "game/weapons/services/IEquippedAmmoSource.h"
 #include "game/weapons/services/IPlayerTurretState.h"
-#include "game/weapons/services/IShootingButtonFill.h"
 #include "game/weapons/services/WeaponServices.h"
 
 using Modules::Common::Scripts::IWarrior;
@@ -69,14 +69,15 @@ void Weapon::StartShooting() {
     // run's stop time.
     fireLoop = StartRoutine(FireLoop());
     _stopShootingTime = NeverStops;
-    WeaponServices::ShootingButtonFill().StartShootingButtonFill();
+    if (MissileSystemManager* missiles = MissileSystemManager::Instance())
+        missiles->StartShootingButtonFill();
     OnShootingStarted.Emit();
 }
 
 void Weapon::StopShooting() {
     _stopShootingTime = Now() + StopShootDelay;
     isShooting = false;
-    WeaponServices::ShootingButtonFill().StopShootingButtonFill();
+    if (MissileSystemManager* missiles = MissileSystemManager::Instance()) missiles->StopShootingButtonFill();
 }
 
 void Weapon::OpenFire() {

@@ -17,10 +17,10 @@
 #include "game/weapons/core/AmmoConfig.h"
 #include "game/weapons/core/BarrelMotion.h"
 #include "game/weapons/core/WeaponSystemMuzzleFlash.h"
+#include "game/weapons/missiles/MissileSystemManager.h"
 #include "game/weapons/services/IBattleTargetSource.h"
 #include "game/weapons/services/IEquippedAmmoSource.h"
 #include "game/weapons/services/IPlayerTurretState.h"
-#include "game/weapons/services/IShootingButtonFill.h"
 #include "game/weapons/services/WeaponServices.h"
 #include "game/weapons/sound/GunAudioController.h"
 #include "game/weapons/sound/WeaponFeedback.h"
@@ -103,7 +103,8 @@ void GunController::StartShooting() {
     StopRoutine(spinRoutine);
     spinRoutine = StartRoutine(SpinRoutine());
     stopShootingTime = NeverStops;
-    WeaponServices::ShootingButtonFill().StartShootingButtonFill();
+    if (MissileSystemManager* missiles = MissileSystemManager::Instance())
+        missiles->StartShootingButtonFill();
 }
 
 void GunController::StopShooting() {
@@ -117,7 +118,7 @@ void GunController::StopShooting() {
         StopShootingRoutine();
         StopShootingEffects();
     }
-    WeaponServices::ShootingButtonFill().StopShootingButtonFill();
+    if (MissileSystemManager* missiles = MissileSystemManager::Instance()) missiles->StopShootingButtonFill();
 }
 
 void GunController::StartShootingRoutine() {

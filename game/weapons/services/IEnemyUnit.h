@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/events/Signal.h"
+#include "game/core/GameTypes.h"
 #include "game/core/combat/IDamageable.h"
 #include "game/core/combat/ITargetable.h"
 
@@ -25,4 +26,6 @@ public:
     // terrain yet, is told of a hard collision with cutting at its own position
     // (FreeFallingRigidbody.ExternallyBroadcastAboutHardCollision), so it falls apart.
     virtual void ExternallyBroadcastAboutHardCollision(float force, float radius, float torque) = 0;
+    // The unit's kind (a self-guided rocket aims higher at a warship).
+    virtual EnemyTypes GetEnemyType() const { return EnemyTypes::FighterJet; }
 };

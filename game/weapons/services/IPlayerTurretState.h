@@ -2,6 +2,10 @@
 
 #include "engine/core/Math.h"
 
+namespace Modules::Common::Scripts {
+class IWarrior;
+}
+
 // The player's turret (BattleGunSystemManager) as the weapons see it. The battle implements it
 // and registers it with WeaponServices::SetPlayerTurret while the battle scene is loaded.
 //
@@ -18,4 +22,9 @@ public:
     virtual bool IsAlive() const = 0;
     // Unit aiming direction of the turret's barrels (GetLookDirection); zero when there is none.
     virtual engine::Vector3 GetLookDirection() const = 0;
+    // The turret as the owner credited with the kills of what the battle support fires (the
+    // self-guided rockets); none when there is no turret.
+    virtual Modules::Common::Scripts::IWarrior* Warrior() { return nullptr; }
+    // World position of the gun model (GetGunPosition); the origin when there is none.
+    virtual engine::Vector3 GetGunPosition() const { return {}; }
 };

@@ -6,7 +6,6 @@
 #include "game/weapons/services/IBattleTargetSource.h"
 #include "game/weapons/services/IEquippedAmmoSource.h"
 #include "game/weapons/services/IPlayerTurretState.h"
-#include "game/weapons/services/IShootingButtonFill.h"
 
 namespace {
 
@@ -29,12 +28,6 @@ public:
     bool AreHapticsAvailable() const override { return false; }
 };
 
-class NullShootingButtonFill final : public IShootingButtonFill {
-public:
-    void StartShootingButtonFill() override {}
-    void StopShootingButtonFill() override {}
-};
-
 class NullEquippedAmmo final : public IEquippedAmmoSource {
 public:
     const AmmoConfig* GetEquippedAmmoConfig() const override { return nullptr; }
@@ -43,13 +36,11 @@ public:
 NullTargetSource nullTargets;
 NullPlayerTurret nullTurret;
 NullBattleHaptics nullHaptics;
-NullShootingButtonFill nullFill;
 NullEquippedAmmo nullAmmo;
 
 IBattleTargetSource* targets = nullptr;
 IPlayerTurretState* turret = nullptr;
 IBattleHaptics* haptics = nullptr;
-IShootingButtonFill* fill = nullptr;
 IEquippedAmmoSource* ammo = nullptr;
 
 engine::Signal<>& BattleFinished() {
@@ -80,13 +71,6 @@ void WeaponServices::SetBattleHaptics(IBattleHaptics* value) {
     haptics = value;
 }
 
-IShootingButtonFill& WeaponServices::ShootingButtonFill() {
-    return fill != nullptr ? *fill : nullFill;
-}
-void WeaponServices::SetShootingButtonFill(IShootingButtonFill* value) {
-    fill = value;
-}
-
 IEquippedAmmoSource& WeaponServices::EquippedAmmo() {
     return ammo != nullptr ? *ammo : nullAmmo;
 }
@@ -102,7 +86,6 @@ void WeaponServices::Reset() {
     targets = nullptr;
     turret = nullptr;
     haptics = nullptr;
-    fill = nullptr;
     ammo = nullptr;
     BattleFinished().Clear();
 }

@@ -5,7 +5,6 @@
 class IBattleHaptics;
 class IBattleTargetSource;
 class IPlayerTurretState;
-class IShootingButtonFill;
 class IEquippedAmmoSource;
 
 // Where the weapons find what they need of the battle and of later features. The battle (or a
@@ -25,10 +24,6 @@ public:
     // Whether a battle runs and has haptics (IBattleHaptics.h); the battle registers it.
     static IBattleHaptics& BattleHaptics();
     static void SetBattleHaptics(IBattleHaptics* haptics);
-
-    // FIXME(stand-in): MissileSystemManager registers here.
-    static IShootingButtonFill& ShootingButtonFill();
-    static void SetShootingButtonFill(IShootingButtonFill* fill);
 
     // FIXME(stand-in): ArmoryManager registers here.
     static IEquippedAmmoSource& EquippedAmmo();

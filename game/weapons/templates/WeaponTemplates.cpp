@@ -22,6 +22,7 @@
 #include "game/weapons/projectiles/ProjectileStraightTrajectory.h"
 #include "game/weapons/templates/AuthoredValues.h"
 #include "game/weapons/templates/LegacyGunTemplates.h"
+#include "game/weapons/templates/MissileTemplates.h"
 #include "game/weapons/templates/WeaponFeedbackTemplate.h"
 
 namespace {
@@ -160,6 +161,8 @@ engine::Status WeaponTemplates::Register(engine::SceneManager& scenes) {
     if (auto checked = CheckHitEffects(hitEffects.Value()); !checked) return checked;
     auto legacy = LegacyGunTemplates::Load();
     if (!legacy) return engine::Status::Fail(legacy.ErrorMessage());
+    auto missiles = MissileTemplates::Load();
+    if (!missiles) return engine::Status::Fail(missiles.ErrorMessage());
 
     scenes.RegisterTemplate(DefaultGunModel, [values = std::move(cannon).Value()](engine::SceneObject& root) {
         BuildCannonTurret(root, values);
@@ -173,5 +176,6 @@ engine::Status WeaponTemplates::Register(engine::SceneManager& scenes) {
             name, [values = entry](engine::SceneObject& root) { BuildHitEffect(root, values); });
     scenes.RegisterTemplate(MuzzleFlash, [](engine::SceneObject& root) { BuildMuzzleFlash(root); });
     legacy.Value().Register(scenes);
+    MissileTemplates::Register(scenes, missiles.Value());
     return engine::Status::Success();
 }

@@ -444,6 +444,21 @@ TEST_F(ArmoryManagerTest, TheFirstMissilePurchaseIsFreeAndLaterOnesNeedTheCoins)
     EXPECT_EQ(manager->MissilesAmount(), 15);
 }
 
+TEST_F(ArmoryManagerTest, TheMissileStockNeverGoesBelowZeroAndTheEventTellsTheRealChange) {
+    BuildAndInit();
+    std::vector<std::pair<int, int>> stock;
+    engine::Subscription missiles = manager->OnMissilesAmountUpdated.Subscribe(
+        [&](int before, int after) { stock.emplace_back(before, after); });
+    manager->UpdateMissilesAmount(-2);
+    manager->UpdateMissilesAmount(-2);
+    manager->UpdateMissilesAmount(-1);
+    EXPECT_EQ(manager->MissilesAmount(), 0);
+    EXPECT_EQ(stock, (std::vector<std::pair<int, int>>{{3, 1}, {1, 0}, {0, 0}}));
+    auto saved = engine::FromJsonText<GameData>(*prefs.GetString(std::string(PrefsKeys::GAME_DATA)));
+    ASSERT_TRUE(saved.Ok());
+    EXPECT_EQ(saved.Value().armoryData.missilesAmount, 0);
+}
+
 // Queries
 
 TEST_F(ArmoryManagerTest, TheBattleAndTheOtherFeaturesReadTheEquippedCardsAndTheirStats) {

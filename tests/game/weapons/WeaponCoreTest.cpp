@@ -11,7 +11,7 @@
 #include "game/weapons/core/ViewPortTargetsChecker.h"
 #include "game/weapons/core/Weapon.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
-#include "game/weapons/services/IShootingButtonFill.h"
+#include "game/weapons/missiles/MissileSystemManager.h"
 #include "tests/game/weapons/WeaponTest.h"
 
 using namespace engine;
@@ -31,14 +31,6 @@ protected:
         shots.push_back(Time::TimeSinceStart());
     }
     void AfterFireCall() override { afterShots.push_back(Time::TimeSinceStart()); }
-};
-
-class ButtonFill final : public IShootingButtonFill {
-public:
-    int started = 0;
-    int stopped = 0;
-    void StartShootingButtonFill() override { ++started; }
-    void StopShootingButtonFill() override { ++stopped; }
 };
 
 class WeaponCore : public WeaponTest {
@@ -165,28 +157,35 @@ TEST_F(WeaponCore, BurstFiresOneShotMoreThanItsSizeThenPauses) {
 }
 
 TEST_F(WeaponCore, StopShootingEndsTheLoopAfterTheStopDelayAndARestartAbandonsTheRunSilently) {
-    ButtonFill fill;
-    WeaponServices::SetShootingButtonFill(&fill);
+    auto& missiles = TestScene().Spawn<MissileSystemManager>("MissileSystem");
+    missiles.fillIncreaseAmountDelta = 0.001f;
     auto& weapon = MakeWeapon(0.25f);
     weapon.StopShootDelay = 0.5f;
     weapon.InitWeapon(warrior);
     weapon.StartShooting();
+    EXPECT_TRUE(missiles.IsFilling()); // the missile button fills while a weapon fires
     Frames(16);
     const std::size_t firedBeforeStop = weapon.shots.size();
     weapon.StopShooting();
+    EXPECT_FALSE(missiles.IsFilling());
     EXPECT_FALSE(weapon.IsShooting());
     EXPECT_TRUE(weapon.IsFireLoopRunning()); // fire goes on for the stop delay
     Frames(8);
     EXPECT_GT(weapon.shots.size(), firedBeforeStop);
     weapon.StartShooting(); // before the stop delay is over
+    EXPECT_TRUE(missiles.IsFilling());
     Frames(40);
     EXPECT_EQ(events, (std::vector<std::string>{"started", "started"}));
     weapon.StopShooting();
     Frames(40);
     EXPECT_FALSE(weapon.IsFireLoopRunning());
     EXPECT_EQ(events, (std::vector<std::string>{"started", "started", "end"}));
-    EXPECT_EQ(fill.started, 2);
-    EXPECT_EQ(fill.stopped, 2);
+    EXPECT_FALSE(missiles.IsFilling());
+    // One step per frame while filling, none after the stops.
+    EXPECT_GT(missiles.CurrentFillAmount(), 0.0f);
+    const float filled = missiles.CurrentFillAmount();
+    Frames(10);
+    EXPECT_FLOAT_EQ(missiles.CurrentFillAmount(), filled);
 }
 
 TEST_F(WeaponCore, TheTurretTestOfStartShootingAppliesOnlyWhereATurretIsExpected) {

@@ -63,6 +63,8 @@ public:
         return destroyedSignal.Subscribe(std::move(handler));
     }
     void ExternallyBroadcastAboutHardCollision(float, float, float) override { ++cutRequests; }
+    EnemyTypes GetEnemyType() const override { return enemyType; }
+    EnemyTypes enemyType = EnemyTypes::FighterJet;
     float TotalDamage() const {
         float sum = 0.0f;
         for (float d : damageTaken)

@@ -13,8 +13,8 @@
 #include "game/weapons/core/WeaponSystemMuzzleFlash.h"
 #include "game/weapons/legacy/BulletController.h"
 #include "game/weapons/legacy/GunController.h"
+#include "game/weapons/missiles/MissileSystemManager.h"
 #include "game/weapons/services/IEquippedAmmoSource.h"
-#include "game/weapons/services/IShootingButtonFill.h"
 #include "game/weapons/sound/GunAudioController.h"
 #include "tests/game/weapons/sound/FeedbackTest.h"
 
@@ -23,14 +23,6 @@ using Movement = GunController::CannonMovementType;
 using Fire = GunController::ShootingType;
 
 namespace {
-
-class CountingFill final : public IShootingButtonFill {
-public:
-    int started = 0;
-    int stopped = 0;
-    void StartShootingButtonFill() override { ++started; }
-    void StopShootingButtonFill() override { ++stopped; }
-};
 
 class LegacyGunTest : public FeedbackTest {
 protected:
@@ -62,7 +54,7 @@ protected:
             flash.muzzleFireParticle = Handle<ParticleSystem>(&fire);
             root.SetActive(false);
         });
-        WeaponServices::SetShootingButtonFill(&fill);
+        missiles = &TestScene().Spawn<MissileSystemManager>("MissileSystem");
         objectPooler = &TestScene().Spawn<ObjectPooler>("ObjectPooler");
         ObjectPoolItem item;
         item.type = PoolType::BulletController;
@@ -129,7 +121,7 @@ protected:
     GunAudioController& Audio(GunController& gun) { return *gun.gunAudioController.Get(); }
 
     ObjectPooler* objectPooler = nullptr;
-    CountingFill fill;
+    MissileSystemManager* missiles = nullptr; // its button fills while the gun fires
 };
 
 } // namespace
@@ -165,7 +157,7 @@ TEST_F(LegacyGunTest, ASpinningGunStartsWithItsStartSoundFiresFromEveryBarrelAnd
     gun.SetGunDamageMultiplier(1.5f);
     ASSERT_EQ(gun.MuzzleFlashes().size(), 2u);
     gun.StartShooting();
-    EXPECT_EQ(fill.started, 1);
+    EXPECT_TRUE(missiles->IsFilling());
     EXPECT_TRUE(Audio(gun).cannonStartSound->IsPlaying());
     EXPECT_FLOAT_EQ(gun.TargetRotationSpeed(), 720.0f);
     EXPECT_FLOAT_EQ(gun.CurrentRotationSpeed(), 720.0f); // spun up at once
@@ -198,7 +190,7 @@ TEST_F(LegacyGunTest, ASpinningGunStartsWithItsStartSoundFiresFromEveryBarrelAnd
     EXPECT_FLOAT_EQ(gun.muzzleLight->Intensity(), GunController::RestingLightIntensity);
 
     gun.StopShooting();
-    EXPECT_EQ(fill.stopped, 1);
+    EXPECT_FALSE(missiles->IsFilling());
     EXPECT_TRUE(Audio(gun).cannonEndSound->IsPlaying());
     EXPECT_FALSE(Audio(gun).cannonMidSound->IsPlaying());
     const int beforeStop = Fired();
@@ -340,7 +332,7 @@ TEST_F(LegacyGunTest, TheGunRefusesToStartWhileThePlayersTurretIsDead) {
     Frames(20);
     EXPECT_FALSE(gun.IsFireRoutineRunning());
     EXPECT_EQ(Fired(), 0);
-    EXPECT_EQ(fill.started, 0);
+    EXPECT_FALSE(missiles->IsFilling());
 }
 
 TEST_F(LegacyGunTest, InitGunMakesFreshFlashesWithTheEquippedAmmunitionAndDefaultBullets) {
