@@ -8,6 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "game/armory/ArmoryManager.h"
 #include "game/armory/cards/ArmoryCardController.h"
+#include "game/armory/skins/CardSkinConfig.h"
+#include "game/armory/skins/WeaponSkinHandler.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/player/BattleGunSystemMovement.h"
 #include "game/battle/standins/BattleGameView.h"
@@ -19,6 +21,7 @@
 #include "game/records/ArmoryData.h"
 #include "game/records/ArmoryRecords.h"
 #include "game/records/GameData.h"
+#include "game/weapons/core/SkinMaterialHandler.h"
 #include "game/weapons/core/Weapon.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
 #include "game/weapons/services/WeaponServices.h"
@@ -58,6 +61,7 @@ BattleGunSystemManager::EquippedGun BattleGunSystemManager::FindEquippedGun() {
     EquippedGun gun;
     if (const ArmoryManager* armory = ArmoryManager::Instance())
         if (ArmoryCardController* card = armory->GetEquippedSystemCard()) {
+            gun.card = card;
             gun.config = card->cardConfig;
             gun.record = &card->cardData();
             gun.level = gun.record->currentUpgradeLevel;
@@ -108,7 +112,15 @@ void BattleGunSystemManager::InitPlayer() {
             container->GetTransform().SetParent(modelCamera, true);
             container->GetTransform().SetLocalPosition(engine::Vector3::Zero());
         }
-    // FIXME(stand-in): the weapon skins issue hands the card's current skin to the model's skin handler.
+    if (SkinMaterialHandler* materials = wrapper->skinMaterialHandler.Get()) {
+        // Without the armory the starter gun wears its first skin.
+        WeaponSkinHandler* skins = card.card != nullptr ? card.card->weaponSkinHandler.Get() : nullptr;
+        const CardSkinConfig* skin = skins != nullptr ? skins->GetCurrentSkinConfig()
+                                     : card.config->cardSkinConfigs.empty()
+                                         ? nullptr
+                                         : &card.config->cardSkinConfigs.front();
+        if (skin != nullptr) materials->SetCurrentCardSkinConfig(*skin);
+    }
     if (engine::Transform* launch = selfGuidedLaunchPos.Get())
         for (const RotationBodyWeapon& body : wrapper->RotationBodyWeapons())
             if (body.HasOwnRotationBodies) {

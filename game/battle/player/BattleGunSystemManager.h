@@ -19,6 +19,7 @@ class SceneObject;
 class Transform;
 } // namespace engine
 
+class ArmoryCardController;
 class BattleGunSystemMovement;
 class CardConfig;
 struct CardData;
@@ -101,7 +102,8 @@ private:
     // starter gun card from its asset and saved record.
     struct EquippedGun {
         std::shared_ptr<const CardConfig> config;
-        CardData* record = nullptr; // the saved record; nullptr without a loaded saved game
+        CardData* record = nullptr;           // the saved record; nullptr without a loaded saved game
+        ArmoryCardController* card = nullptr; // the armory's card; nullptr for the starter gun without one
         int level = 0;
     };
     static EquippedGun FindEquippedGun();

@@ -7,10 +7,12 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "game/weapons/core/SkinMaterialHandler.h"
 #include "game/weapons/core/WeaponSystemMuzzleFlash.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
 #include "game/weapons/effects/DamagePerSecondStatusEffect.h"
@@ -48,6 +50,9 @@ void BuildCannonTurret(engine::SceneObject& root, const Json& values) {
     engine::Transform& yaw = Child(base.Owner(), "Yaw", {});
     engine::Transform& pitch = Child(yaw.Owner(), "Pitch", {0.0f, 1.5f, 0.0f});
     engine::SceneObject& gun = pitch.Owner().GetScene().CreateObject("Cannon", &pitch.Owner());
+    // The skin goes on the barrels; the base and the mounts keep their own look.
+    auto& skins = root.AddComponent<SkinMaterialHandler>();
+    wrapper.skinMaterialHandler = engine::Handle<SkinMaterialHandler>(&skins);
     auto& cannon = gun.AddComponent<Cannon>();
     AuthoredValues::Apply<Weapon>(values, cannon, DefaultCannonAsset);
     AuthoredValues::Apply<ProjectileBasedWeapon>(values, cannon, DefaultCannonAsset);
@@ -56,6 +61,7 @@ void BuildCannonTurret(engine::SceneObject& root, const Json& values) {
         engine::Transform& mount =
             Child(gun, side < 0 ? "BarrelMount_L" : "BarrelMount_R", {side, 0.0f, 0.0f});
         engine::Transform& barrel = Child(mount.Owner(), "Barrel", {});
+        skins.meshRenderers.emplace_back(&barrel.Owner().AddComponent<engine::MeshRenderer>());
         engine::Transform& muzzle = Child(barrel.Owner(), "Muzzle", {0.0f, 0.0f, 3.0f});
         cannon.cannonTransforms.emplace_back(&barrel);
         cannon.bulletSpawnPositions.emplace_back(&muzzle);

@@ -3,16 +3,20 @@
 
 #include <filesystem>
 
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/armory/ArmoryManager.h"
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/armory/screens/ArmoryCardUnlockedView.h"
+#include "game/armory/skins/CardSkinConfig.h"
+#include "game/armory/skins/WeaponSkinHandler.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/player/BattleGunSystemManager.h"
 #include "game/core/ui/menu/UI_footerPageBtn.h"
 #include "game/home/scenes/StartupScenes.h"
 #include "game/records/GameData.h"
+#include "game/weapons/core/SkinMaterialHandler.h"
 #include "game/weapons/core/Weapon.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
 #include "tests/game/home/flow/FlowFixture.h"
@@ -122,4 +126,22 @@ TEST_F(ArmoryInBattle, TheTurretMountsTheEquippedGunCardAndPassesItsFirstUpgrade
         EXPECT_FLOAT_EQ(weapon->ShootingInterval, 1.0f / fireRate);
     EXPECT_EQ(Record("doublegun").numberOfBattlesPlayed, 1);
     EXPECT_EQ(Record("ciws").numberOfBattlesPlayed, 0);
+}
+
+TEST_F(ArmoryInBattle, TheTurretWearsTheWornSkinOfTheEquippedGunCard) {
+    BootAtLevel(3, R"({"ArmoryRemoteSettings": {"cardSkinsAvailable": true}})");
+    ArmoryCardController& gun = *Armory().GetCardByCacheId("ciws");
+    WeaponSkinHandler& skins = *gun.weaponSkinHandler.Get();
+    const CardSkinConfig& desert = *skins.GetSkinByGUID("ciws-skin-desert");
+    skins.UnlockSkin(desert);
+    skins.EquipSkin(desert);
+
+    Game().StartBattle(GameplayType::Defence);
+    ASSERT_TRUE(StepUntil(
+        [&] { return BattleManager::Instance() != nullptr && BattleManager::Instance()->IsGameStarted(); }));
+    WeaponXYRotationWrapper* model = BattleGunSystemManager::Instance()->SystemWeaponWrapper();
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->skinMaterialHandler.Get(), nullptr);
+    for (const auto& renderer : model->skinMaterialHandler->meshRenderers)
+        EXPECT_EQ(renderer->SharedMaterial(), desert.material);
 }
