@@ -32,6 +32,8 @@ public:
     virtual void ShowNotEnoughResources(CurrencyType currency) = 0;
     // The shop page opened (not forced) and scrolled to its chest row.
     virtual void OpenChestRow() = 0;
+    // The open shop page scrolled to its diamond packs (ShopPageUI.ScrollToDiamondsPack).
+    virtual void ScrollToDiamondsPack() {}
 };
 
 // Copies of a currency icon flying from a world point into a button (UIManager.AnimateUIElementMovement).

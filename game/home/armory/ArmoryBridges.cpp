@@ -51,6 +51,10 @@ void ArmoryShopBridge::OpenChestRow() {
     if (ShopPageUI* page = ShopPageUI::Instance()) page->ScrollToChestRow();
 }
 
+void ArmoryShopBridge::ScrollToDiamondsPack() {
+    if (ShopPageUI* page = ShopPageUI::Instance()) page->ScrollToDiamondsPack();
+}
+
 void ArmoryHomeScreenBridge::Awake() {
     ArmoryServices::SetHomeScreen(this);
 }

@@ -13,6 +13,7 @@ public:
     void RecommendOfferForCard(const ArmoryCardController& card, const std::string& message) override;
     void ShowNotEnoughResources(CurrencyType currency) override;
     void OpenChestRow() override;
+    void ScrollToDiamondsPack() override;
 
 protected:
     void Awake() override;
