@@ -59,6 +59,8 @@ public:
 
     // Starts the flight without waiting for it.
     virtual void FlyCurrencyIcons(CurrencyFlight flight) = 0;
+    // World position of the map page's coin counter (MapPageUI.GetCurrencyContainerPosition).
+    virtual engine::Vector3 MapCoinCounterPosition() const { return {}; }
 };
 
 class ArmoryServices {

@@ -23,6 +23,7 @@ protected:
 class ArmoryHomeScreenBridge final : public engine::Component, public IArmoryHomeScreen {
 public:
     void FlyCurrencyIcons(CurrencyFlight flight) override;
+    engine::Vector3 MapCoinCounterPosition() const override;
 
 protected:
     void Awake() override;

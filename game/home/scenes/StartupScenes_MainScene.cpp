@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/armory/scene/ArmoryScene.h"
+#include "game/armory/scene/EquippedRowScene.h"
 #include "game/armory/scene/SkillsScene.h"
 #include "game/battle/BattleGameDataManager.h"
 #include "game/battle/BattleSceneBuilder.h"
@@ -313,6 +314,8 @@ void BuildArmory(engine::Scene& scene, engine::SceneObject& canvas, engine::Scen
     scene.Spawn<ArmoryHomeScreenBridge>("ArmoryHomeScreenBridge");
     scene.Spawn<ArmorySecondGunBridge>("ArmorySecondGunBridge");
     ArmoryScene::Build(scene, parents);
+    for (UI_MenuPage* page : menuObject.GetComponentsInChildren<UI_MenuPage>(engine::IncludeInactive::Yes))
+        if (page->page == MenuPage::BattlePage) EquippedRowScene::Build(canvas, page->Owner());
     BuildSkills(scene, canvas, menuObject);
 }
 
