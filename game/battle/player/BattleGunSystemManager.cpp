@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -21,6 +22,7 @@
 #include "game/records/ArmoryData.h"
 #include "game/records/ArmoryRecords.h"
 #include "game/records/GameData.h"
+#include "game/weapons/core/AmmoConfig.h"
 #include "game/weapons/core/SkinMaterialHandler.h"
 #include "game/weapons/core/Weapon.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
@@ -44,10 +46,33 @@ bool IsDefenceOrDuel(GameplayType type) {
 void BattleGunSystemManager::Awake() {
     instance = engine::Handle<BattleGunSystemManager>(this);
     WeaponServices::SetPlayerTurret(this);
+    WeaponServices::SetEquippedAmmo(this);
 }
 
 void BattleGunSystemManager::OnDestroy() {
     if (&WeaponServices::PlayerTurret() == this) WeaponServices::SetPlayerTurret(nullptr);
+    if (&WeaponServices::EquippedAmmo() == this) WeaponServices::SetEquippedAmmo(nullptr);
+}
+
+const AmmoConfig* BattleGunSystemManager::GetEquippedAmmoConfig() const {
+    const ArmoryManager* armory = ArmoryManager::Instance();
+    const ArmoryCardController* card = armory != nullptr ? armory->GetEquippedAmmoCard() : nullptr;
+    if (card == nullptr || card->cardConfig == nullptr) return nullptr;
+    const std::string& prefab = card->cardConfig->prefab;
+    if (AmmoConfig* cached = ammoCopy.Get(); cached != nullptr && ammoCopyTemplate == prefab) return cached;
+    if (AmmoConfig* old = ammoCopy.Get()) old->Owner().Destroy();
+    ammoCopy = {};
+    ammoCopyTemplate = prefab;
+    engine::SceneManager& scenes = engine::SceneManager::Current();
+    if (!scenes.HasTemplate(prefab)) {
+        engine::Log::Error(engine::Str("BattleGunSystemManager: the ammunition ", prefab, " of the card ",
+                                       card->cardConfig->cardID, " is not a template"));
+        return nullptr;
+    }
+    engine::SceneObject& copy = scenes.Instantiate(prefab, &Owner());
+    copy.SetActive(false);
+    ammoCopy = engine::Handle<AmmoConfig>(copy.GetComponent<AmmoConfig>());
+    return ammoCopy.Get();
 }
 
 bool BattleGunSystemManager::IsPlayerTurretExpected() const {

@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/combat/IWarrior.h"
 #include "game/core/combat/WarriorInfo.h"
+#include "game/weapons/services/IEquippedAmmoSource.h"
 #include "game/weapons/services/IPlayerTurretState.h"
 
 namespace engine {
@@ -30,7 +31,8 @@ class WeaponXYRotationWrapper;
 // to its weapons and answers as the player's warrior to every weapon it carries.
 class BattleGunSystemManager : public engine::Component,
                                public Modules::Common::Scripts::IWarrior,
-                               public IPlayerTurretState {
+                               public IPlayerTurretState,
+                               public IEquippedAmmoSource {
 public:
     using IDamageable = Modules::Common::Scripts::IDamageable;
     using IWarriorItem = Modules::Common::Scripts::IWarriorItem;
@@ -93,6 +95,10 @@ public:
     bool IsPlayerTurretExpected() const override;
     bool IsAlive() const override { return isAlive; }
 
+    // IEquippedAmmoSource: the AmmoConfig of the armory's equipped ammunition card, from a copy
+    // of the card's template kept (inactive) under the turret; nullptr without such a card.
+    const AmmoConfig* GetEquippedAmmoConfig() const override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -119,4 +125,6 @@ private:
     int _passByAmount = 0;
     float _currentHealth = 100.0f;
     engine::Handle<WeaponXYRotationWrapper> _systemWeaponWrapper;
+    mutable engine::Handle<AmmoConfig> ammoCopy; // cache of the equipped ammunition's template copy
+    mutable std::string ammoCopyTemplate;
 };

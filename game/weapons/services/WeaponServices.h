@@ -30,7 +30,8 @@ public:
     static IShootingButtonFill& ShootingButtonFill();
     static void SetShootingButtonFill(IShootingButtonFill* fill);
 
-    // FIXME(stand-in): ArmoryManager registers here.
+    // The equipped ammunition card's AmmoConfig (IEquippedAmmoSource.h); the player's turret
+    // registers it.
     static IEquippedAmmoSource& EquippedAmmo();
     static void SetEquippedAmmo(IEquippedAmmoSource* ammo);
 

@@ -22,6 +22,7 @@
 #include "game/weapons/projectiles/ProjectileGravityTrajectory.h"
 #include "game/weapons/projectiles/ProjectileHomingTrajectory.h"
 #include "game/weapons/projectiles/ProjectileStraightTrajectory.h"
+#include "game/weapons/templates/AmmoTemplates.h"
 #include "game/weapons/templates/AuthoredValues.h"
 #include "game/weapons/templates/LegacyGunTemplates.h"
 #include "game/weapons/templates/WeaponFeedbackTemplate.h"
@@ -166,6 +167,8 @@ engine::Status WeaponTemplates::Register(engine::SceneManager& scenes) {
     if (auto checked = CheckHitEffects(hitEffects.Value()); !checked) return checked;
     auto legacy = LegacyGunTemplates::Load();
     if (!legacy) return engine::Status::Fail(legacy.ErrorMessage());
+    auto ammo = AmmoTemplates::Load();
+    if (!ammo) return engine::Status::Fail(ammo.ErrorMessage());
 
     scenes.RegisterTemplate(DefaultGunModel, [values = std::move(cannon).Value()](engine::SceneObject& root) {
         BuildCannonTurret(root, values);
@@ -179,5 +182,6 @@ engine::Status WeaponTemplates::Register(engine::SceneManager& scenes) {
             name, [values = entry](engine::SceneObject& root) { BuildHitEffect(root, values); });
     scenes.RegisterTemplate(MuzzleFlash, [](engine::SceneObject& root) { BuildMuzzleFlash(root); });
     legacy.Value().Register(scenes);
+    ammo.Value().Register(scenes);
     return engine::Status::Success();
 }
