@@ -21,8 +21,8 @@ void SetActive(const engine::Handle<engine::SceneObject>& object, bool active) {
     if (engine::SceneObject* o = object.Get()) o->SetActive(active);
 }
 
-void DestroyChildren(const engine::Handle<engine::SceneObject>& slot) {
-    engine::SceneObject* object = slot.Get();
+void DestroyChildren(const engine::Handle<engine::SceneObject>& holder) {
+    engine::SceneObject* object = holder.Get();
     if (object == nullptr) return;
     const std::vector<engine::Transform*> children = object->GetTransform().Children();
     for (engine::Transform* child : children)
@@ -57,9 +57,9 @@ void EquippedCardsContainer::Start() {
 }
 
 ArmoryCardController* EquippedCardsContainer::MakeCopy(ArmoryCardController& source,
-                                                       engine::SceneObject& slot) {
+                                                       engine::SceneObject& holder) {
     engine::SceneObject& object =
-        engine::SceneManager::Current().Instantiate(ArmoryCardController::TemplateName, &slot);
+        engine::SceneManager::Current().Instantiate(ArmoryCardController::TemplateName, &holder);
     auto& rect = object.GetTransformAs<engine::RectTransform>();
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetAnchoredPosition({0.0f, 0.0f});
@@ -80,9 +80,9 @@ void EquippedCardsContainer::DestroyPreviousCards() {
         for (const auto* preview : {&_systemCardPreview, &_ammoCardPreview, &_missileCardPreview,
                                     &_droneCardPreview, &_helperCardPreview})
             if (ArmoryCardController* copy = preview->Get()) copy->RemoveParentUpdateCallback();
-    for (const auto* slot : {&systemCardContainer, &ammoCardContainer, &missileCardContainer,
-                             &droneCardContainer, &helperCardContainer})
-        DestroyChildren(*slot);
+    for (const auto* holder : {&systemCardContainer, &ammoCardContainer, &missileCardContainer,
+                               &droneCardContainer, &helperCardContainer})
+        DestroyChildren(*holder);
     _systemCardPreview = _ammoCardPreview = _missileCardPreview = _droneCardPreview = _helperCardPreview = {};
 }
 
@@ -95,31 +95,31 @@ void EquippedCardsContainer::UpdateCards() {
 
     if (ArmoryCardController* gun = manager->GetEquippedSystemCard()) {
         _cardsReadyForBattle.emplace_back(gun);
-        if (engine::SceneObject* slot = systemCardContainer.Get())
-            _systemCardPreview = engine::Handle<ArmoryCardController>(MakeCopy(*gun, *slot));
+        if (engine::SceneObject* holder = systemCardContainer.Get())
+            _systemCardPreview = engine::Handle<ArmoryCardController>(MakeCopy(*gun, *holder));
     }
     const bool ammoShown = armory.armoryWeaponsShowUpTypeInt == 0;
     SetActive(ammoCardContainer, ammoShown);
     if (ammoShown)
         if (ArmoryCardController* ammo = manager->GetEquippedAmmoCard())
-            if (engine::SceneObject* slot = ammoCardContainer.Get())
-                _ammoCardPreview = engine::Handle<ArmoryCardController>(MakeCopy(*ammo, *slot));
+            if (engine::SceneObject* holder = ammoCardContainer.Get())
+                _ammoCardPreview = engine::Handle<ArmoryCardController>(MakeCopy(*ammo, *holder));
 
     int count = 2; // gun and ammunition slots, whether or not the ammunition one shows
     const struct {
         ArmoryCardController* card;
-        const engine::Handle<engine::SceneObject>* slot;
+        const engine::Handle<engine::SceneObject>* holder;
         engine::Handle<ArmoryCardController>* preview;
     } optional[] = {{manager->GetEquippedMissileCard(), &missileCardContainer, &_missileCardPreview},
                     {manager->GetEquippedDroneCard(), &droneCardContainer, &_droneCardPreview},
                     {manager->GetEquippedHelperCard(), &helperCardContainer, &_helperCardPreview}};
     for (const auto& entry : optional) {
-        SetActive(*entry.slot, entry.card != nullptr);
+        SetActive(*entry.holder, entry.card != nullptr);
         if (entry.card == nullptr) continue;
         ++count;
         _cardsReadyForBattle.emplace_back(entry.card);
-        if (engine::SceneObject* slot = entry.slot->Get())
-            *entry.preview = engine::Handle<ArmoryCardController>(MakeCopy(*entry.card, *slot));
+        if (engine::SceneObject* holder = entry.holder->Get())
+            *entry.preview = engine::Handle<ArmoryCardController>(MakeCopy(*entry.card, *holder));
     }
 
     const bool consumable = manager->GetEquippedMissileCard() != nullptr && armory.consumableMissiles;

@@ -36,12 +36,19 @@ std::string SkillPercentText(float value) {
 }
 
 void SkillCardController::Awake() {
+    CopyGrayscaleMaterials();
+}
+
+void SkillCardController::CopyGrayscaleMaterials() {
+    if (grayscaleCopied) return;
+    grayscaleCopied = !grayscales.empty();
     for (const auto& handle : grayscales)
         if (engine::Image* image = handle.Get(); image != nullptr && grayscaleMaterial)
             image->SetMaterial(std::make_shared<engine::Material>(*grayscaleMaterial));
 }
 
 void SkillCardController::Initialize(int index, const Skill& skill) {
+    CopyGrayscaleMaterials(); // the images may be handed in after the card woke
     _skillIndex = index;
     _skill = skill;
     if (engine::Image* image = icon.Get()) image->SetSprite(skill.skillConfig.icon);

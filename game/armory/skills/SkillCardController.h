@@ -54,7 +54,11 @@ protected:
     void Awake() override;
 
 private:
+    // Every grey image gets its own copy of the grey material, once.
+    void CopyGrayscaleMaterials();
+
     Skill _skill;
+    bool grayscaleCopied = false;
     int _skillIndex = -1;
     engine::Subscription diamondsUpdate;
 };

@@ -38,10 +38,11 @@ void SetText(const engine::Handle<engine::Text>& label, const std::string& value
         ScriptLocalization::SetLocalizedText(*text, value, ScriptLocalization::fonts());
 }
 
-void MoveSlider(const engine::Handle<engine::Slider>& slider, float value, const engine::Component& owner) {
+void MoveSlider(const engine::Handle<engine::Slider>& slider, float value,
+                const engine::Component& cardOwner) {
     if (engine::Slider* s = slider.Get()) {
         engine::Tweens::KillTweensOf(s);
-        engine::Tweens::Value(*s, value, SkinCardPopup::SliderSeconds).SetLink(owner);
+        engine::Tweens::Value(*s, value, SkinCardPopup::SliderSeconds).SetLink(cardOwner);
     }
 }
 
@@ -225,8 +226,8 @@ void SkinCardPopup::WatchRV() {
     const CardSkinConfig skin = _skin;
     sdk.ShowRewardedVideo(
         [self, card, skin](bool rewarded) {
-            ArmoryCardController* owner = card.Get();
-            WeaponSkinHandler* handler = owner != nullptr ? owner->weaponSkinHandler.Get() : nullptr;
+            ArmoryCardController* cardOwner = card.Get();
+            WeaponSkinHandler* handler = cardOwner != nullptr ? cardOwner->weaponSkinHandler.Get() : nullptr;
             if (!rewarded || handler == nullptr) return;
             handler->SetWatchedRVAmount(skin, handler->WatchedRVAmount(skin) + 1);
             handler->CheckSkinState(skin);

@@ -19,13 +19,13 @@ engine::Color Html(const char* text) {
 
 } // namespace
 
-void WeaponSkinItem::InitSkin(ArmoryCardController& owner, const CardSkinConfig& config) {
-    card = engine::Handle<ArmoryCardController>(&owner);
+void WeaponSkinItem::InitSkin(ArmoryCardController& cardOwner, const CardSkinConfig& config) {
+    card = engine::Handle<ArmoryCardController>(&cardOwner);
     skin = config;
     SetIcon(skin.cardSkinTypeConfig.Icon);
     DeSelectSkin();
     UpdateSkinStates();
-    if (WeaponSkinHandler* handler = owner.weaponSkinHandler.Get();
+    if (WeaponSkinHandler* handler = cardOwner.weaponSkinHandler.Get();
         handler != nullptr && handler->IsNewUnlockedSkin(skin)) {
         ShowNewMessage();
         handler->ClearNewUnlockedSkin(skin);
@@ -39,10 +39,10 @@ ArmoryCardController* WeaponSkinItem::Card() const {
 }
 
 void WeaponSkinItem::UpdateSkinStates() {
-    ArmoryCardController* owner = card.Get();
-    WeaponSkinHandler* handler = owner != nullptr ? owner->weaponSkinHandler.Get() : nullptr;
+    ArmoryCardController* cardOwner = card.Get();
+    WeaponSkinHandler* handler = cardOwner != nullptr ? cardOwner->weaponSkinHandler.Get() : nullptr;
     if (handler == nullptr) return;
-    isEquiped = handler->IsSkinEquipped(skin) && owner->cardData().isUnlocked;
+    isEquiped = handler->IsSkinEquipped(skin) && cardOwner->cardData().isUnlocked;
     isUnlocked = handler->IsSkinUnlocked(skin);
     SetActive(LockContainer, !isUnlocked);
     if (isEquiped) SelectSkin();
@@ -50,8 +50,8 @@ void WeaponSkinItem::UpdateSkinStates() {
 
 void WeaponSkinItem::OnClick() {
     HideNewMessage();
-    if (ArmoryCardController* owner = card.Get())
-        if (WeaponSkinHandler* handler = owner->weaponSkinHandler.Get()) handler->SkinClicked(skin);
+    if (ArmoryCardController* cardOwner = card.Get())
+        if (WeaponSkinHandler* handler = cardOwner->weaponSkinHandler.Get()) handler->SkinClicked(skin);
 }
 
 void WeaponSkinItem::SelectSkin() {

@@ -35,8 +35,8 @@ void SkinMaterialHandler::SetWeaponMaterials(const CardSkinConfig& skin) {
             continue;
         }
         std::vector<std::shared_ptr<engine::Material>> slots = renderer->SharedMaterials();
-        for (auto& slot : slots)
-            if (next < skin.materials.size()) slot = skin.materials[next++];
+        for (auto& entry : slots)
+            if (next < skin.materials.size()) entry = skin.materials[next++];
         renderer->SetSharedMaterials(std::move(slots));
     }
 }
