@@ -67,6 +67,18 @@ void ArmoryAutoplay::Step() {
     case State::Try:
         Try();
         return;
+    case State::MissilesOpenPage:
+        MissilesOpenPage();
+        return;
+    case State::MissilesOpenPopup:
+        MissilesOpenPopup();
+        return;
+    case State::MissilesBuy:
+        MissilesBuy();
+        return;
+    case State::MissilesClose:
+        MissilesClose();
+        return;
     case State::Done:
         return;
     }
@@ -267,8 +279,7 @@ void ArmoryAutoplay::Try() {
             return;
         }
         Report("trial of", *card);
-        state = State::Done;
-        print("autoplay: armory: done");
+        FinishArmoryRound();
         return;
     }
     if (Brevanta::Armory::ArmoryRemoteSettings::config.rvTryModeAvailable &&
@@ -287,8 +298,7 @@ void ArmoryAutoplay::Try() {
             wait = SettleFrames;
             return;
         }
-    state = State::Done;
-    print("autoplay: armory: done");
+    FinishArmoryRound();
 }
 
 void ArmoryAutoplay::ContinueReveal() {

@@ -16,7 +16,8 @@ class ArmoryCardController;
 // The autopilot's round in the armory, for a player past the onboarding: it opens the armory
 // page, opens the equipped gun's popup, upgrades the gun when the coins allow, closes the popup,
 // then equips another unlocked card (buying it first when it is not owned yet), and tries a card
-// for free when try mode offers one. Every tap is a real one; a purchase, upgrade, equip or trial
+// for free when try mode offers one, and buys a consumable-missile pack when the coins allow.
+// Every tap is a real one; a purchase, upgrade, equip or trial
 // prints one line with the card id, its level as the tile shows it and the coins left. A tap
 // that opens nothing is a failure. Step() is called once per frame; IsDone() answers when the
 // round is over.
@@ -36,7 +37,20 @@ public:
     const std::vector<std::string>& Failures() const { return failures; }
 
 private:
-    enum class State { OpenPage, OpenGunPopup, Upgrade, ClosePopup, EquipAnother, TapEquip, Try, Done };
+    enum class State {
+        OpenPage,
+        OpenGunPopup,
+        Upgrade,
+        ClosePopup,
+        EquipAnother,
+        TapEquip,
+        Try,
+        MissilesOpenPage,
+        MissilesOpenPopup,
+        MissilesBuy,
+        MissilesClose,
+        Done
+    };
 
     bool Tap(const engine::Button* button, const std::string& what);
     void Fail(const std::string& what);
@@ -49,6 +63,13 @@ private:
     void TapEquip();
     void Try();
     void Next(State next);
+    // The consumable-missile pack (ArmoryAutoplay_Missiles.cpp): on the battle page's row, bought
+    // from its popup when the coins allow; skipped while the row has no consumable-missile card.
+    void FinishArmoryRound();
+    void MissilesOpenPage();
+    void MissilesOpenPopup();
+    void MissilesBuy();
+    void MissilesClose();
 
     engine::Input& input;
     Print print;

@@ -30,6 +30,7 @@
 #include "game/core/services/GameServices.h"
 #include "game/home/scenes/StartupScenes.h"
 #include "game/progression/debug/GameProgressCustomDebugger.h"
+#include "game/weapons/tools/ScreenshoterCameraController.h"
 
 using engine::Str;
 
@@ -121,6 +122,8 @@ engine::Status GameRunner::Boot() {
         if (!loaded) engine::Log::Warning(Str(loaded.ErrorMessage(), "; using the built-in defaults"));
     }
     if (auto s = engine->sdk.SetEventLogFile(fs::path(saveDir) / "events.jsonl"); !s.Ok()) return s;
+    ScreenshoterCameraController::SetOutputFolder(
+        options.screenshotDir.empty() ? fs::path(saveDir) : fs::path(options.screenshotDir));
     engine->sdkTick = engine->loop.AddStep(engine::FramePhase::Update, engine::StepOrder::Components - 10,
                                            [this] { engine->sdk.Tick(); });
 

@@ -43,6 +43,8 @@ std::string RunnerUsage() {
            "  --save-dir DIR         folder of the saved game (default $XDG_DATA_HOME/flak,\n"
            "                         else ~/.local/share/flak)\n"
            "  --remote-config FILE   remote configuration to serve instead of the bundled one\n"
+           "  --screenshot-dir DIR   folder of the skin screenshot tool's pictures (default: the\n"
+           "                         save folder)\n"
            "  --seed N               seed of the random generator\n"
            "  --language NAME        language instead of the device's (English, Spanish, ...)\n"
            "  --autoplay             tap through the home as a player would, then stop\n"
@@ -90,6 +92,12 @@ engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>&
          [&](const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return std::string("--save-dir needs a folder");
              options.saveDir = v;
+             return std::nullopt;
+         }},
+        {"--screenshot-dir",
+         [&](const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return std::string("--screenshot-dir needs a folder");
+             options.screenshotDir = v;
              return std::nullopt;
          }},
         {"--remote-config",

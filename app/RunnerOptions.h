@@ -15,6 +15,7 @@ struct RunnerOptions {
     std::optional<double> seconds;      // stop after this much game time
     std::string saveDir;                // empty: the default folder
     std::string remoteConfigFile;       // empty: the bundled remote configuration
+    std::string screenshotDir;          // empty: the save folder
     std::optional<std::uint32_t> seed;  // seeds the engine's random generator
     std::string language;               // empty: the device language
     bool autoplay = false;              // taps through the home as a player would

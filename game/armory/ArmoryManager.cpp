@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/armory/screens/ArmoryPageUI.h"
+#include "game/armory/skins/WeaponSkinHandler.h"
 #include "game/core/analytics/AnalyticEventsManager.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/save/DataManager.h"
@@ -339,7 +340,10 @@ ArmoryManager::ArmoryCardInfo ArmoryManager::GetEquippedCardInfo(CardType kind) 
     if (const ArmoryCardController* card = FirstEquippedIn(GroupOf(kind))) {
         info.cardConfig = card->cardConfig;
         info.upgradeLevel = card->cardData().currentUpgradeLevel;
-        if (!card->cardConfig->cardSkinConfigs.empty())
+        WeaponSkinHandler* skins = card->weaponSkinHandler.Get();
+        if (const CardSkinConfig* skin = skins != nullptr ? skins->GetCurrentSkinConfig() : nullptr)
+            info.cardSkinConfig = *skin;
+        else if (!card->cardConfig->cardSkinConfigs.empty())
             info.cardSkinConfig = card->cardConfig->cardSkinConfigs.front();
     }
     return info;

@@ -80,6 +80,8 @@ public:
     engine::Signal<> OnTemporaryCardEquipped;
     engine::Signal<> OnRVTryAccessibleCardPurchased;
     engine::Signal<int, int> OnPowerChanged; // total power, change since the last report
+    // A skin unlocked by kills during a battle, with its type's icon (the battle's banner listens).
+    engine::Signal<const std::string&> OnSkinUnlockedInBattle;
 
     // Start-up and battle
     // Once per run, from the game flow. A saved trial naming no card of the armory is dropped

@@ -1,7 +1,7 @@
 #include "game/battle/BattleGameDataManager.h"
 
 #include "engine/core/Log.h"
-#include "game/armory/SkillManager.h"
+#include "game/armory/skills/SkillManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IBattleModes.h"
@@ -171,8 +171,9 @@ void BattleGameDataManager::CalculateBattleCollectedResources() {
         baseCoins = static_cast<int>(modes.RevengeBattlesRewardMultiplier() * static_cast<float>(baseCoins));
     total += baseCoins;
     if (record.opponentType == BattleOpponentType::Boss) total += BossBonusCoins;
-    if (SkillManager::AreSkillsAvailable())
-        total = static_cast<int>(static_cast<float>(total) * SkillManager::GetSkillValue(SkillType::Income));
+    if (const SkillManager* skills = SkillManager::Instance();
+        skills != nullptr && SkillManager::AreSkillsAvailable())
+        total = static_cast<int>(static_cast<float>(total) * skills->GetSkillValue(SkillType::income));
 
     if (record.gameplayType == GameplayType::Duel && modes.DuelPlayerWins()) {
         record.collectedStarsAmount = modes.DuelEarnedStars();

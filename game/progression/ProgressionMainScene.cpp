@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/armory/skills/DiamondCollectAnimation.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/base/SceneAsset.h"
 #include "game/core/ui/UiBuilder.h"
@@ -24,7 +25,6 @@
 #include "game/progression/RewardManager.h"
 #include "game/progression/ShopManager.h"
 #include "game/progression/endscreen/DestroyedEnemyMessage.h"
-#include "game/progression/endscreen/DiamondCollectAnimationStandIn.h"
 #include "game/progression/endscreen/GunUnlockProgress.h"
 #include "game/progression/endscreen/MultiplierUI.h"
 #include "game/progression/endscreen/OldBattleEndView.h"
@@ -282,7 +282,7 @@ void BuildDefenceResults(Ui& ui, OldBattleEndView& view, SceneObject& win, const
     speedups.Owner().SetActive(false);
 
     SceneObject& flyIn = ui.Object("DiamondFlyIn", defence, {200, -240}, {10, 10});
-    DiamondCollectAnimationStandIn& diamonds = flyIn.AddComponent<DiamondCollectAnimationStandIn>();
+    DiamondCollectAnimation& diamonds = flyIn.AddComponent<DiamondCollectAnimation>();
     RectTransform& diamond1 = ui.Rect("Diamond1", &flyIn, {-200, 100}, {70, 70});
     ui.Picture(diamond1, values.diamondIcon, false);
     diamond1.Owner().SetActive(false);

@@ -267,6 +267,26 @@ TEST(FlakRun, PastTheFourthMissionTheBattleTakesTheBoosterOfferUsesItAndLaunches
     EXPECT_TRUE(has("flak: autoplay: missile launched"));
 }
 
+TEST(FlakRun, WithConsumableMissilesTheArmoryRoundBuysAPackOnTheBattlePageWhenTheCoinsAllow) {
+    TempDir save;
+    WritePastOnboardingSave(save, 1, 400, [](ArmoryData& armory) {
+        armory.missileTutorialCompleted = true; // the next pack costs 300, after a 100 upgrade
+        armory.missilesAmount = 3;
+    });
+    const auto config = save / "remote-config.json";
+    {
+        std::ofstream file(config);
+        file << R"({"ArmoryRemoteSettings": {"missilesAvailable": true, "consumableMissiles": true}})";
+    }
+    const FlakOutput run = RunFlak(AutoplayArguments(save) + " --remote-config '" + config.string() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(InOrder(run.lines, {"flak: autoplay: armory: no other unlocked card to equip",
+                                    "flak: view MissilePurchasePopup shown",
+                                    "flak: autoplay: armory: bought 5 missiles, stock 8, coins left 0",
+                                    "flak: view MissilePurchasePopup hidden", "flak: autoplay: armory: done",
+                                    "flak: autoplay: starting defence mission 2"}));
+}
+
 TEST(FlakRun, AnAutoplayRoundCutShortByTheFrameLimitFails) {
     for (const char* limit : {"--frames 5", "--frames 600", "--seconds 12"}) {
         SCOPED_TRACE(limit);

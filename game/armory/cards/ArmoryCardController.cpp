@@ -97,10 +97,7 @@ void ArmoryCardController::Initialize() {
     LoadCardData();
     UpdateVisuals();
     if (ArmoryRemoteSettings::config.cardSkinsAvailable)
-        if (WeaponSkinHandler* skins = weaponSkinHandler.Get()) {
-            skins->SetDefaultSkin();
-            skins->SetDefaultRVData();
-        }
+        if (WeaponSkinHandler* skins = weaponSkinHandler.Get()) skins->Initialize();
 }
 
 void ArmoryCardController::OnDestroy() {

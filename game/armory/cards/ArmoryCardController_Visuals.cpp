@@ -97,7 +97,7 @@ void ArmoryCardController::SetIcon() {
     const CardConfig& config = Config();
     std::string sprite = config.icon;
     if (config.cardType != CardConfig::CardType::missile && ArmoryRemoteSettings::config.cardSkinsAvailable)
-        if (const WeaponSkinHandler* skins = weaponSkinHandler.Get())
+        if (WeaponSkinHandler* skins = weaponSkinHandler.Get())
             if (const CardSkinConfig* skin = skins->GetCurrentSkinConfig()) sprite = skin->weaponSkinIcon;
     SetIconExternally(sprite);
 }

@@ -1,5 +1,7 @@
 #include "game/armory/scene/ArmoryScene.h"
 
+#include "engine/ui/HorizontalLayoutGroup.h"
+
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -25,6 +27,7 @@
 #include "game/armory/ArmoryManager.h"
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/armory/cards/CardUpgradeButton.h"
+#include "game/armory/scene/SkinsScene.h"
 #include "game/armory/screens/ArmoryCardPopup.h"
 #include "game/armory/screens/ArmoryCardUnlockedView.h"
 #include "game/armory/screens/ArmoryPageUI.h"
@@ -371,6 +374,7 @@ void ArmoryScene::RegisterTemplates(engine::SceneManager& scenes, const ArmorySc
         scenes.RegisterTemplateWith<engine::RectTransform>(
             ArmoryPopupUpgradeFeature::TemplateName,
             [](engine::SceneObject& root) { BuildFeatureRow(root); });
+    SkinsScene::RegisterTemplates(scenes);
 }
 
 engine::Result<std::vector<std::shared_ptr<const CardConfig>>>
@@ -578,10 +582,16 @@ ArmoryManager& ArmoryScene::Build(engine::Scene& scene, const Parents& parents,
                          if (ArmoryManager* m = managerHandle.Get()) m->CloseCardPopup();
                      });
     engine::SceneObject& skins = ui.Box("Skins", p, {0, -660}, {820, 120});
-    popup.weaponSkinGridView = skins.AddComponent<WeaponSkinGridView>();
+    WeaponSkinGridView& grid = skins.AddComponent<WeaponSkinGridView>();
+    popup.weaponSkinGridView = grid;
+    engine::RectTransform& skinsContent = ui.Rect("Content", &skins, {}, {820, 120});
+    auto& skinsRow = skinsContent.Owner().AddComponent<engine::HorizontalLayoutGroup>();
+    skinsRow.SetSpacing(10);
+    grid.content = skinsContent;
     popup.skinsLockContainer = ui.Box("SkinsLock", skins, {}, {820, 120}, "skins_lock");
     skins.SetActive(false);
     popupRoot.SetActive(false);
+    SkinsScene::BuildPopup(*parents.canvas);
 
     // The unlock reveal: built active, it hides itself on its first frame.
     engine::RectTransform& revealRect = ui.FullScreen("ArmoryCardUnlockedView", parents.canvas);

@@ -139,7 +139,7 @@ void ArmoryCardPopup::SetIcon() {
     const CardConfig& config = *card->cardConfig;
     std::string sprite = config.icon;
     if (config.cardType != CardConfig::CardType::missile && ArmoryRemoteSettings::config.cardSkinsAvailable)
-        if (const WeaponSkinHandler* skins = card->weaponSkinHandler.Get())
+        if (WeaponSkinHandler* skins = card->weaponSkinHandler.Get())
             if (const CardSkinConfig* skin = skins->GetCurrentSkinConfig()) sprite = skin->weaponSkinIcon;
     icon->SetSprite(sprite);
     const bool dim = !card->cardData().isUnlocked || config.IsPurchasedWithGold();

@@ -185,10 +185,8 @@ void ArmoryCardUnlockedView::ShowCardUnlock(ArmoryCardController& card, const Ca
     _bgColor = Html(SkinBackgroundColor);
     if (engine::Image* image = background.Get()) image->SetColor(_bgColor);
     SetActive(skinIMGContainer, true);
-    // FIXME(stand-in): the skin type's badge icon comes with the skins feature; the skin's own
-    // picture stands in for it.
     if (engine::Image* picture = skinIMG.Get()) {
-        picture->SetSprite(skin.weaponSkinIcon);
+        picture->SetSprite(skin.cardSkinTypeConfig.Icon);
         engine::Transform& transform = picture->Owner().GetTransform();
         transform.SetLocalScale(Zero);
         engine::Tweens::Scale(transform, One, 0.3f).SetDelay(1.0f).SetLink(*this);

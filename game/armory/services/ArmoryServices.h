@@ -32,6 +32,8 @@ public:
     virtual void ShowNotEnoughResources(CurrencyType currency) = 0;
     // The shop page opened (not forced) and scrolled to its chest row.
     virtual void OpenChestRow() = 0;
+    // The open shop page scrolled to its diamond packs (ShopPageUI.ScrollToDiamondsPack).
+    virtual void ScrollToDiamondsPack() {}
 };
 
 // Copies of a currency icon flying from a world point into a button (UIManager.AnimateUIElementMovement).
@@ -57,6 +59,8 @@ public:
 
     // Starts the flight without waiting for it.
     virtual void FlyCurrencyIcons(CurrencyFlight flight) = 0;
+    // World position of the map page's coin counter (MapPageUI.GetCurrencyContainerPosition).
+    virtual engine::Vector3 MapCoinCounterPosition() const { return {}; }
 };
 
 class ArmoryServices {

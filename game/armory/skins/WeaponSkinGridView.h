@@ -1,13 +1,33 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+class RectTransform;
+class ScrollRect;
+} // namespace engine
 
 class ArmoryCardController;
+class WeaponSkinItem;
 
-// The skin list of the card popup.
-// FIXME(stand-in): the skins feature replaces this with the real grid of skin tiles.
+// The skin list of the card popup: one tile per skin of the card, in list order, made from the
+// tile template under the content rectangle and handed to the card's skin handler.
 class WeaponSkinGridView : public engine::Component {
 public:
-    void InitSkins(ArmoryCardController& /*card*/) {}
-    void DeleteSkins() {}
+    // Authored
+    engine::Handle<engine::ScrollRect> scrollView;
+    engine::Handle<engine::RectTransform> content;
+    std::string skinItemTemplate = "WeaponSkinItem";
+
+    const std::vector<engine::Handle<WeaponSkinItem>>& Items() const { return items; }
+
+    void InitSkins(ArmoryCardController& card);
+    void DeleteSkins();
+
+private:
+    std::vector<engine::Handle<WeaponSkinItem>> items;
 };

@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/armory/ArmoryManager.h"
 #include "game/armory/cards/ArmoryCardController.h"
+#include "game/armory/skins/CardSkinConfig.h"
+#include "game/armory/skins/WeaponSkinHandler.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/hud/BattleGameView.h"
 #include "game/battle/player/BattleGunSystemMovement.h"
@@ -19,6 +22,8 @@
 #include "game/records/ArmoryData.h"
 #include "game/records/ArmoryRecords.h"
 #include "game/records/GameData.h"
+#include "game/weapons/core/AmmoConfig.h"
+#include "game/weapons/core/SkinMaterialHandler.h"
 #include "game/weapons/core/Weapon.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
 #include "game/weapons/services/WeaponServices.h"
@@ -41,10 +46,33 @@ bool IsDefenceOrDuel(GameplayType type) {
 void BattleGunSystemManager::Awake() {
     instance = engine::Handle<BattleGunSystemManager>(this);
     WeaponServices::SetPlayerTurret(this);
+    WeaponServices::SetEquippedAmmo(this);
 }
 
 void BattleGunSystemManager::OnDestroy() {
     if (&WeaponServices::PlayerTurret() == this) WeaponServices::SetPlayerTurret(nullptr);
+    if (&WeaponServices::EquippedAmmo() == this) WeaponServices::SetEquippedAmmo(nullptr);
+}
+
+const AmmoConfig* BattleGunSystemManager::GetEquippedAmmoConfig() const {
+    const ArmoryManager* armory = ArmoryManager::Instance();
+    const ArmoryCardController* card = armory != nullptr ? armory->GetEquippedAmmoCard() : nullptr;
+    if (card == nullptr || card->cardConfig == nullptr) return nullptr;
+    const std::string& prefab = card->cardConfig->prefab;
+    if (AmmoConfig* cached = ammoCopy.Get(); cached != nullptr && ammoCopyTemplate == prefab) return cached;
+    if (AmmoConfig* old = ammoCopy.Get()) old->Owner().Destroy();
+    ammoCopy = {};
+    ammoCopyTemplate = prefab;
+    engine::SceneManager& scenes = engine::SceneManager::Current();
+    if (!scenes.HasTemplate(prefab)) {
+        engine::Log::Error(engine::Str("BattleGunSystemManager: the ammunition ", prefab, " of the card ",
+                                       card->cardConfig->cardID, " is not a template"));
+        return nullptr;
+    }
+    engine::SceneObject& copy = scenes.Instantiate(prefab, &Owner());
+    copy.SetActive(false);
+    ammoCopy = engine::Handle<AmmoConfig>(copy.GetComponent<AmmoConfig>());
+    return ammoCopy.Get();
 }
 
 bool BattleGunSystemManager::IsPlayerTurretExpected() const {
@@ -58,6 +86,7 @@ BattleGunSystemManager::EquippedGun BattleGunSystemManager::FindEquippedGun() {
     EquippedGun gun;
     if (const ArmoryManager* armory = ArmoryManager::Instance())
         if (ArmoryCardController* card = armory->GetEquippedSystemCard()) {
+            gun.card = card;
             gun.config = card->cardConfig;
             gun.record = &card->cardData();
             gun.level = gun.record->currentUpgradeLevel;
@@ -108,7 +137,15 @@ void BattleGunSystemManager::InitPlayer() {
             container->GetTransform().SetParent(modelCamera, true);
             container->GetTransform().SetLocalPosition(engine::Vector3::Zero());
         }
-    // FIXME(stand-in): the weapon skins issue hands the card's current skin to the model's skin handler.
+    if (SkinMaterialHandler* materials = wrapper->skinMaterialHandler.Get()) {
+        // Without the armory the starter gun wears its first skin.
+        WeaponSkinHandler* skins = card.card != nullptr ? card.card->weaponSkinHandler.Get() : nullptr;
+        const CardSkinConfig* skin = skins != nullptr ? skins->GetCurrentSkinConfig()
+                                     : card.config->cardSkinConfigs.empty()
+                                         ? nullptr
+                                         : &card.config->cardSkinConfigs.front();
+        if (skin != nullptr) materials->SetCurrentCardSkinConfig(*skin);
+    }
     if (engine::Transform* launch = selfGuidedLaunchPos.Get())
         for (const RotationBodyWeapon& body : wrapper->RotationBodyWeapons())
             if (body.HasOwnRotationBodies) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/combat/IWarrior.h"
 #include "game/core/combat/WarriorInfo.h"
+#include "game/weapons/services/IEquippedAmmoSource.h"
 #include "game/weapons/services/IPlayerTurretState.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class SceneObject;
 class Transform;
 } // namespace engine
 
+class ArmoryCardController;
 class BattleGunSystemMovement;
 class CardConfig;
 struct CardData;
@@ -29,7 +31,8 @@ class WeaponXYRotationWrapper;
 // to its weapons and answers as the player's warrior to every weapon it carries.
 class BattleGunSystemManager : public engine::Component,
                                public Modules::Common::Scripts::IWarrior,
-                               public IPlayerTurretState {
+                               public IPlayerTurretState,
+                               public IEquippedAmmoSource {
 public:
     using IDamageable = Modules::Common::Scripts::IDamageable;
     using IWarriorItem = Modules::Common::Scripts::IWarriorItem;
@@ -93,6 +96,10 @@ public:
     bool IsAlive() const override { return isAlive; }
     Modules::Common::Scripts::IWarrior* Warrior() override { return this; }
 
+    // IEquippedAmmoSource: the AmmoConfig of the armory's equipped ammunition card, from a copy
+    // of the card's template kept (inactive) under the turret; nullptr without such a card.
+    const AmmoConfig* GetEquippedAmmoConfig() const override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -102,7 +109,8 @@ private:
     // starter gun card from its asset and saved record.
     struct EquippedGun {
         std::shared_ptr<const CardConfig> config;
-        CardData* record = nullptr; // the saved record; nullptr without a loaded saved game
+        CardData* record = nullptr;           // the saved record; nullptr without a loaded saved game
+        ArmoryCardController* card = nullptr; // the armory's card; nullptr for the starter gun without one
         int level = 0;
     };
     static EquippedGun FindEquippedGun();
@@ -118,4 +126,6 @@ private:
     int _passByAmount = 0;
     float _currentHealth = 100.0f;
     engine::Handle<WeaponXYRotationWrapper> _systemWeaponWrapper;
+    mutable engine::Handle<AmmoConfig> ammoCopy; // cache of the equipped ammunition's template copy
+    mutable std::string ammoCopyTemplate;
 };

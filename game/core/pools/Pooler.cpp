@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Require.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
 
@@ -102,6 +104,10 @@ Pooler::Copy Pooler::MakeCopy(const std::string& templateName) {
         object.Destroy();
         engine::Require(false, "Pooled template " + templateName + " has no poolable component at its root");
     }
+    if (const auto material = templateMaterials.find(templateName); material != templateMaterials.end())
+        for (engine::MeshRenderer* renderer :
+             object.GetComponentsInChildren<engine::MeshRenderer>(engine::IncludeInactive::Yes))
+            renderer->SetSharedMaterial(material->second);
     poolable->SetKey(templateName);
     poolable->OnCreated();
     return Copy(&AsComponent(*poolable));
@@ -229,6 +235,23 @@ void Pooler::EmptyPool(std::string_view templateName) {
 void Pooler::EmptyPooler() {
     for (auto& entry : pools)
         entry.second->Clear();
+}
+
+// Template materials
+
+void Pooler::SetTemplateSharedMaterial(std::string_view templateName,
+                                       std::shared_ptr<engine::Material> material) {
+    if (!material) {
+        if (const auto it = templateMaterials.find(templateName); it != templateMaterials.end())
+            templateMaterials.erase(it);
+        return;
+    }
+    templateMaterials.insert_or_assign(std::string(templateName), std::move(material));
+}
+
+std::shared_ptr<engine::Material> Pooler::TemplateSharedMaterial(std::string_view templateName) const {
+    const auto it = templateMaterials.find(templateName);
+    return it != templateMaterials.end() ? it->second : nullptr;
 }
 
 // Inspection

@@ -14,6 +14,10 @@
 #include "game/core/base/Singleton.h"
 #include "game/core/pools/IPoolable.h"
 
+namespace engine {
+class Material;
+}
+
 // Pools of reusable copies, one per template (keyed by template name). Copies are made on
 // demand, handed out with GetInstance, taken back at once or after a delay of scaled time, and
 // all brought home by ReleaseAllPoolables. A second pooler destroys its own object.
@@ -42,6 +46,11 @@ public:
     void EmptyPool(std::string_view templateName);
     void EmptyPooler();
 
+    // Template materials: every mesh renderer (children included) of each copy made from now on
+    // shares `material`; nullptr forgets it. Idle copies are left as they are (EmptyPool them).
+    void SetTemplateSharedMaterial(std::string_view templateName, std::shared_ptr<engine::Material> material);
+    std::shared_ptr<engine::Material> TemplateSharedMaterial(std::string_view templateName) const;
+
     // Inspection
     bool HasPool(std::string_view templateName) const;
     std::size_t IdleCount(std::string_view templateName) const;
@@ -68,6 +77,7 @@ private:
 
     std::vector<Copy> timedPoolableInfos; // pending timed releases, in scheduling order
     std::map<std::string, std::unique_ptr<Pool>, std::less<>> pools;
+    std::map<std::string, std::shared_ptr<engine::Material>, std::less<>> templateMaterials;
     engine::RoutineHandle releaseRoutine;
     Copy pendingFirstCopy;    // made to read the template's pool sizes, handed out first
     bool established = false; // false for a duplicate that destroys itself

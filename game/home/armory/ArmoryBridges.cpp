@@ -13,6 +13,7 @@
 #include "game/progression/NoEnoughResourcesPopup.h"
 #include "game/progression/ShopManager.h"
 #include "game/progression/ShopPageUI.h"
+#include "game/progression/map/MapPageUI.h"
 
 namespace {
 
@@ -49,6 +50,15 @@ void ArmoryShopBridge::ShowNotEnoughResources(CurrencyType currency) {
 void ArmoryShopBridge::OpenChestRow() {
     if (UI_Menu* menu = UI_Menu::Instance()) menu->OpenPage(MenuPage::ShopPage, false);
     if (ShopPageUI* page = ShopPageUI::Instance()) page->ScrollToChestRow();
+}
+
+void ArmoryShopBridge::ScrollToDiamondsPack() {
+    if (ShopPageUI* page = ShopPageUI::Instance()) page->ScrollToDiamondsPack();
+}
+
+engine::Vector3 ArmoryHomeScreenBridge::MapCoinCounterPosition() const {
+    const MapPageUI* map = MapPageUI::Instance();
+    return map != nullptr ? map->GetCurrencyContainerPosition(CurrencyType::Coin) : engine::Vector3{};
 }
 
 void ArmoryHomeScreenBridge::Awake() {

@@ -13,6 +13,7 @@ public:
     void RecommendOfferForCard(const ArmoryCardController& card, const std::string& message) override;
     void ShowNotEnoughResources(CurrencyType currency) override;
     void OpenChestRow() override;
+    void ScrollToDiamondsPack() override;
 
 protected:
     void Awake() override;
@@ -22,6 +23,7 @@ protected:
 class ArmoryHomeScreenBridge final : public engine::Component, public IArmoryHomeScreen {
 public:
     void FlyCurrencyIcons(CurrencyFlight flight) override;
+    engine::Vector3 MapCoinCounterPosition() const override;
 
 protected:
     void Awake() override;

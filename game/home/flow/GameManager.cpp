@@ -4,6 +4,7 @@
 #include "engine/routine/Task.h"
 #include "engine/scene/SceneManager.h"
 #include "game/armory/ArmoryManager.h"
+#include "game/armory/skills/SkillManager.h"
 #include "game/battle/BattleEvents.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/quality/QualityManager.h"
@@ -79,7 +80,7 @@ void GameManager::SubscribeToBattle() {
 void GameManager::InitFeatures() {
     if (QualityManager* quality = QualityManager::Instance()) quality->Init();
     if (ArmoryManager* armory = ArmoryManager::Instance()) armory->Initialize();
-    // FIXME: SkillManager.Initialize once the skills land.
+    if (SkillManager* skills = SkillManager::Instance()) skills->Initialize();
     if (ShopManager* shop = ShopManager::Instance()) shop->Init();
     if (HomeBaseManager* homeBase = HomeBaseManager::Instance()) homeBase->InitHomeBase();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/routine/Task.h"
 #include "engine/ui/RectTransform.h"
+#include "game/armory/skills/SkillManager.h"
 #include "game/battle/BattleGameDataManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/quality/QualityManager.h"
@@ -38,7 +39,7 @@ void GameManager::OpenHome() {
     if (BattleGameDataManager* battleData = BattleGameDataManager::Instance())
         battleData->InitializeUpcomingLevelData(GameplayType::Defence);
     if (MapPageUI* mapPage = MapPageUI::Instance()) mapPage->UpdateStartButtonState();
-    // FIXME: SkillManager.MenuOpened once the skills land.
+    if (SkillManager* skills = SkillManager::Instance()) skills->MenuOpened();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayMenuTheme();
     engine::Log::Info("GameManager - OpenHome");
 }

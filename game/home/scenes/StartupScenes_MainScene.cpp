@@ -17,6 +17,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/armory/scene/ArmoryScene.h"
+#include "game/armory/scene/EquippedRowScene.h"
+#include "game/armory/scene/SkillsScene.h"
 #include "game/battle/BattleGameDataManager.h"
 #include "game/battle/BattleSceneBuilder.h"
 #include "game/core/audio/AudioManager.h"
@@ -285,6 +287,18 @@ void BuildMessagePopup(UiBuilder& ui, engine::Scene& scene, MainSceneAssets& ass
     root.SetActive(false);
 }
 
+// The skills' part, when the pages include the skill page.
+void BuildSkills(engine::Scene& scene, engine::SceneObject& canvas, engine::SceneObject& menuObject) {
+    SkillsScene::Parents parents;
+    parents.canvas = &canvas;
+    for (UI_MenuPage* page : menuObject.GetComponentsInChildren<UI_MenuPage>(engine::IncludeInactive::Yes))
+        if (page->page == MenuPage::SkillPage) parents.skillPage = &page->Owner();
+    for (UI_footerPageBtn* tab :
+         menuObject.GetComponentsInChildren<UI_footerPageBtn>(engine::IncludeInactive::Yes))
+        if (tab->parentPage == MenuPage::SkillPage) parents.skillFooterButton = tab;
+    if (parents.skillPage != nullptr) SkillsScene::Build(scene, parents);
+}
+
 // The armory's part of the page set, when the pages include the armory page.
 void BuildArmory(engine::Scene& scene, engine::SceneObject& canvas, engine::SceneObject& menuObject) {
     ArmoryScene::Parents parents;
@@ -301,6 +315,9 @@ void BuildArmory(engine::Scene& scene, engine::SceneObject& canvas, engine::Scen
     scene.Spawn<ArmoryHomeScreenBridge>("ArmoryHomeScreenBridge");
     scene.Spawn<ArmorySecondGunBridge>("ArmorySecondGunBridge");
     ArmoryScene::Build(scene, parents);
+    for (UI_MenuPage* page : menuObject.GetComponentsInChildren<UI_MenuPage>(engine::IncludeInactive::Yes))
+        if (page->page == MenuPage::BattlePage) EquippedRowScene::Build(canvas, page->Owner());
+    BuildSkills(scene, canvas, menuObject);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/armory/skills/DiamondCollectAnimation.h"
 #include "game/battle/BattleGameData.h"
 #include "game/battle/services/ILevelBoosters.h"
 #include "game/core/audio/AudioManager.h"
@@ -26,7 +27,6 @@
 #include "game/core/settings/LevelRemoteSettings.h"
 #include "game/progression/WidgetSteps.h"
 #include "game/progression/endscreen/DestroyedEnemyMessage.h"
-#include "game/progression/endscreen/DiamondCollectAnimationStandIn.h"
 #include "game/progression/endscreen/GunUnlockProgress.h"
 #include "game/progression/endscreen/MultiplierUI.h"
 #include "game/progression/ranks/RankUIController.h"
@@ -257,7 +257,7 @@ void OldBattleEndView::ClearMissionInfo() {
         SetActive(earnedSpeedups2Container, false);
         SetActive(earnedSpeedups3Container, false);
     }
-    if (DiamondCollectAnimationStandIn* diamonds = diamondCollectAnimation.Get()) diamonds->HideDiamonds();
+    if (DiamondCollectAnimation* diamonds = diamondCollectAnimation.Get()) diamonds->HideDiamonds();
 }
 
 void OldBattleEndView::SpawnDestroyedEnemiesMessages() {
@@ -315,7 +315,7 @@ void OldBattleEndView::AnimateRankPoints() {
 void OldBattleEndView::DoDiamondsCollectedAnimation() {
     if (_diamondsCollected == 0) return;
     engine::Text* text = diamondAmountText.Get();
-    if (DiamondCollectAnimationStandIn* diamonds = diamondCollectAnimation.Get();
+    if (DiamondCollectAnimation* diamonds = diamondCollectAnimation.Get();
         diamonds != nullptr && text != nullptr)
         diamonds->DoDiamondsAnimation(text->Owner().GetTransformAs<engine::RectTransform>());
     if (text != nullptr) {

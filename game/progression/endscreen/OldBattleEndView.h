@@ -16,7 +16,7 @@ class Text;
 } // namespace engine
 
 class DestroyedEnemyMessage;
-class DiamondCollectAnimationStandIn;
+class DiamondCollectAnimation;
 class IBattleTally;
 class MultiplierUI;
 class RankUIController;
@@ -100,7 +100,7 @@ public:
     engine::Handle<engine::SceneObject> multiplyContainer;
     engine::Handle<MultiplierUI> multiplierUI;
     engine::Handle<engine::RectTransform> buttonsContainer; // not read
-    engine::Handle<DiamondCollectAnimationStandIn> diamondCollectAnimation;
+    engine::Handle<DiamondCollectAnimation> diamondCollectAnimation;
 
     // Authored: the attack and duel layouts (profile panels are ProfileDataUIVisualiser objects)
     std::vector<engine::Handle<engine::SceneObject>> playerProfileDataUIVisualisers;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Require.h"
+#include "game/armory/skills/SkillManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/settings/SkillsRemoteSettings.h"
 #include "game/progression/endscreen/OldBattleEndView.h"
@@ -20,13 +21,11 @@ DataManager& Data() {
     return *data;
 }
 
-// FIXME(stand-in): SkillManager.AreSkillsAvailable() and SkillManager.GetDiamondsForRank() come
-// with the skills; these answer as the skills will: the remote switch, and 2 to 4 diamonds.
 bool AreSkillsAvailable() {
-    return Brevanta::Skills::SkillsRemoteSettings::config.skillsAvailable;
+    return SkillManager::AreSkillsAvailable();
 }
 int GetDiamondsForRank() {
-    return engine::Random::Range(2, 5);
+    return SkillManager::GetDiamondsForRank();
 }
 
 } // namespace

@@ -11,9 +11,9 @@ struct SecondGunInfo {
     int unlockLevel = 0; // the total level that unlocks it
 };
 
-// FIXME(stand-in): ArmoryManager.GetSecondGunConfig, IsSecondGunUnlocked and
-// GetSecondGunUnlockLevel come with the armory; the widget reads them through this until then.
-// The null source has no second gun, so the widget stays hidden.
+// Home answers it from ArmoryManager.GetSecondGunConfig, IsSecondGunUnlocked and
+// GetSecondGunUnlockLevel (ArmorySecondGunBridge). The null source has no second gun, so the
+// widget stays hidden.
 class ISecondGunSource {
 public:
     virtual ~ISecondGunSource() = default;

@@ -11,7 +11,7 @@ class Material;
 
 // On the template of an ammunition card: the muzzle materials and the projectile that the
 // modern weapons take from the equipped card when the armory's show-up type is 0.
-// FIXME(stand-in): the armory's ammunition card templates carry it once the armory builds them.
+// The templates are the weapons' (AmmoTemplates, named by the ammunition cards' prefab).
 class AmmoConfig : public engine::Component {
 public:
     std::shared_ptr<engine::Material> muzzleFlashMaterial;

@@ -4,15 +4,14 @@
 
 #include "engine/scene/Component.h"
 
+class SkinMaterialHandler;
 class Weapon;
 
 // Root of a gun model: where the battle camera attaches and which weapons the model carries.
 class WeaponWrapper : public engine::Component {
 public:
     engine::Handle<engine::Transform> cameraContainer;
-    // FIXME(stand-in): WeaponSkinHandler, the model's skin material handler, once weapon skins
-    // are built.
-    engine::Handle<engine::Component> skinMaterialHandler;
+    engine::Handle<SkinMaterialHandler> skinMaterialHandler;
 
     engine::Transform* CameraContainer() const { return cameraContainer.Get(); }
     // The model's weapons, built once on first use and the same list afterwards.

@@ -13,7 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/tween/Tweens.h"
-#include "game/armory/SkillManager.h"
+#include "game/armory/skills/SkillManager.h"
 #include "game/core/settings/SkillsRemoteSettings.h"
 #include "game/weapons/missiles/MissileSystemManager.h"
 #include "game/weapons/missiles/SelfGuidedRocketLauncher.h"
@@ -47,9 +47,9 @@ void SelfGuidedRocketController::SetLauncher(SelfGuidedRocketLauncher& launcher)
 void SelfGuidedRocketController::SetUpgradeValues(const std::vector<CardConfig::FeatureValues>& values) {
     if (!isPackedRocket && !values.empty()) speed = values[0].originalValue;
     if (values.size() > 1) SetDamage(values[1].originalValue);
-    if (SkillsOn()) {
-        SetDamage(GetDamage() * SkillManager::GetSkillValue(SkillType::MissileDamage));
-        speed *= SkillManager::GetSkillValue(SkillType::MissileSpeed);
+    if (const SkillManager* skills = SkillManager::Instance(); skills != nullptr && SkillsOn()) {
+        SetDamage(GetDamage() * skills->GetSkillValue(SkillType::missileDamage));
+        speed *= skills->GetSkillValue(SkillType::missileSpeed);
     }
 }
 

@@ -25,7 +25,8 @@ public:
     static IBattleHaptics& BattleHaptics();
     static void SetBattleHaptics(IBattleHaptics* haptics);
 
-    // FIXME(stand-in): ArmoryManager registers here.
+    // The equipped ammunition card's AmmoConfig (IEquippedAmmoSource.h); the player's turret
+    // registers it.
     static IEquippedAmmoSource& EquippedAmmo();
     static void SetEquippedAmmo(IEquippedAmmoSource* ammo);
 

@@ -7,10 +7,12 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "game/weapons/core/SkinMaterialHandler.h"
 #include "game/weapons/core/WeaponSystemMuzzleFlash.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
 #include "game/weapons/effects/DamagePerSecondStatusEffect.h"
@@ -20,6 +22,7 @@
 #include "game/weapons/projectiles/ProjectileGravityTrajectory.h"
 #include "game/weapons/projectiles/ProjectileHomingTrajectory.h"
 #include "game/weapons/projectiles/ProjectileStraightTrajectory.h"
+#include "game/weapons/templates/AmmoTemplates.h"
 #include "game/weapons/templates/AuthoredValues.h"
 #include "game/weapons/templates/LegacyGunTemplates.h"
 #include "game/weapons/templates/MissileTemplates.h"
@@ -49,6 +52,9 @@ void BuildCannonTurret(engine::SceneObject& root, const Json& values) {
     engine::Transform& yaw = Child(base.Owner(), "Yaw", {});
     engine::Transform& pitch = Child(yaw.Owner(), "Pitch", {0.0f, 1.5f, 0.0f});
     engine::SceneObject& gun = pitch.Owner().GetScene().CreateObject("Cannon", &pitch.Owner());
+    // The skin goes on the barrels; the base and the mounts keep their own look.
+    auto& skins = root.AddComponent<SkinMaterialHandler>();
+    wrapper.skinMaterialHandler = engine::Handle<SkinMaterialHandler>(&skins);
     auto& cannon = gun.AddComponent<Cannon>();
     AuthoredValues::Apply<Weapon>(values, cannon, DefaultCannonAsset);
     AuthoredValues::Apply<ProjectileBasedWeapon>(values, cannon, DefaultCannonAsset);
@@ -57,6 +63,7 @@ void BuildCannonTurret(engine::SceneObject& root, const Json& values) {
         engine::Transform& mount =
             Child(gun, side < 0 ? "BarrelMount_L" : "BarrelMount_R", {side, 0.0f, 0.0f});
         engine::Transform& barrel = Child(mount.Owner(), "Barrel", {});
+        skins.meshRenderers.emplace_back(&barrel.Owner().AddComponent<engine::MeshRenderer>());
         engine::Transform& muzzle = Child(barrel.Owner(), "Muzzle", {0.0f, 0.0f, 3.0f});
         cannon.cannonTransforms.emplace_back(&barrel);
         cannon.bulletSpawnPositions.emplace_back(&muzzle);
@@ -163,6 +170,8 @@ engine::Status WeaponTemplates::Register(engine::SceneManager& scenes) {
     if (!legacy) return engine::Status::Fail(legacy.ErrorMessage());
     auto missiles = MissileTemplates::Load();
     if (!missiles) return engine::Status::Fail(missiles.ErrorMessage());
+    auto ammo = AmmoTemplates::Load();
+    if (!ammo) return engine::Status::Fail(ammo.ErrorMessage());
 
     scenes.RegisterTemplate(DefaultGunModel, [values = std::move(cannon).Value()](engine::SceneObject& root) {
         BuildCannonTurret(root, values);
@@ -177,5 +186,6 @@ engine::Status WeaponTemplates::Register(engine::SceneManager& scenes) {
     scenes.RegisterTemplate(MuzzleFlash, [](engine::SceneObject& root) { BuildMuzzleFlash(root); });
     legacy.Value().Register(scenes);
     MissileTemplates::Register(scenes, missiles.Value());
+    ammo.Value().Register(scenes);
     return engine::Status::Success();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/armory/skills/SkillManager.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IBattleRecord.h"
 #include "game/core/settings/LevelRemoteSettings.h"
@@ -76,6 +77,21 @@ TEST_F(BattleGameDataManagerTest, AWonBossMissionPaysTheBossBonusAndCountsABossL
     EXPECT_EQ(Data().GetLevelNumber(), 4); // a boss mission counts on the boss counter
     EXPECT_EQ(Data().GetTotalLevelNumber(), 5);
     EXPECT_EQ(Record().collectedGoldsAmount, 0); // gold bars are not in play
+}
+
+TEST_F(BattleGameDataManagerTest, ABoughtIncomeSkillMultipliesTheCoinsOfABattle) {
+    BootAtLevel(4, R"({"LevelRemoteSettings": {"bossLevelsAvailable": true},
+                       "SkillsRemoteSettings": {"skillsAvailable": true}})");
+    SkillManager* skills = SkillManager::Instance();
+    ASSERT_NE(skills, nullptr);
+    ASSERT_EQ(skills->skills.front().skillConfig.skillType, SkillType::income); // +0.1, bundled
+    Data().UpdateDiamondsAmount(skills->skills.front().skillPrice);
+    ASSERT_TRUE(skills->PurchaseSkill(0));
+    const int coins = Data().GetCoinsAmount();
+    PlayIntoBattle(GameplayType::Defence);
+    Game().BattleCompleted(GameplayType::Defence);
+    EXPECT_EQ(Data().GetCoinsAmount(),
+              coins + static_cast<int>(static_cast<float>(BattleGameDataManager::BossBonusCoins) * 1.1f));
 }
 
 TEST_F(BattleGameDataManagerTest, OnlyALostDuelIsTalliedAndAWonDuelOrAttackLeavesTheCountersAlone) {

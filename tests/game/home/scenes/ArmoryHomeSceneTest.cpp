@@ -3,18 +3,26 @@
 
 #include <filesystem>
 
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/armory/ArmoryManager.h"
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/armory/screens/ArmoryCardUnlockedView.h"
+#include "game/armory/skins/CardSkinConfig.h"
+#include "game/armory/skins/WeaponSkinHandler.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/player/BattleGunSystemManager.h"
 #include "game/core/ui/menu/UI_footerPageBtn.h"
 #include "game/home/scenes/StartupScenes.h"
 #include "game/records/GameData.h"
+#include "game/weapons/core/AmmoConfig.h"
+#include "game/weapons/core/SkinMaterialHandler.h"
 #include "game/weapons/core/Weapon.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
+#include "game/weapons/services/IEquippedAmmoSource.h"
+#include "game/weapons/services/WeaponServices.h"
 #include "tests/game/home/flow/FlowFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -122,4 +130,39 @@ TEST_F(ArmoryInBattle, TheTurretMountsTheEquippedGunCardAndPassesItsFirstUpgrade
         EXPECT_FLOAT_EQ(weapon->ShootingInterval, 1.0f / fireRate);
     EXPECT_EQ(Record("doublegun").numberOfBattlesPlayed, 1);
     EXPECT_EQ(Record("ciws").numberOfBattlesPlayed, 0);
+}
+
+TEST_F(ArmoryInBattle, TheTurretWearsTheWornSkinOfTheEquippedGunCard) {
+    BootAtLevel(3, R"({"ArmoryRemoteSettings": {"cardSkinsAvailable": true}})");
+    ArmoryCardController& gun = *Armory().GetCardByCacheId("ciws");
+    WeaponSkinHandler& skins = *gun.weaponSkinHandler.Get();
+    const CardSkinConfig& desert = *skins.GetSkinByGUID("ciws-skin-desert");
+    skins.UnlockSkin(desert);
+    skins.EquipSkin(desert);
+
+    Game().StartBattle(GameplayType::Defence);
+    ASSERT_TRUE(StepUntil(
+        [&] { return BattleManager::Instance() != nullptr && BattleManager::Instance()->IsGameStarted(); }));
+    WeaponXYRotationWrapper* model = BattleGunSystemManager::Instance()->SystemWeaponWrapper();
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model->skinMaterialHandler.Get(), nullptr);
+    for (const auto& renderer : model->skinMaterialHandler->meshRenderers)
+        EXPECT_EQ(renderer->SharedMaterial(), desert.material);
+}
+
+TEST_F(ArmoryInBattle, TheWeaponsReadTheEquippedAmmunitionCardThroughTheTurret) {
+    BootAtLevel(3, R"({"ArmoryRemoteSettings": {"armoryWeaponsShowUpTypeInt": 0}})");
+    ArmoryCardController& red = *Armory().GetCardByCacheId("redbullet");
+    Record("redbullet").isUnlocked = Record("redbullet").isPurchased = true;
+    Armory().EquipNewCard(red);
+
+    Game().StartBattle(GameplayType::Defence);
+    ASSERT_TRUE(StepUntil(
+        [&] { return BattleManager::Instance() != nullptr && BattleManager::Instance()->IsGameStarted(); }));
+    const AmmoConfig* ammo = WeaponServices::EquippedAmmo().GetEquippedAmmoConfig();
+    ASSERT_NE(ammo, nullptr);
+    EXPECT_EQ(ammo->Projectile, "CannonBullet_Default");
+    ASSERT_NE(ammo->muzzleFlashMaterial, nullptr);
+    EXPECT_EQ(ammo->muzzleFlashMaterial->Name(), "Bullet_Red_MuzzleFlash");
+    EXPECT_EQ(WeaponServices::EquippedAmmo().GetEquippedAmmoConfig(), ammo); // one copy, kept
 }

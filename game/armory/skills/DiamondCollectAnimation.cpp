@@ -1,5 +1,6 @@
-#include "game/progression/endscreen/DiamondCollectAnimationStandIn.h"
+#include "game/armory/skills/DiamondCollectAnimation.h"
 
+#include "engine/core/Str.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -34,13 +35,13 @@ void Hide(const engine::Handle<engine::RectTransform>& diamond) {
 
 } // namespace
 
-void DiamondCollectAnimationStandIn::DoDiamondsAnimation(engine::RectTransform& target) {
+void DiamondCollectAnimation::DoDiamondsAnimation(engine::RectTransform& target) {
     const engine::Handle<engine::RectTransform> to(&target);
     if (engine::RectTransform* d = diamond1.Get()) Fly(*d, {0.0f, 10.0f}, to, 0.4f, 0.1f);
     if (engine::RectTransform* d = diamond2.Get()) Fly(*d, {-20.0f, -100.0f}, to, 0.6f, 0.3f);
 }
 
-void DiamondCollectAnimationStandIn::HideDiamonds() {
+void DiamondCollectAnimation::HideDiamonds() {
     Hide(diamond1);
     Hide(diamond2);
 }
