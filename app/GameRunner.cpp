@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/Autoplay.h"
+#include "app/BattlesRound.h"
 #include "app/RemoteConfigFile.h"
 #include "app/UiDump.h"
 #include "engine/audio/AudioSystem.h"
@@ -71,6 +72,7 @@ struct GameRunner::Engine {
     engine::Subscription sdkTick;
     engine::SubscriptionSet notices; // printed as they happen
     std::unique_ptr<Autoplay> autoplay;
+    std::unique_ptr<BattlesRound> battlesRound; // --autoplay --battles N, in place of the autoplay
     engine::Log::Sink previousSink;
     bool sinkInstalled = false;
 
@@ -151,7 +153,10 @@ engine::Status GameRunner::Boot() {
     } catch (const std::exception& error) {
         return engine::Status::Fail(Str("the start-up scenes cannot be set up: ", error.what()));
     }
-    if (options.autoplay)
+    if (options.autoplay && options.battles)
+        engine->battlesRound = std::make_unique<BattlesRound>(
+            engine->input, *options.battles, [](const std::string& line) { PrintLine("flak: " + line); });
+    else if (options.autoplay)
         engine->autoplay = std::make_unique<Autoplay>(
             engine->input, engine->scenes, [](const std::string& line) { PrintLine("flak: " + line); });
     return engine::Status::Success();
@@ -185,13 +190,16 @@ std::int64_t GameRunner::Run() {
     if (options.frames) run.maxFrames = *options.frames;
     if (options.seconds) run.maxLoopSeconds = *options.seconds;
     Autoplay* autoplay = engine->autoplay.get();
+    BattlesRound* battlesRound = engine->battlesRound.get();
     bool hookDone = false;
-    if (autoplay != nullptr || frameHook) {
-        run.stopWhen = [autoplay, &hookDone] {
-            return hookDone || (autoplay != nullptr && autoplay->IsDone());
+    if (autoplay != nullptr || battlesRound != nullptr || frameHook) {
+        run.stopWhen = [autoplay, battlesRound, &hookDone] {
+            return hookDone || (autoplay != nullptr && autoplay->IsDone()) ||
+                   (battlesRound != nullptr && battlesRound->IsDone());
         };
-        run.afterFrame = [this, autoplay, &hookDone] {
+        run.afterFrame = [this, autoplay, battlesRound, &hookDone] {
             if (autoplay != nullptr) autoplay->Step();
+            if (battlesRound != nullptr) battlesRound->Step();
             if (frameHook && !frameHook(engine->scenes, engine->loop.FrameCount())) hookDone = true;
         };
     }
@@ -219,6 +227,11 @@ std::int64_t GameRunner::Run() {
 }
 
 bool GameRunner::AutoplayFailed() const {
+    if (const BattlesRound* round = Battles()) return !round->Succeeded();
     const Autoplay* autoplay = engine ? engine->autoplay.get() : nullptr;
     return autoplay != nullptr && (!autoplay->IsDone() || !autoplay->Failures().empty());
+}
+
+const BattlesRound* GameRunner::Battles() const {
+    return engine ? engine->battlesRound.get() : nullptr;
 }

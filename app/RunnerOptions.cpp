@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace {
@@ -46,6 +47,7 @@ std::string RunnerUsage() {
            "  --seed N               seed of the random generator\n"
            "  --language NAME        language instead of the device's (English, Spanish, ...)\n"
            "  --autoplay             tap through the home as a player would, then stop\n"
+           "  --battles N            with --autoplay: play N battles in a row from the mission map\n"
            "  --dump-ui              print the visible widget tree when the run stops\n";
 }
 
@@ -82,6 +84,15 @@ engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>&
              if (!ParseLong(v, n) || n < 0 || n > 4294967295LL)
                  return "--seed needs a whole number from 0 to 4294967295, got '" + v + "'";
              options.seed = static_cast<std::uint32_t>(n);
+             return std::nullopt;
+         }},
+        {"--battles",
+         [&](const std::string& v) -> std::optional<std::string> {
+             long long n = 0;
+             if (!ParseLong(v, n) || n <= 0 || n > std::numeric_limits<int>::max())
+                 return Str("--battles needs a positive whole number up to ", std::numeric_limits<int>::max(),
+                            ", got '", v, "'");
+             options.battles = static_cast<int>(n);
              return std::nullopt;
          }},
         {"--save-dir",
@@ -135,5 +146,7 @@ engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>&
             return engine::Result<RunnerOptions>::Fail(Str("unknown option '", args[i], "'"));
         }
     }
+    if (options.battles && !options.autoplay)
+        return engine::Result<RunnerOptions>::Fail("--battles plays through --autoplay; give both");
     return options;
 }

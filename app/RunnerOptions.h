@@ -18,6 +18,7 @@ struct RunnerOptions {
     std::optional<std::uint32_t> seed;  // seeds the engine's random generator
     std::string language;               // empty: the device language
     bool autoplay = false;              // taps through the home as a player would
+    std::optional<int> battles;         // with autoplay: play this many battles from the map
     bool dumpUi = false;                // print the visible widget tree when the run stops
 };
 

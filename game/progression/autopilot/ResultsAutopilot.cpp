@@ -11,9 +11,9 @@
 #include "game/progression/WidgetSteps.h"
 #include "game/progression/endscreen/MultiplierUI.h"
 #include "game/progression/endscreen/OldBattleEndView.h"
-#include "game/progression/map/LevelButtonController.h"
+#include "game/progression/map/BattleStartButton.h"
 #include "game/progression/map/MapManager.h"
-#include "game/progression/map/MapPageController.h"
+#include "game/progression/map/MapPageUI.h"
 #include "game/progression/ranks/RankManager.h"
 #include "game/progression/ranks/RankUIController.h"
 #include "game/records/GameData.h"
@@ -139,23 +139,27 @@ void ResultsAutopilot::Step() {
     }
 }
 
+void ResultsAutopilot::FollowStartedBattle() {
+    if (started || battlesLeft <= 0) return;
+    start = ReadSaved();
+    started = true;
+    current = BattleLine{};
+    current.mission = start.totalLevelNumber + 1;
+    state = State::WaitingForResults;
+    elapsed = 0;
+}
+
 void ResultsAutopilot::TapMission() {
     if (!started) {
         start = ReadSaved();
         started = true;
     }
     const MapManager* map = MapManager::Instance();
-    const MapPageController* page =
-        map->_pages[static_cast<std::size_t>(map->GetCurrentChapterIndex())].Get();
-    engine::Button* play = nullptr;
-    if (page != nullptr)
-        for (const auto& handle : page->_buttonControllers)
-            if (const LevelButtonController* button = handle.Get();
-                button != nullptr && button->Level() == map->currentLevelIndex)
-                play = ButtonOn(button->_button);
+    const MapPageUI* mapPage = MapPageUI::Instance();
+    engine::Button* play = mapPage != nullptr ? ButtonOn(mapPage->_battleStartButton) : nullptr;
     current = BattleLine{};
     current.mission = map->currentLevelIndex + 1;
-    if (!Tap(play, "current mission's play button")) return;
+    if (!Tap(play, "mission map's start button")) return;
     state = State::WaitingForResults;
     elapsed = 0;
 }
@@ -256,22 +260,34 @@ bool ResultsAutopilot::AllWon() const {
     return !lines.empty();
 }
 
-bool ResultsAutopilot::SavedGameMatches() const {
-    if (!started || lines.empty()) return false;
-    int coins = 0;
-    int levels = 0;
+std::optional<ResultsAutopilot::SavedTotals> ResultsAutopilot::ExpectedSaved() const {
+    if (!started || lines.empty()) return std::nullopt;
+    SavedTotals expected = start;
     for (const BattleLine& line : lines) {
-        coins += line.coins;
-        if (line.won && line.gameplayType == GameplayType::Defence) ++levels;
+        expected.coins += line.coins;
+        if (line.won && line.gameplayType == GameplayType::Defence) ++expected.totalLevelNumber;
     }
-    const SavedTotals saved = ReadSaved();
-    if (saved.coins != start.coins + coins || saved.totalLevelNumber != start.totalLevelNumber + levels)
-        return false;
     // The rank: as the last rank bar of a defence win showed it.
     for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        if (line->won && line->gameplayType == GameplayType::Defence)
-            return saved.rankIndex + 1 == line->shownRank && saved.rankPoints == line->shownRankPoints;
-    return saved.rankIndex == start.rankIndex && saved.rankPoints == start.rankPoints;
+        if (line->won && line->gameplayType == GameplayType::Defence) {
+            expected.rankIndex = line->shownRank - 1;
+            expected.rankPoints = line->shownRankPoints;
+            break;
+        }
+    return expected;
+}
+
+bool ResultsAutopilot::SavedGameMatches() const {
+    const std::optional<SavedTotals> expected = ExpectedSaved();
+    if (!expected) return false;
+    const SavedTotals saved = ReadSaved();
+    return saved.coins == expected->coins && saved.totalLevelNumber == expected->totalLevelNumber &&
+           saved.rankIndex == expected->rankIndex && saved.rankPoints == expected->rankPoints;
+}
+
+std::string ResultsAutopilot::Describe(const SavedTotals& totals) {
+    return engine::Str("coins ", totals.coins, ", missions completed ", totals.totalLevelNumber, ", rank ",
+                       totals.rankIndex + 1, " with ", totals.rankPoints, " rank points");
 }
 
 std::string ResultsAutopilot::Describe(const BattleLine& line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ class Input;
 class OldBattleEndView;
 
 // The mission map's and the results screen's part of the runner's battle rounds (`flak --autoplay
-// --battles N`). From the home screen it taps the current mission's play button; the battle in
+// --battles N`). From the home screen it taps the mission map's start button; the battle in
 // between is the battle's own; on the results screen it waits for the buttons, takes the
 // multiply when a rewarded video is offered and the round asks for it, or continues, and back
 // home it checks on the map that the current mission moved on after a win (and stayed after a
@@ -57,6 +58,9 @@ public:
     ResultsAutopilot(engine::Input& input, int battles, bool takeMultiply, Print print);
 
     void Step();
+    // The game started the next battle by itself (a new player's onboarding battle): it is the
+    // round's first battle, followed from its results screen on. Only before the first Step.
+    void FollowStartedBattle();
     bool IsDone() const { return state == State::Done; }
     // The open results screen's way on without the multiply (continue, no thanks or the loss's
     // button); none while the screen is still counting or no results screen is open.
@@ -67,8 +71,12 @@ public:
     bool AllWon() const;
     // The saved game now, read from the data manager and the rank ladder.
     static SavedTotals ReadSaved();
-    // Whether the saved game holds the totals at the start plus what the screens showed.
+    // The totals at the start plus what the screens showed (the rank as the last rank bar of a
+    // defence win showed it); none before the first battle.
+    std::optional<SavedTotals> ExpectedSaved() const;
+    // Whether the saved game holds ExpectedSaved.
     bool SavedGameMatches() const;
+    static std::string Describe(const SavedTotals& totals);
 
     static std::string Describe(const BattleLine& line);
 
