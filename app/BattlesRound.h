@@ -25,7 +25,7 @@ class BattleAutopilot;
 // Step() after every frame; IsDone() once the round is over.
 class BattlesRound {
 public:
-    static constexpr int SettleFrames = 20;     // before looking at the home, after a page change
+    static constexpr int SettleFrames = 20;      // before looking at the home, after a page change
     static constexpr int HomeWaitFrames = 36000; // longest wait for the way home's tasks
 
     using Print = std::function<void(const std::string&)>;
