@@ -10,7 +10,6 @@
 #include "game/battle/BattleManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/ui/menu/UI_Menu.h"
-#include "game/core/ui/menu/UI_footerPageBtn.h"
 #include "game/home/flow/GameManager.h"
 #include "game/home/shell/SceneManager.h"
 
@@ -23,16 +22,6 @@ bool RevealIsUp() {
     const ArmoryCardUnlockedView* view = ArmoryCardUnlockedView::Instance();
     return (armory != nullptr && armory->cardUnlockAnimationInProcess) ||
            (view != nullptr && view->Owner().ActiveSelf());
-}
-
-// The footer tab that opens the map page.
-engine::Button* MapTab() {
-    const UI_Menu* menu = UI_Menu::Instance();
-    const engine::SceneObject* footer = menu != nullptr ? menu->footerContainer.Get() : nullptr;
-    if (footer == nullptr) return nullptr;
-    for (UI_footerPageBtn* tab : footer->GetComponentsInChildren<UI_footerPageBtn>())
-        if (tab->parentPage == MenuPage::MapPage) return tab->GetComponent<engine::Button>();
-    return nullptr;
 }
 
 } // namespace
@@ -127,7 +116,7 @@ bool BattlesRound::FollowReveal() {
     // The reveal leaves the armory page open; the next battle starts from the map.
     const UI_Menu* menu = UI_Menu::Instance();
     if (menu == nullptr || menu->currentActivePage == MenuPage::MapPage) return false;
-    engine::Button* tab = MapTab();
+    engine::Button* tab = ResultsAutopilot::MapPageTab();
     print("autoplay: tap MapPageTab");
     if (tab == nullptr || !input.ClickWidget(*tab)) {
         failures.push_back("the map page's tab takes no tap");

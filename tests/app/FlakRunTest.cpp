@@ -156,16 +156,28 @@ TEST(FlakRun, ASavePastTheOnboardingOpensEveryFooterPagePlaysItsArmoryRoundThenT
     // Without coins or another unlocked card the armory round only looks; the won mission 4
     // unlocks the cards up to it, which the way home reveals on the armory page.
     for (const char* line :
-         {"flak: autoplay: every footer page opened", "flak: page ArmoryPage opened",
-          "flak: autoplay: armory: ArmoryPage is open", "flak: popup ArmoryCardPopup shown: ciws",
+         {"flak: autoplay: every footer page opened",
+          "flak: page ArmoryPage opened",
+          "flak: autoplay: armory: ArmoryPage is open",
+          "flak: popup ArmoryCardPopup shown: ciws",
           "flak: autoplay: armory: opened the popup of ciws",
           "flak: autoplay: armory: no upgrade of ciws level 1 (upgrade, price 100, coins 0)",
-          "flak: popup ArmoryCardPopup hidden", "flak: autoplay: armory: no other unlocked card to equip",
-          "flak: autoplay: armory: done", "flak: autoplay: starting defence mission 4",
-          "BattleLevelManager - level Level_1 has 3 waves", "flak: autoplay: wave 1/3 started",
-          "flak: autoplay: wave 3/3 cleared", "flak: autoplay: tap ContinueButton",
-          "flak: view ArmoryCardUnlockedView shown", "flak: autoplay: armory: doublegun revealed",
-          "flak: autoplay: armory: spreadgun revealed", "flak: autoplay: back home after a won battle; done"})
+          "flak: popup ArmoryCardPopup hidden",
+          "flak: autoplay: armory: no other unlocked card to equip",
+          "flak: autoplay: armory: done",
+          "flak: autoplay: tap MapPageTab",
+          "flak: page MapPage opened",
+          "flak: autoplay: starting defence mission 4",
+          "flak: autoplay: tap StartButton",
+          "GameManager - StartBattle Defence",
+          "BattleLevelManager - level Level_1 has 3 waves",
+          "flak: autoplay: wave 1/3 started",
+          "flak: autoplay: wave 3/3 cleared",
+          "flak: autoplay: tap ContinueButton",
+          "flak: view ArmoryCardUnlockedView shown",
+          "flak: autoplay: armory: doublegun revealed",
+          "flak: autoplay: armory: spreadgun revealed",
+          "flak: autoplay: back home after a won battle; done"})
         expected.push_back(line);
     // The dump ends the run on the armory page the reveal left open, with its tiles, and the
     // footer's tabs take taps.

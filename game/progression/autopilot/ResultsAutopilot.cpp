@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/ui/menu/UI_Menu.h"
+#include "game/core/ui/menu/UI_footerPageBtn.h"
 #include "game/progression/WidgetSteps.h"
 #include "game/progression/endscreen/MultiplierUI.h"
 #include "game/progression/endscreen/OldBattleEndView.h"
@@ -155,13 +157,25 @@ void ResultsAutopilot::TapMission() {
         started = true;
     }
     const MapManager* map = MapManager::Instance();
-    const MapPageUI* mapPage = MapPageUI::Instance();
-    engine::Button* play = mapPage != nullptr ? ButtonOn(mapPage->_battleStartButton) : nullptr;
     current = BattleLine{};
     current.mission = map->currentLevelIndex + 1;
-    if (!Tap(play, "mission map's start button")) return;
+    if (!Tap(StartButton(), "mission map's start button")) return;
     state = State::WaitingForResults;
     elapsed = 0;
+}
+
+engine::Button* ResultsAutopilot::StartButton() {
+    const MapPageUI* mapPage = MapPageUI::Instance();
+    return mapPage != nullptr ? ButtonOn(mapPage->_battleStartButton) : nullptr;
+}
+
+engine::Button* ResultsAutopilot::MapPageTab() {
+    const UI_Menu* menu = UI_Menu::Instance();
+    const engine::SceneObject* footer = menu != nullptr ? menu->footerContainer.Get() : nullptr;
+    if (footer == nullptr) return nullptr;
+    for (UI_footerPageBtn* tab : footer->GetComponentsInChildren<UI_footerPageBtn>())
+        if (tab->parentPage == MenuPage::MapPage) return tab->GetComponent<engine::Button>();
+    return nullptr;
 }
 
 engine::Button* ResultsAutopilot::ContinueButtonOf(OldBattleEndView& view) {

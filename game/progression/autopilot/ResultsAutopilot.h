@@ -65,6 +65,10 @@ public:
     // The open results screen's way on without the multiply (continue, no thanks or the loss's
     // button); none while the screen is still counting or no results screen is open.
     static engine::Button* ContinueButton();
+    // The mission map page's start button while it is shown; none otherwise.
+    static engine::Button* StartButton();
+    // The footer tab that opens the map page; none without a menu.
+    static engine::Button* MapPageTab();
     // A tap that could not be made, a screen that never came, a mission that did not move on.
     const std::vector<std::string>& Failures() const { return failures; }
     const std::vector<BattleLine>& Lines() const { return lines; }
