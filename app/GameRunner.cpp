@@ -122,6 +122,8 @@ engine::Status GameRunner::Boot() {
         if (!loaded) engine::Log::Warning(Str(loaded.ErrorMessage(), "; using the built-in defaults"));
     }
     if (auto s = engine->sdk.SetEventLogFile(fs::path(saveDir) / "events.jsonl"); !s.Ok()) return s;
+    // The event log is the record of the SDK's requests: kept in memory too, they would only grow.
+    engine->sdk.SetKeepHistory(false);
     engine->sdkTick = engine->loop.AddStep(engine::FramePhase::Update, engine::StepOrder::Components - 10,
                                            [this] { engine->sdk.Tick(); });
 
