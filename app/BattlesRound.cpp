@@ -129,15 +129,11 @@ bool BattlesRound::FollowReveal() {
 
 void BattlesRound::Finish() {
     failures.insert(failures.end(), results.Failures().begin(), results.Failures().end());
-    const std::vector<ResultsAutopilot::BattleLine>& lines = results.Lines();
-    int won = 0;
-    for (const ResultsAutopilot::BattleLine& line : lines)
-        if (line.won) ++won;
-    print(engine::Str("autoplay: ", lines.size(), " of ", battles, " battles played, ", won, " won"));
-    if (static_cast<int>(lines.size()) < battles && failures.empty())
-        failures.push_back("the round ended before its last battle");
-    if (won < static_cast<int>(lines.size()))
-        failures.push_back(engine::Str(static_cast<int>(lines.size()) - won, " battles lost"));
+    const int played = results.BattlesPlayed();
+    const int won = results.BattlesWon();
+    print(engine::Str("autoplay: ", played, " of ", battles, " battles played, ", won, " won"));
+    if (played < battles && failures.empty()) failures.push_back("the round ended before its last battle");
+    if (won < played) failures.push_back(engine::Str(played - won, " battles lost"));
     const ResultsAutopilot::SavedTotals saved = ResultsAutopilot::ReadSaved();
     if (const auto expected = results.ExpectedSaved()) {
         if (results.SavedGameMatches()) {

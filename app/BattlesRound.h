@@ -41,7 +41,7 @@ public:
     bool Succeeded() const { return IsDone() && failures.empty(); }
     const std::vector<std::string>& Failures() const { return failures; }
     // Battles whose way home has ended.
-    int BattlesPlayed() const { return static_cast<int>(results.Lines().size()); }
+    int BattlesPlayed() const { return results.BattlesPlayed(); }
 
 private:
     enum class State { WaitingForHome, Playing, Done };

@@ -85,6 +85,7 @@ std::vector<Sample> PlayRound(const TempDir& save, int battles, bool& succeeded)
     const engine::Status booted = runner.Boot();
     EXPECT_TRUE(booted.Ok()) << booted.ErrorMessage();
     std::vector<Sample> samples;
+    samples.reserve(static_cast<std::size_t>(battles)); // the measurement's own list stays as it is
     succeeded = false;
     if (!booted.Ok()) return samples;
     runner.SetFrameHook([&](const engine::SceneManager&, int) {

@@ -86,7 +86,7 @@ void ResultsAutopilot::Fail(const std::string& what) {
 
 bool ResultsAutopilot::Tap(engine::Button* button, const char* what) {
     if (button != nullptr && input.ClickWidget(*button)) return true;
-    Fail(engine::Str("battle ", lines.size() + 1, ": the ", what, " takes no tap"));
+    Fail(engine::Str("battle ", played + 1, ": the ", what, " takes no tap"));
     return false;
 }
 
@@ -97,7 +97,7 @@ void ResultsAutopilot::Step() {
         const char* waitingFor = state == State::WaitingForResults ? "results screen"
                                  : state == State::OnResults ? "results screen's buttons or the way home"
                                                              : "home screen";
-        Fail(engine::Str("battle ", lines.size() + 1, ": the ", waitingFor, " never came"));
+        Fail(engine::Str("battle ", played + 1, ": the ", waitingFor, " never came"));
         return;
     }
     switch (state) {
@@ -144,6 +144,7 @@ void ResultsAutopilot::Step() {
 void ResultsAutopilot::FollowStartedBattle() {
     if (started || battlesLeft <= 0) return;
     start = ReadSaved();
+    expected = start;
     started = true;
     current = BattleLine{};
     current.mission = start.totalLevelNumber + 1;
@@ -154,6 +155,7 @@ void ResultsAutopilot::FollowStartedBattle() {
 void ResultsAutopilot::TapMission() {
     if (!started) {
         start = ReadSaved();
+        expected = start;
         started = true;
     }
     const MapManager* map = MapManager::Instance();
@@ -258,45 +260,41 @@ void ResultsAutopilot::FinishBattle() {
     const int before = current.mission - 1;
     const bool advances = current.won && current.gameplayType == GameplayType::Defence;
     current.missionMovedOn = CurrentMission() == (advances ? before + 1 : before);
+    // The sums go on; only the last lines are kept, so a long round holds no more than a short one.
+    ++played;
+    if (current.won) ++won;
+    expected.coins += current.coins;
+    if (advances) {
+        ++expected.totalLevelNumber;
+        // The rank: as the last rank bar of a defence win showed it.
+        expected.rankIndex = current.shownRank - 1;
+        expected.rankPoints = current.shownRankPoints;
+    }
+    if (lines.size() == KeptLines) lines.erase(lines.begin());
     lines.push_back(current);
     print("autoplay: " + Describe(current));
     --battlesLeft;
     state = State::WaitingForHome;
     elapsed = 0;
     if (!current.missionMovedOn)
-        Fail(engine::Str("battle ", lines.size(), ": the map shows mission ", CurrentMission() + 1,
+        Fail(engine::Str("battle ", played, ": the map shows mission ", CurrentMission() + 1,
                          " after mission ", current.mission));
 }
 
 bool ResultsAutopilot::AllWon() const {
-    for (const BattleLine& line : lines)
-        if (!line.won) return false;
-    return !lines.empty();
+    return played > 0 && won == played;
 }
 
 std::optional<ResultsAutopilot::SavedTotals> ResultsAutopilot::ExpectedSaved() const {
-    if (!started || lines.empty()) return std::nullopt;
-    SavedTotals expected = start;
-    for (const BattleLine& line : lines) {
-        expected.coins += line.coins;
-        if (line.won && line.gameplayType == GameplayType::Defence) ++expected.totalLevelNumber;
-    }
-    // The rank: as the last rank bar of a defence win showed it.
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        if (line->won && line->gameplayType == GameplayType::Defence) {
-            expected.rankIndex = line->shownRank - 1;
-            expected.rankPoints = line->shownRankPoints;
-            break;
-        }
+    if (!started || played == 0) return std::nullopt;
     return expected;
 }
 
 bool ResultsAutopilot::SavedGameMatches() const {
-    const std::optional<SavedTotals> expected = ExpectedSaved();
-    if (!expected) return false;
+    if (!ExpectedSaved()) return false;
     const SavedTotals saved = ReadSaved();
-    return saved.coins == expected->coins && saved.totalLevelNumber == expected->totalLevelNumber &&
-           saved.rankIndex == expected->rankIndex && saved.rankPoints == expected->rankPoints;
+    return saved.coins == expected.coins && saved.totalLevelNumber == expected.totalLevelNumber &&
+           saved.rankIndex == expected.rankIndex && saved.rankPoints == expected.rankPoints;
 }
 
 std::string ResultsAutopilot::Describe(const SavedTotals& totals) {

@@ -22,13 +22,15 @@ class OldBattleEndView;
 // loss). Every tap is a real one (engine::Input::ClickWidget). Step() after every frame.
 //
 // Each battle gives one BattleLine with what the screen counted up and the rank bar showed (read
-// off its texts as they last showed) and the saved rank afterwards. SavedGameMatches compares the
-// saved game with those lines: the coins with the start plus the counted coins, the completed
-// missions with the start plus the defence wins, and the rank with the last rank bar shown.
+// off its texts as they last showed) and the saved rank afterwards; the last KeptLines of them
+// are kept. SavedGameMatches compares the saved game with the sums of all of them: the coins with
+// the start plus the counted coins, the completed missions with the start plus the defence wins,
+// and the rank with the last rank bar shown.
 class ResultsAutopilot {
 public:
     static constexpr int SettleFrames = 20;  // before each tap, for the screen to settle
     static constexpr int WaitFrames = 36000; // longest wait for a battle, a button or home
+    static constexpr std::size_t KeptLines = 16;
 
     struct BattleLine {
         int mission = 0; // the mission played, counted from 1
@@ -71,7 +73,11 @@ public:
     static engine::Button* MapPageTab();
     // A tap that could not be made, a screen that never came, a mission that did not move on.
     const std::vector<std::string>& Failures() const { return failures; }
+    // The last battles' lines, oldest first (at most KeptLines).
     const std::vector<BattleLine>& Lines() const { return lines; }
+    // Battles whose way home has ended, and of them the won ones.
+    int BattlesPlayed() const { return played; }
+    int BattlesWon() const { return won; }
     bool AllWon() const;
     // The saved game now, read from the data manager and the rank ladder.
     static SavedTotals ReadSaved();
@@ -109,5 +115,8 @@ private:
     bool started = false;
     BattleLine current;
     std::vector<BattleLine> lines;
+    int played = 0;
+    int won = 0;
+    SavedTotals expected; // the start plus every battle's counted rewards
     std::vector<std::string> failures;
 };
