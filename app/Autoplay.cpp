@@ -51,6 +51,9 @@ void Autoplay::Step() {
     case State::ArmoryRound:
         PlayArmoryRound();
         return;
+    case State::StartingMission:
+        StartMission();
+        return;
     case State::WaitingForBattle:
         WaitForBattle();
         return;
@@ -154,22 +157,40 @@ void Autoplay::PlayArmoryRound() {
     if (!armory.IsDone()) return;
     failures.insert(failures.end(), armory.Failures().begin(), armory.Failures().end());
     // The next battle fires what the round equipped.
+    state = State::StartingMission;
     StartMission();
 }
 
 void Autoplay::StartMission() {
+    if (wait > 0) {
+        --wait;
+        return;
+    }
     elapsed = 0;
-    GameManager* game = GameManager::Instance();
-    if (game == nullptr) {
-        failures.push_back("mission start");
-        Finish("autoplay: no game flow to start the mission with");
+    // The next mission starts from the mission map's start button: the map page first.
+    const UI_Menu* menu = UI_Menu::Instance();
+    if (menu != nullptr && menu->currentActivePage != MenuPage::MapPage) {
+        engine::Button* tab = ResultsAutopilot::MapPageTab();
+        if (tab == nullptr || mapTabTaps++ >= TapAttempts) {
+            failures.push_back("MapPageTab");
+            Finish("autoplay: the map page cannot be opened to start the mission");
+            return;
+        }
+        print("autoplay: tap MapPageTab");
+        (void)input.ClickWidget(*tab);
+        wait = SettleFrames;
         return;
     }
     DataManager* data = DataManager::Instance();
     print(engine::Str("autoplay: starting defence mission ",
                       data != nullptr ? data->GetTotalLevelNumber() + 1 : 0));
-    // FIXME: tap the mission map's start button once the mission map has one.
-    game->StartBattle(GameplayType::Defence);
+    engine::Button* start = ResultsAutopilot::StartButton();
+    print("autoplay: tap StartButton");
+    if (start == nullptr || !input.ClickWidget(*start)) {
+        failures.push_back("StartButton");
+        Finish("autoplay: the mission map's start button takes no tap");
+        return;
+    }
     state = State::WaitingForBattle;
 }
 

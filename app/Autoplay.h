@@ -21,10 +21,11 @@ class UI_footerPageBtn;
 // Stands in for a player's touches. Once the home scene has loaded the saved game it looks at the
 // player: a new player is followed into the onboarding battle the game starts by itself; a player
 // past the onboarding taps every footer tab in turn, waiting for its page to open, plays its armory
-// round (ArmoryAutoplay) and then starts the next defence mission. Either battle is played to its
-// end (BattleAutopilot), the end screen's continue button is tapped and the round is over when the
-// game is back home. Every tap and drag is a real one through engine::Input, so a covered or
-// inactive button is not pressed: such a tab is tried again a few times and then given up.
+// round (ArmoryAutoplay) and then starts the next defence mission from the mission map's start
+// button. Either battle is played to its end (BattleAutopilot), the end screen's continue button
+// is tapped and the round is over when the game is back home. Every tap and drag is a real one
+// through engine::Input, so a covered or inactive button is not pressed: such a tab is tried
+// again a few times and then given up.
 // Step() is called after every frame; IsDone() answers once the round is over.
 class Autoplay {
 public:
@@ -52,6 +53,7 @@ private:
         WaitingForHome,
         TappingFooter,
         ArmoryRound,
+        StartingMission,
         WaitingForBattle,
         PlayingBattle,
         LeavingBattle,
@@ -80,6 +82,7 @@ private:
     std::size_t nextTab = 0;
     int attempts = 0;
     bool awaitingPage = false;
+    int mapTabTaps = 0; // before the mission's start
     std::unique_ptr<BattleAutopilot> autopilot;
     bool battleWon = false;
     bool homeReached = false;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/Autoplay.h"
+#include "app/BattlesRound.h"
 #include "app/RemoteConfigFile.h"
 #include "app/UiDump.h"
 #include "engine/audio/AudioSystem.h"
@@ -73,6 +74,7 @@ struct GameRunner::Engine {
     engine::Subscription sdkTick;
     engine::SubscriptionSet notices; // printed as they happen
     std::unique_ptr<Autoplay> autoplay;
+    std::unique_ptr<BattlesRound> battlesRound; // --autoplay --battles N, in place of the autoplay
     engine::Log::Sink previousSink;
     bool sinkInstalled = false;
 
@@ -124,6 +126,8 @@ engine::Status GameRunner::Boot() {
     if (auto s = engine->sdk.SetEventLogFile(fs::path(saveDir) / "events.jsonl"); !s.Ok()) return s;
     ScreenshoterCameraController::SetOutputFolder(
         options.screenshotDir.empty() ? fs::path(saveDir) : fs::path(options.screenshotDir));
+    // The event log is the record of the SDK's requests: kept in memory too, they would only grow.
+    engine->sdk.SetKeepHistory(false);
     engine->sdkTick = engine->loop.AddStep(engine::FramePhase::Update, engine::StepOrder::Components - 10,
                                            [this] { engine->sdk.Tick(); });
 
@@ -158,7 +162,10 @@ engine::Status GameRunner::Boot() {
     } catch (const std::exception& error) {
         return engine::Status::Fail(Str("the start-up scenes cannot be set up: ", error.what()));
     }
-    if (options.autoplay)
+    if (options.autoplay && options.battles)
+        engine->battlesRound = std::make_unique<BattlesRound>(
+            engine->input, *options.battles, [](const std::string& line) { PrintLine("flak: " + line); });
+    else if (options.autoplay)
         engine->autoplay = std::make_unique<Autoplay>(
             engine->input, engine->scenes, [](const std::string& line) { PrintLine("flak: " + line); });
     if (engine->autoplay && !options.autoplayLanguage.empty())
@@ -194,13 +201,16 @@ std::int64_t GameRunner::Run() {
     if (options.frames) run.maxFrames = *options.frames;
     if (options.seconds) run.maxLoopSeconds = *options.seconds;
     Autoplay* autoplay = engine->autoplay.get();
+    BattlesRound* battlesRound = engine->battlesRound.get();
     bool hookDone = false;
-    if (autoplay != nullptr || frameHook) {
-        run.stopWhen = [autoplay, &hookDone] {
-            return hookDone || (autoplay != nullptr && autoplay->IsDone());
+    if (autoplay != nullptr || battlesRound != nullptr || frameHook) {
+        run.stopWhen = [autoplay, battlesRound, &hookDone] {
+            return hookDone || (autoplay != nullptr && autoplay->IsDone()) ||
+                   (battlesRound != nullptr && battlesRound->IsDone());
         };
-        run.afterFrame = [this, autoplay, &hookDone] {
+        run.afterFrame = [this, autoplay, battlesRound, &hookDone] {
             if (autoplay != nullptr) autoplay->Step();
+            if (battlesRound != nullptr) battlesRound->Step();
             if (frameHook && !frameHook(engine->scenes, engine->loop.FrameCount())) hookDone = true;
         };
     }
@@ -228,6 +238,11 @@ std::int64_t GameRunner::Run() {
 }
 
 bool GameRunner::AutoplayFailed() const {
+    if (const BattlesRound* round = Battles()) return !round->Succeeded();
     const Autoplay* autoplay = engine ? engine->autoplay.get() : nullptr;
     return autoplay != nullptr && (!autoplay->IsDone() || !autoplay->Failures().empty());
+}
+
+const BattlesRound* GameRunner::Battles() const {
+    return engine ? engine->battlesRound.get() : nullptr;
 }

@@ -14,6 +14,8 @@ namespace engine {
 class SceneManager;
 } // namespace engine
 
+class BattlesRound;
+
 // Boots the engine for the game: frame loop, scenes, tweens, physics, audio, input, preferences
 // store, SDK stand-in and localization with its fonts; registers the game's scenes, then loads
 // "Preload" and runs frames until a limit, a quit request or the end of the autoplay round. Info
@@ -35,6 +37,8 @@ public:
     std::int64_t Run();
     // With --autoplay: whether its round was cut short by the frame limit or a step failed.
     bool AutoplayFailed() const;
+    // With --autoplay --battles N: its round (none otherwise).
+    const BattlesRound* Battles() const;
     const std::string& SaveDir() const { return saveDir; }
 
     // Called after every frame (after the autoplay), with the scenes and the loop's frame count;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace {
@@ -50,6 +51,7 @@ std::string RunnerUsage() {
            "  --autoplay             tap through the home as a player would, then stop\n"
            "  --autoplay-language NAME  with --autoplay: choose NAME in the settings panel instead;\n"
            "                         the game saves it and quits, the next start comes up in it\n"
+           "  --battles N            with --autoplay: play N battles in a row from the mission map\n"
            "  --dump-ui              print the visible widget tree when the run stops\n";
 }
 
@@ -86,6 +88,15 @@ engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>&
              if (!ParseLong(v, n) || n < 0 || n > 4294967295LL)
                  return "--seed needs a whole number from 0 to 4294967295, got '" + v + "'";
              options.seed = static_cast<std::uint32_t>(n);
+             return std::nullopt;
+         }},
+        {"--battles",
+         [&](const std::string& v) -> std::optional<std::string> {
+             long long n = 0;
+             if (!ParseLong(v, n) || n <= 0 || n > std::numeric_limits<int>::max())
+                 return Str("--battles needs a positive whole number up to ", std::numeric_limits<int>::max(),
+                            ", got '", v, "'");
+             options.battles = static_cast<int>(n);
              return std::nullopt;
          }},
         {"--save-dir",
@@ -153,5 +164,9 @@ engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>&
     }
     if (!options.autoplayLanguage.empty() && !options.autoplay)
         return engine::Result<RunnerOptions>::Fail("--autoplay-language needs --autoplay");
+    if (options.battles && !options.autoplay)
+        return engine::Result<RunnerOptions>::Fail("--battles plays through --autoplay; give both");
+    if (options.battles && !options.autoplayLanguage.empty())
+        return engine::Result<RunnerOptions>::Fail("--battles and --autoplay-language are rounds of their own; give one");
     return options;
 }

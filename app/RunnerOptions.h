@@ -20,6 +20,7 @@ struct RunnerOptions {
     std::string language;               // empty: the device language
     bool autoplay = false;              // taps through the home as a player would
     std::string autoplayLanguage;       // with autoplay: chosen in the settings panel instead
+    std::optional<int> battles;         // with autoplay: play this many battles from the map
     bool dumpUi = false;                // print the visible widget tree when the run stops
 };
 

@@ -29,6 +29,12 @@ void HeadlessQuenkit::Tick() {
         if (item.adRequest != NoAdRequest) adRequests[item.adRequest].delivered = true;
         if (item.call) guarded(item.call);
     }
+    if (!keepHistory) {
+        rewardedButtonsShown.clear();
+        analytics.clear();
+        // The indices of waiting deliveries point into the requests.
+        if (pending.empty()) adRequests.clear();
+    }
     if (!initialized && frame >= initializationFrames) {
         initialized = true; // set first, so slots and later subscribers see it
         guarded([this] { initializationFinished.Emit(); });

@@ -17,7 +17,9 @@ namespace engine {
 // as scripted. Initialisation finishes on the `initializationFrames`-th Tick. Ad results are
 // delivered on the Tick after the request, with the outcome scripted at request time; every
 // callback is called exactly once. Analytics notices are kept in order and, once a log file
-// is set, appended to it as one JSON object per line.
+// is set, appended to it as one JSON object per line. Without a history (SetKeepHistory(false),
+// the runner's choice) nothing is kept beyond what is still to be delivered: the log file is
+// the record, and memory does not grow with every request.
 class HeadlessQuenkit final : public Quenkit {
 public:
     static constexpr int DefaultInitializationFrames = 3;
@@ -52,6 +54,11 @@ public:
     void SetRewardedVideoAvailable(bool available) { rewardedVideoAvailable = available; }
     void SetInterstitialOutcome(AdOutcome outcome) { interstitialOutcome = outcome; }
     void SetRewardedVideoOutcome(AdOutcome outcome) { rewardedVideoOutcome = outcome; }
+
+    // Whether requests, shown buttons and analytics notices are kept for AdRequests(),
+    // RewardedVideoButtonsShown() and AnalyticsEvents(); on by default. Switching it off drops
+    // what is kept once nothing waits for delivery.
+    void SetKeepHistory(bool keep) { keepHistory = keep; }
 
     std::span<const AdRecord> AdRequests() const { return adRequests; }
     std::span<const std::string> RewardedVideoButtonsShown() const { return rewardedButtonsShown; }
@@ -98,6 +105,7 @@ private:
     const int initializationFrames;
     std::int64_t frame = 0;
     bool initialized = false;
+    bool keepHistory = true;
     Signal<> initializationFinished;
 
     Json remoteConfig = Json::object();

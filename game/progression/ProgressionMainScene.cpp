@@ -24,10 +24,12 @@
 #include "game/progression/LeaderboardManager.h"
 #include "game/progression/RewardManager.h"
 #include "game/progression/ShopManager.h"
+#include "game/progression/endscreen/BattleRecordTally.h"
 #include "game/progression/endscreen/DestroyedEnemyMessage.h"
 #include "game/progression/endscreen/GunUnlockProgress.h"
 #include "game/progression/endscreen/MultiplierUI.h"
 #include "game/progression/endscreen/OldBattleEndView.h"
+#include "game/progression/map/BattleStartButton.h"
 #include "game/progression/map/LevelButtonController.h"
 #include "game/progression/map/MapManager.h"
 #include "game/progression/map/MapPageController.h"
@@ -416,6 +418,30 @@ void BuildCounters(Ui& ui, SceneObject& page, MapPageUI& map,
     }
 }
 
+// The start button of the upcoming defence battle, below the map, with one badge per opponent
+// type (the map's icons of a mission, a boss and a bonus level).
+BattleStartButton& BuildStartButton(Ui& ui, SceneObject& page, const ProgressionMainScene::Layout& layout) {
+    const MapValues& map = layout.missionMap;
+    engine::Button& press = ui.MakeButton("StartButton", page, {0, -690}, {460, 110}, "button_green");
+    BattleStartButton& start = press.Owner().AddComponent<BattleStartButton>();
+    start.GameplayTypeToStart = GameplayType::Defence;
+    ui.Label("Caption", press.Owner(), {-40, 0}, {300, 90}, layout.mapPage.start);
+    const struct {
+        const char* name;
+        const std::string& icon;
+        Handle<SceneObject>* field;
+    } badges[] = {{"BotBadge", map.missionIcon, &start.botContainer},
+                  {"BossBadge", map.bossIcon, &start.bossContainer},
+                  {"BonusBadge", map.bonusIcon, &start.bonusContainer}};
+    for (const auto& badge : badges) {
+        SceneObject& object = ui.Icon(badge.name, press.Owner(), {170, 0}, {80, 80}, badge.icon).Owner();
+        object.SetActive(false);
+        *badge.field = object;
+    }
+    ButtonBinding::Bind(press, On(start, &BattleStartButton::OnBattleBtnClick));
+    return start;
+}
+
 } // namespace
 
 void ProgressionMainScene::Check(SceneAsset& asset) {
@@ -441,6 +467,7 @@ void ProgressionMainScene::BuildManagers(engine::Scene& scene, SceneAsset& asset
     asset.Apply(scene.Spawn<ActorManager>("ActorManager"));
     scene.Spawn<RewardManager>("RewardManager");
     scene.Spawn<LeaderboardManager>("LeaderboardManager");
+    scene.Spawn<BattleRecordTally>("BattleRecordTally");
 }
 
 void ProgressionMainScene::RegisterTemplates(engine::SceneManager& scenes) {
@@ -610,6 +637,8 @@ void ProgressionMainScene::BuildMapPage(UiBuilder& builder, SceneObject& page, S
         asset.Apply(drawn);
         drawn.lineRenderer = line;
     }
+
+    mapPage._battleStartButton = BuildStartButton(ui, page, layout);
 
     RectTransform& footer = ui.Rect("MapFooter", &page, {0, -960}, {1080, MapPageUI::FooterHeight});
     footer.SetPivot({0.5f, 0.0f});

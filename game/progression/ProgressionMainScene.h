@@ -33,11 +33,13 @@ public:
             std::string coinIcon;
             std::string goldIcon;
             AuthoredText rankTitle;
+            AuthoredText start; // the start button's caption
 
             static constexpr auto Fields() {
                 return engine::JsonFields<MapPage>("MapPage", engine::Field("coinIcon", &MapPage::coinIcon),
                                                    engine::Field("goldIcon", &MapPage::goldIcon),
-                                                   engine::Field("rankTitle", &MapPage::rankTitle));
+                                                   engine::Field("rankTitle", &MapPage::rankTitle),
+                                                   engine::Field("start", &MapPage::start));
             }
         };
         // The end screen's captions and pictures.
@@ -136,10 +138,12 @@ public:
     // page with a button position, a curve that is a chain of segments), before the scene is built.
     static void Check(SceneAsset& asset);
 
-    // The shop, daily rewards, map, rank, actor, reward and leaderboard managers.
+    // The shop, daily rewards, map, rank, actor, reward and leaderboard managers, and the end
+    // screen's tally over the battle record.
     static void BuildManagers(engine::Scene& scene, SceneAsset& asset);
     // The map page's view: its coin and gold-bar counters, the rank title and widget, the mission
-    // map (given to the map manager) and the footer, on the page. A map that breaks the layout's
+    // map (given to the map manager), the defence start button with its opponent badges and the
+    // footer, on the page. A map that breaks the layout's
     // rules is a problem of the asset and is not built.
     static void BuildMapPage(UiBuilder& ui, engine::SceneObject& page, SceneAsset& asset);
     // The battle end screen on the canvas, built hidden.

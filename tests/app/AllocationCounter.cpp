@@ -1,9 +1,11 @@
 #include "tests/app/AllocationCounter.h"
 
 #include <execinfo.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -15,6 +17,7 @@ namespace {
 thread_local bool counting = false;
 thread_local bool tracing = false; // inside a trace: its own allocations are not counted
 allocation_counter::Totals totals;
+std::atomic<std::int64_t> liveBytes{0};
 long traceLeft = -1; // FLAK_ALLOC_TRACE=N prints the stacks of the first N counted allocations
 
 void Trace(std::size_t size) {
@@ -43,9 +46,21 @@ void Count(std::size_t size) {
     Trace(size);
 }
 
+void* Held(void* p) {
+    if (p != nullptr)
+        liveBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+    return p;
+}
+
+void Release(void* p) {
+    if (p == nullptr) return;
+    liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(p)), std::memory_order_relaxed);
+    std::free(p);
+}
+
 void* Allocate(std::size_t size) {
     Count(size);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (void* p = Held(std::malloc(size == 0 ? 1 : size))) return p;
     throw std::bad_alloc();
 }
 
@@ -53,7 +68,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
     Count(size);
     const auto a = static_cast<std::size_t>(align);
     const std::size_t rounded = (size + a - 1) / a * a;
-    if (void* p = std::aligned_alloc(a, rounded == 0 ? a : rounded)) return p;
+    if (void* p = Held(std::aligned_alloc(a, rounded == 0 ? a : rounded))) return p;
     throw std::bad_alloc();
 }
 } // namespace
@@ -71,6 +86,10 @@ allocation_counter::Totals allocation_counter::Read() {
     return totals;
 }
 
+std::int64_t allocation_counter::LiveBytes() {
+    return liveBytes.load(std::memory_order_relaxed);
+}
+
 void* operator new(std::size_t size) {
     return Allocate(size);
 }
@@ -79,11 +98,11 @@ void* operator new[](std::size_t size) {
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     Count(size);
-    return std::malloc(size == 0 ? 1 : size);
+    return Held(std::malloc(size == 0 ? 1 : size));
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     Count(size);
-    return std::malloc(size == 0 ? 1 : size);
+    return Held(std::malloc(size == 0 ? 1 : size));
 }
 void* operator new(std::size_t size, std::align_val_t align) {
     return AllocateAligned(size, align);
@@ -92,26 +111,26 @@ void* operator new[](std::size_t size, std::align_val_t align) {
     return AllocateAligned(size, align);
 }
 void operator delete(void* p) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    Release(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    Release(p);
 }

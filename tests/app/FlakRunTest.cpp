@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -156,16 +157,28 @@ TEST(FlakRun, ASavePastTheOnboardingOpensEveryFooterPagePlaysItsArmoryRoundThenT
     // Without coins or another unlocked card the armory round only looks; the won mission 4
     // unlocks the cards up to it, which the way home reveals on the armory page.
     for (const char* line :
-         {"flak: autoplay: every footer page opened", "flak: page ArmoryPage opened",
-          "flak: autoplay: armory: ArmoryPage is open", "flak: popup ArmoryCardPopup shown: ciws",
+         {"flak: autoplay: every footer page opened",
+          "flak: page ArmoryPage opened",
+          "flak: autoplay: armory: ArmoryPage is open",
+          "flak: popup ArmoryCardPopup shown: ciws",
           "flak: autoplay: armory: opened the popup of ciws",
           "flak: autoplay: armory: no upgrade of ciws level 1 (upgrade, price 100, coins 0)",
-          "flak: popup ArmoryCardPopup hidden", "flak: autoplay: armory: no other unlocked card to equip",
-          "flak: autoplay: armory: done", "flak: autoplay: starting defence mission 4",
-          "BattleLevelManager - level Level_1 has 3 waves", "flak: autoplay: wave 1/3 started",
-          "flak: autoplay: wave 3/3 cleared", "flak: autoplay: tap ContinueButton",
-          "flak: view ArmoryCardUnlockedView shown", "flak: autoplay: armory: doublegun revealed",
-          "flak: autoplay: armory: spreadgun revealed", "flak: autoplay: back home after a won battle; done"})
+          "flak: popup ArmoryCardPopup hidden",
+          "flak: autoplay: armory: no other unlocked card to equip",
+          "flak: autoplay: armory: done",
+          "flak: autoplay: tap MapPageTab",
+          "flak: page MapPage opened",
+          "flak: autoplay: starting defence mission 4",
+          "flak: autoplay: tap StartButton",
+          "GameManager - StartBattle Defence",
+          "BattleLevelManager - level Level_1 has 3 waves",
+          "flak: autoplay: wave 1/3 started",
+          "flak: autoplay: wave 3/3 cleared",
+          "flak: autoplay: tap ContinueButton",
+          "flak: view ArmoryCardUnlockedView shown",
+          "flak: autoplay: armory: doublegun revealed",
+          "flak: autoplay: armory: spreadgun revealed",
+          "flak: autoplay: back home after a won battle; done"})
         expected.push_back(line);
     // The dump ends the run on the armory page the reveal left open, with its tiles, and the
     // footer's tabs take taps.
@@ -295,4 +308,76 @@ TEST(FlakRun, AnAutoplayRoundCutShortByTheFrameLimitFails) {
             RunFlak(std::string("--fast --autoplay ") + limit + " --save-dir '" + save.Path().string() + "'");
         EXPECT_EQ(run.exitCode, 3);
     }
+}
+
+namespace {
+
+// The whole number after `key` in `line` ("coins 108" -> 108); -1 when the key is not there.
+int NumberAfter(const std::string& line, const std::string& key) {
+    const std::size_t at = line.find(key);
+    return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + key.size());
+}
+
+} // namespace
+
+TEST(FlakRun, ARoundOfBattlesPlaysEachFromTheMapsStartButtonAndTheSaveHoldsWhatTheScreensShowed) {
+    TempDir save;
+    const FlakOutput run =
+        RunFlak("--fast --autoplay --battles 3 --frames 100000 --save-dir '" + save.Path().string() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    // A fresh save: the onboarding battle is the first, the next two start from the map's button.
+    EXPECT_TRUE(InOrder(
+        run.lines,
+        {"flak: autoplay: playing 3 battles from the mission map",
+         "flak: autoplay: a new player; following the game into the onboarding battle",
+         "BattleLevelManager - level Onboarding_1 has 2 waves", "flak: view OldBattleEndView shown",
+         "flak: autoplay: battle mission 1 Defence won: coins 108 (multiplied), gold 0, loot 0, diamonds 0, "
+         "stars 0; rank points 25, rank 1",
+         "GameManager - StartBattle Defence", "BattleLevelManager - level Onboarding_2 has 3 waves",
+         "flak: autoplay: armory: doublegun revealed", "flak: autoplay: tap MapPageTab",
+         "flak: page MapPage opened",
+         "flak: autoplay: battle mission 2 Defence won: coins 128 (multiplied), gold 0, loot 0, diamonds 0, "
+         "stars 0; rank points 0, rank 2",
+         "GameManager - StartBattle Defence", "BattleLevelManager - level Onboarding_3 has 3 waves",
+         "flak: autoplay: 3 of 3 battles played, 3 won", "flak: autoplay: every battle won; done"}));
+    // Per battle: the tally the battle paid, doubled by the video on its results screen.
+    std::vector<int> paid;
+    std::vector<int> shown;
+    for (const std::string& line : run.lines) {
+        if (line.rfind("flak: autoplay: Defence battle won: ", 0) == 0)
+            paid.push_back(NumberAfter(line, "coins "));
+        if (line.rfind("flak: autoplay: battle mission ", 0) == 0) {
+            EXPECT_NE(line.find(" won: coins "), std::string::npos) << line;
+            EXPECT_NE(line.find("(multiplied)"), std::string::npos) << line;
+            shown.push_back(NumberAfter(line, "coins "));
+        }
+    }
+    ASSERT_EQ(paid.size(), 3u);
+    ASSERT_EQ(shown.size(), 3u);
+    int coins = 500;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(shown[i], 2 * paid[i]) << i;
+        coins += shown[i];
+    }
+    const GameData data = SavedGame(save);
+    EXPECT_EQ(data.coinsAmount, coins);
+    EXPECT_EQ(data.totalLevelNumber, 3);
+    // 25 points a battle; rank 2 is reached at 50 and keeps nothing over.
+    EXPECT_EQ(data.oldRankIndex, 1);
+    EXPECT_EQ(data.rankPoints, 25);
+    EXPECT_TRUE(
+        InOrder(run.lines, {"flak: autoplay: the saved game holds what the results screens showed: coins " +
+                            std::to_string(coins) + ", missions completed 3, rank 2 with 25 rank points"}));
+}
+
+TEST(FlakRun, ARoundOfBattlesCutShortOrGivenABadCountFails) {
+    TempDir save;
+    const FlakOutput cut =
+        RunFlak("--fast --autoplay --battles 2 --frames 3000 --save-dir '" + save.Path().string() + "'");
+    EXPECT_EQ(cut.exitCode, 3);
+    for (const char* count : {"0", "-1", "many", "--fast"}) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(RunFlak(std::string("--autoplay --battles ") + count).exitCode, 2);
+    }
+    EXPECT_EQ(RunFlak("--battles 2").exitCode, 2); // without --autoplay
 }

@@ -6,7 +6,8 @@
 
 TEST(RunnerOptions, ParsesEveryOption) {
     auto r = ParseRunnerOptions({"--fast", "--frames", "600", "--seconds=2.5", "--save-dir", "/tmp/x",
-                                 "--remote-config", "rc.json", "--seed", "42", "--language", "Spanish"});
+                                 "--remote-config", "rc.json", "--seed", "42", "--language", "Spanish",
+                                 "--autoplay", "--battles", "200"});
     ASSERT_TRUE(r.Ok()) << r.ErrorMessage();
     const RunnerOptions& o = r.Value();
     EXPECT_TRUE(o.fast);
@@ -16,6 +17,7 @@ TEST(RunnerOptions, ParsesEveryOption) {
     EXPECT_EQ(o.remoteConfigFile, "rc.json");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.language, "Spanish");
+    EXPECT_EQ(o.battles, 200);
     EXPECT_FALSE(o.help);
 }
 
@@ -27,12 +29,27 @@ TEST(RunnerOptions, RejectsUnknownOptionsAndBadValues) {
                                                        {"--seed", "-1"},     {"--seed", "99999999999"},
                                                        {"--save-dir", ""},   {"--fast=1"},
                                                        {"positional"}};
+    const std::vector<std::vector<std::string>> badBattles = {{"--autoplay", "--battles"},
+                                                              {"--autoplay", "--battles", "0"},
+                                                              {"--autoplay", "--battles", "-2"},
+                                                              {"--autoplay", "--battles", "two"},
+                                                              {"--autoplay", "--battles=1.5"},
+                                                              {"--autoplay", "--battles", "2147483648"},
+                                                              {"--battles", "3"}}; // without the autoplay
     for (const auto& args : bad) {
         SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
         auto r = ParseRunnerOptions(args);
         ASSERT_FALSE(r.Ok());
         EXPECT_FALSE(r.ErrorMessage().empty());
     }
+    for (const auto& args : badBattles) {
+        SCOPED_TRACE(args.back());
+        auto r = ParseRunnerOptions(args);
+        ASSERT_FALSE(r.Ok());
+        EXPECT_NE(r.ErrorMessage().find("--battles"), std::string::npos) << r.ErrorMessage();
+    }
+    EXPECT_EQ(ParseRunnerOptions({"--autoplay", "--battles=7"}).Value().battles, 7);
+    EXPECT_FALSE(ParseRunnerOptions({"--autoplay"}).Value().battles.has_value());
 }
 
 TEST(RunnerOptions, DefaultSaveDirFollowsXdgThenHome) {
@@ -66,12 +83,14 @@ TEST(RunnerOptions, AutoplayAndDumpUiAreSwitchesWithoutValues) {
     }
     EXPECT_NE(RunnerUsage().find("--autoplay"), std::string::npos);
     EXPECT_NE(RunnerUsage().find("--dump-ui"), std::string::npos);
+    EXPECT_NE(RunnerUsage().find("--battles N"), std::string::npos);
 }
 
 TEST(RunnerOptions, AValueThatLooksLikeAnOptionIsRefusedUnlessWrittenWithEquals) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--save-dir", "--fast"},
                                                                   {"--remote-config", "--autoplay"},
                                                                   {"--language", "--dump-ui"},
+                                                                  {"--battles", "--autoplay"},
                                                                   {"--frames", "--seconds", "2"}}) {
         SCOPED_TRACE(args[0] + " " + args[1]);
         auto r = ParseRunnerOptions(args);

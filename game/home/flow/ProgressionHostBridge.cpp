@@ -29,6 +29,11 @@ int ProgressionHostBridge::GetGoldAmountWithBossNumber(int bossLevelNumber) {
     return game != nullptr ? game->GetGoldAmountWithBossNumber(bossLevelNumber) : 0;
 }
 
+bool ProgressionHostBridge::DebugMode() const {
+    const GameManager* game = GameManager::Instance();
+    return game != nullptr && game->DebugMode();
+}
+
 ActorManager::ProfileData ProgressionHostBridge::DuelPlayerProfile() const {
     const DuelBattleManager* duel = DuelBattleManager::Instance();
     return duel != nullptr ? duel->playerProfileData : ActorManager::ProfileData{};

@@ -12,6 +12,7 @@ public:
     // IProgressionFlow
     void StartBattle(GameplayType gameplayType) override;
     int GetGoldAmountWithBossNumber(int bossLevelNumber) override;
+    bool DebugMode() const override;
 
     // IProgressionModes
     ActorManager::ProfileData DuelPlayerProfile() const override;

@@ -8,12 +8,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/ui/menu/UI_Menu.h"
+#include "game/core/ui/menu/UI_footerPageBtn.h"
 #include "game/progression/WidgetSteps.h"
 #include "game/progression/endscreen/MultiplierUI.h"
 #include "game/progression/endscreen/OldBattleEndView.h"
-#include "game/progression/map/LevelButtonController.h"
+#include "game/progression/map/BattleStartButton.h"
 #include "game/progression/map/MapManager.h"
-#include "game/progression/map/MapPageController.h"
+#include "game/progression/map/MapPageUI.h"
 #include "game/progression/ranks/RankManager.h"
 #include "game/progression/ranks/RankUIController.h"
 #include "game/records/GameData.h"
@@ -84,7 +86,7 @@ void ResultsAutopilot::Fail(const std::string& what) {
 
 bool ResultsAutopilot::Tap(engine::Button* button, const char* what) {
     if (button != nullptr && input.ClickWidget(*button)) return true;
-    Fail(engine::Str("battle ", lines.size() + 1, ": the ", what, " takes no tap"));
+    Fail(engine::Str("battle ", played + 1, ": the ", what, " takes no tap"));
     return false;
 }
 
@@ -95,7 +97,7 @@ void ResultsAutopilot::Step() {
         const char* waitingFor = state == State::WaitingForResults ? "results screen"
                                  : state == State::OnResults ? "results screen's buttons or the way home"
                                                              : "home screen";
-        Fail(engine::Str("battle ", lines.size() + 1, ": the ", waitingFor, " never came"));
+        Fail(engine::Str("battle ", played + 1, ": the ", waitingFor, " never came"));
         return;
     }
     switch (state) {
@@ -139,25 +141,43 @@ void ResultsAutopilot::Step() {
     }
 }
 
+void ResultsAutopilot::FollowStartedBattle() {
+    if (started || battlesLeft <= 0) return;
+    start = ReadSaved();
+    expected = start;
+    started = true;
+    current = BattleLine{};
+    current.mission = start.totalLevelNumber + 1;
+    state = State::WaitingForResults;
+    elapsed = 0;
+}
+
 void ResultsAutopilot::TapMission() {
     if (!started) {
         start = ReadSaved();
+        expected = start;
         started = true;
     }
     const MapManager* map = MapManager::Instance();
-    const MapPageController* page =
-        map->_pages[static_cast<std::size_t>(map->GetCurrentChapterIndex())].Get();
-    engine::Button* play = nullptr;
-    if (page != nullptr)
-        for (const auto& handle : page->_buttonControllers)
-            if (const LevelButtonController* button = handle.Get();
-                button != nullptr && button->Level() == map->currentLevelIndex)
-                play = ButtonOn(button->_button);
     current = BattleLine{};
     current.mission = map->currentLevelIndex + 1;
-    if (!Tap(play, "current mission's play button")) return;
+    if (!Tap(StartButton(), "mission map's start button")) return;
     state = State::WaitingForResults;
     elapsed = 0;
+}
+
+engine::Button* ResultsAutopilot::StartButton() {
+    const MapPageUI* mapPage = MapPageUI::Instance();
+    return mapPage != nullptr ? ButtonOn(mapPage->_battleStartButton) : nullptr;
+}
+
+engine::Button* ResultsAutopilot::MapPageTab() {
+    const UI_Menu* menu = UI_Menu::Instance();
+    const engine::SceneObject* footer = menu != nullptr ? menu->footerContainer.Get() : nullptr;
+    if (footer == nullptr) return nullptr;
+    for (UI_footerPageBtn* tab : footer->GetComponentsInChildren<UI_footerPageBtn>())
+        if (tab->parentPage == MenuPage::MapPage) return tab->GetComponent<engine::Button>();
+    return nullptr;
 }
 
 engine::Button* ResultsAutopilot::ContinueButtonOf(OldBattleEndView& view) {
@@ -240,38 +260,46 @@ void ResultsAutopilot::FinishBattle() {
     const int before = current.mission - 1;
     const bool advances = current.won && current.gameplayType == GameplayType::Defence;
     current.missionMovedOn = CurrentMission() == (advances ? before + 1 : before);
+    // The sums go on; only the last lines are kept, so a long round holds no more than a short one.
+    ++played;
+    if (current.won) ++won;
+    expected.coins += current.coins;
+    if (advances) {
+        ++expected.totalLevelNumber;
+        // The rank: as the last rank bar of a defence win showed it.
+        expected.rankIndex = current.shownRank - 1;
+        expected.rankPoints = current.shownRankPoints;
+    }
+    if (lines.size() == KeptLines) lines.erase(lines.begin());
     lines.push_back(current);
     print("autoplay: " + Describe(current));
     --battlesLeft;
     state = State::WaitingForHome;
     elapsed = 0;
     if (!current.missionMovedOn)
-        Fail(engine::Str("battle ", lines.size(), ": the map shows mission ", CurrentMission() + 1,
+        Fail(engine::Str("battle ", played, ": the map shows mission ", CurrentMission() + 1,
                          " after mission ", current.mission));
 }
 
 bool ResultsAutopilot::AllWon() const {
-    for (const BattleLine& line : lines)
-        if (!line.won) return false;
-    return !lines.empty();
+    return played > 0 && won == played;
+}
+
+std::optional<ResultsAutopilot::SavedTotals> ResultsAutopilot::ExpectedSaved() const {
+    if (!started || played == 0) return std::nullopt;
+    return expected;
 }
 
 bool ResultsAutopilot::SavedGameMatches() const {
-    if (!started || lines.empty()) return false;
-    int coins = 0;
-    int levels = 0;
-    for (const BattleLine& line : lines) {
-        coins += line.coins;
-        if (line.won && line.gameplayType == GameplayType::Defence) ++levels;
-    }
+    if (!ExpectedSaved()) return false;
     const SavedTotals saved = ReadSaved();
-    if (saved.coins != start.coins + coins || saved.totalLevelNumber != start.totalLevelNumber + levels)
-        return false;
-    // The rank: as the last rank bar of a defence win showed it.
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
-        if (line->won && line->gameplayType == GameplayType::Defence)
-            return saved.rankIndex + 1 == line->shownRank && saved.rankPoints == line->shownRankPoints;
-    return saved.rankIndex == start.rankIndex && saved.rankPoints == start.rankPoints;
+    return saved.coins == expected.coins && saved.totalLevelNumber == expected.totalLevelNumber &&
+           saved.rankIndex == expected.rankIndex && saved.rankPoints == expected.rankPoints;
+}
+
+std::string ResultsAutopilot::Describe(const SavedTotals& totals) {
+    return engine::Str("coins ", totals.coins, ", missions completed ", totals.totalLevelNumber, ", rank ",
+                       totals.rankIndex + 1, " with ", totals.rankPoints, " rank points");
 }
 
 std::string ResultsAutopilot::Describe(const BattleLine& line) {

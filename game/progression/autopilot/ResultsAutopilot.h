@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,20 +15,22 @@ class Input;
 class OldBattleEndView;
 
 // The mission map's and the results screen's part of the runner's battle rounds (`flak --autoplay
-// --battles N`). From the home screen it taps the current mission's play button; the battle in
+// --battles N`). From the home screen it taps the mission map's start button; the battle in
 // between is the battle's own; on the results screen it waits for the buttons, takes the
 // multiply when a rewarded video is offered and the round asks for it, or continues, and back
 // home it checks on the map that the current mission moved on after a win (and stayed after a
 // loss). Every tap is a real one (engine::Input::ClickWidget). Step() after every frame.
 //
 // Each battle gives one BattleLine with what the screen counted up and the rank bar showed (read
-// off its texts as they last showed) and the saved rank afterwards. SavedGameMatches compares the
-// saved game with those lines: the coins with the start plus the counted coins, the completed
-// missions with the start plus the defence wins, and the rank with the last rank bar shown.
+// off its texts as they last showed) and the saved rank afterwards; the last KeptLines of them
+// are kept. SavedGameMatches compares the saved game with the sums of all of them: the coins with
+// the start plus the counted coins, the completed missions with the start plus the defence wins,
+// and the rank with the last rank bar shown.
 class ResultsAutopilot {
 public:
     static constexpr int SettleFrames = 20;  // before each tap, for the screen to settle
     static constexpr int WaitFrames = 36000; // longest wait for a battle, a button or home
+    static constexpr std::size_t KeptLines = 16;
 
     struct BattleLine {
         int mission = 0; // the mission played, counted from 1
@@ -57,18 +60,33 @@ public:
     ResultsAutopilot(engine::Input& input, int battles, bool takeMultiply, Print print);
 
     void Step();
+    // The game started the next battle by itself (a new player's onboarding battle): it is the
+    // round's first battle, followed from its results screen on. Only before the first Step.
+    void FollowStartedBattle();
     bool IsDone() const { return state == State::Done; }
     // The open results screen's way on without the multiply (continue, no thanks or the loss's
     // button); none while the screen is still counting or no results screen is open.
     static engine::Button* ContinueButton();
+    // The mission map page's start button while it is shown; none otherwise.
+    static engine::Button* StartButton();
+    // The footer tab that opens the map page; none without a menu.
+    static engine::Button* MapPageTab();
     // A tap that could not be made, a screen that never came, a mission that did not move on.
     const std::vector<std::string>& Failures() const { return failures; }
+    // The last battles' lines, oldest first (at most KeptLines).
     const std::vector<BattleLine>& Lines() const { return lines; }
+    // Battles whose way home has ended, and of them the won ones.
+    int BattlesPlayed() const { return played; }
+    int BattlesWon() const { return won; }
     bool AllWon() const;
     // The saved game now, read from the data manager and the rank ladder.
     static SavedTotals ReadSaved();
-    // Whether the saved game holds the totals at the start plus what the screens showed.
+    // The totals at the start plus what the screens showed (the rank as the last rank bar of a
+    // defence win showed it); none before the first battle.
+    std::optional<SavedTotals> ExpectedSaved() const;
+    // Whether the saved game holds ExpectedSaved.
     bool SavedGameMatches() const;
+    static std::string Describe(const SavedTotals& totals);
 
     static std::string Describe(const BattleLine& line);
 
@@ -97,5 +115,8 @@ private:
     bool started = false;
     BattleLine current;
     std::vector<BattleLine> lines;
+    int played = 0;
+    int won = 0;
+    SavedTotals expected; // the start plus every battle's counted rewards
     std::vector<std::string> failures;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/ui/currency/CurrencyAmountBlock.h"
+#include "game/progression/map/BattleStartButton.h"
 #include "game/progression/ranks/RankUIController.h"
 
 void MapPageUI::Start() {
@@ -20,7 +21,9 @@ void MapPageUI::Start() {
             {footer->SizeDelta().x, armory.cardUpgradeFromMap ? FooterHeightWithCardUpgrades : FooterHeight});
 }
 
-void MapPageUI::UpdateStartButtonState() {}
+void MapPageUI::UpdateStartButtonState() {
+    if (BattleStartButton* button = _battleStartButton.Get()) button->UpdateState();
+}
 
 void MapPageUI::UpdateRank() {
     if (RankUIController* widget = _rankUIController.Get()) widget->SetRank();

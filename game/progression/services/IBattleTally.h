@@ -13,11 +13,10 @@ struct SpeedupCounts {
     bool operator==(const SpeedupCounts&) const = default;
 };
 
-// FIXME(stand-in): the per-kind tally of the running battle's record (its destroyedUnitsData with
-// the coin and loot totals, and collectedSpeedupsData) comes with the battle. Until then the end
-// screen reads and writes those fields through this; once the record has them, an adapter over
-// BattleGameDataManager::currentBattleGameData (or direct reads) takes its place. The null tally
-// answers no kills, no coins, no loot and no speedups, and keeps nothing that is written.
+// The running battle's tally as the end screen reads and writes it: the per-kind kills, the coin
+// and loot totals and the speedups of the battle's record. The home scene's BattleRecordTally
+// answers it from the record; the null tally answers no kills, no coins, no loot and no speedups,
+// and keeps nothing that is written.
 class IBattleTally {
 public:
     virtual ~IBattleTally() = default;

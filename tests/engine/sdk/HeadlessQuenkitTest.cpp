@@ -358,6 +358,34 @@ TEST(HeadlessQuenkit, EventLogGetsOneJsonObjectPerLine) {
     EXPECT_EQ(parsed[4]["name"], "tutorialStepCompleted");
 }
 
+TEST(HeadlessQuenkit, WithoutAHistoryOnlyTheLogFileKeepsTheNoticesAndEveryCallbackStillComes) {
+    TempDir dir;
+    const auto path = dir / "events.jsonl";
+    HeadlessQuenkit sdk;
+    ASSERT_TRUE(sdk.SetEventLogFile(path));
+    sdk.SetKeepHistory(false);
+    std::vector<bool> results;
+    for (int round = 0; round < 3; ++round) {
+        // A request made from a callback waits for the tick after: it stays until delivered.
+        sdk.ShowRewardedVideo(
+            [&](bool rewarded) {
+                results.push_back(rewarded);
+                sdk.ShowInterstitial([&](bool shown) { results.push_back(shown); }, IgnoreConditions::No, "");
+            },
+            "multiplyX2");
+        sdk.OnRewardedVideoButtonShown("multiplyX2");
+        sdk.NotifyGameStarted(std::to_string(round));
+        sdk.Tick();
+        EXPECT_EQ(sdk.AdRequests().size(), 2u);
+        sdk.Tick();
+        EXPECT_TRUE(sdk.AdRequests().empty());
+        EXPECT_TRUE(sdk.AnalyticsEvents().empty());
+        EXPECT_TRUE(sdk.RewardedVideoButtonsShown().empty());
+    }
+    EXPECT_EQ(results, std::vector<bool>(6, true));
+    EXPECT_EQ(ReadLines(path).size(), 3u);
+}
+
 TEST(HeadlessQuenkit, EventLogThatCannotBeOpenedIsAnErrorAndTheOldOneGoesOn) {
     TempDir dir;
     HeadlessQuenkit sdk;

@@ -1,5 +1,5 @@
-// The mission map: its block of levels around the current one, the level buttons' looks and the
-// map page.
+// The mission map: its block of levels around the current one, the level buttons' looks, the
+// map page and its start button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,14 +9,18 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleGameDataManager.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/settings/LevelRemoteSettings.h"
+#include "game/core/ui/buttons/ButtonBinding.h"
 #include "game/core/ui/currency/CurrencyAmountBlock.h"
+#include "game/progression/map/BattleStartButton.h"
 #include "game/progression/map/LevelButtonController.h"
+#include "game/progression/map/LevelSelectionView.h"
 #include "game/progression/map/MapManager.h"
 #include "game/progression/map/MapPageController.h"
 #include "game/progression/map/MapPageUI.h"
@@ -279,4 +283,76 @@ TEST_F(MissionMapTest, TheMapPageHidesTheGoldCounterWithoutGoldBarsAndSizesItsFo
         pageObject.Destroy();
         Step(1);
     }
+}
+
+TEST_F(MissionMapTest, TheStartButtonShowsTheUpcomingOpponentsBadgeAndStartsTheBattleThroughTheFlow) {
+    SceneObject& pageObject = Child(*canvas, "MapPageUI");
+    MapPageUI& page = pageObject.AddComponent<MapPageUI>();
+    SceneObject& startObject = Child(pageObject, "StartButton");
+    Button& press = startObject.AddComponent<Button>();
+    press.SetTargetGraphic(&startObject.AddComponent<Image>());
+    BattleStartButton& start = startObject.AddComponent<BattleStartButton>();
+    start.botContainer = Child(startObject, "BotBadge", false);
+    start.bossContainer = Child(startObject, "BossBadge", false);
+    start.bonusContainer = Child(startObject, "BonusBadge", false);
+    ButtonBinding::Bind(press, [&start] { start.OnBattleBtnClick(); });
+    page._battleStartButton = start;
+    const auto badges = [&] {
+        return std::vector<bool>{start.botContainer->ActiveSelf(), start.bossContainer->ActiveSelf(),
+                                 start.bonusContainer->ActiveSelf()};
+    };
+
+    struct Case {
+        BattleOpponentType upcoming;
+        std::vector<bool> shown; // bot, boss, bonus
+    };
+    for (const Case& c : {Case{BattleOpponentType::Boss, {false, true, false}},
+                          Case{BattleOpponentType::Bonus, {false, false, true}},
+                          Case{BattleOpponentType::Bot, {true, false, false}}}) {
+        SCOPED_TRACE(static_cast<int>(c.upcoming));
+        battle->currentBattleGameData.opponentType = c.upcoming;
+        page.UpdateStartButtonState();
+        EXPECT_EQ(badges(), c.shown);
+    }
+    // A button of another mode keeps its badges as they are.
+    start.GameplayTypeToStart = GameplayType::Attack;
+    battle->currentBattleGameData.opponentType = BattleOpponentType::Boss;
+    start.UpdateState();
+    EXPECT_EQ(badges(), (std::vector<bool>{true, false, false}));
+
+    // A tap starts a battle of the button's mode through the game flow.
+    ASSERT_TRUE(input.ClickWidget(press));
+    start.GameplayTypeToStart = GameplayType::Defence;
+    ASSERT_TRUE(input.ClickWidget(press));
+    EXPECT_EQ(fakes.flow.battlesStarted,
+              (std::vector<GameplayType>{GameplayType::Attack, GameplayType::Defence}));
+}
+
+TEST_F(MissionMapTest, InDebugModeTheStartButtonOpensTheLevelPickerWhenItsSwitchIsOn) {
+    SceneObject& pickerObject = Child(*canvas, "LevelSelectionView");
+    LevelSelectionView& picker = pickerObject.AddComponent<LevelSelectionView>();
+    picker.canvasGroup = pickerObject.AddComponent<CanvasGroup>();
+    Step(1);
+    EXPECT_FALSE(pickerObject.ActiveSelf()); // hidden when it wakes
+    BattleStartButton& start = Child(*canvas, "StartButton").AddComponent<BattleStartButton>();
+
+    struct Case {
+        bool pickerSwitch;
+        bool debugMode;
+        bool pickerOpens;
+    };
+    for (const Case& c : {Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.pickerSwitch) + " " + std::to_string(c.debugMode));
+        fakes.flow.battlesStarted.clear();
+        picker.debugModeActive = c.pickerSwitch;
+        fakes.flow.debugMode = c.debugMode;
+        start.OnBattleBtnClick();
+        EXPECT_EQ(pickerObject.ActiveSelf(), c.pickerOpens);
+        EXPECT_EQ(fakes.flow.battlesStarted.size(), c.pickerOpens ? 0u : 1u);
+    }
+    // The picker's level button sets the saved level and starts the defence battle.
+    picker.OnLevelBtnClicked(7);
+    EXPECT_EQ(data->GetLevelNumber(), 7);
+    EXPECT_EQ(fakes.flow.battlesStarted, std::vector<GameplayType>{GameplayType::Defence});
+    EXPECT_FALSE(pickerObject.ActiveSelf());
 }

@@ -21,6 +21,7 @@ struct FakeFlow final : IProgressionFlow, IHomeScreen {
     std::vector<GameplayType> battlesStarted;
     int bossGold = 0;
     std::vector<int> bossGoldAsked;
+    bool debugMode = false;
 
     void HideUnstablePopups() override {}
     void OpenHomeAfterBattle() override { ++homeOpenings; }
@@ -29,6 +30,7 @@ struct FakeFlow final : IProgressionFlow, IHomeScreen {
         bossGoldAsked.push_back(bossLevelNumber);
         return bossGold;
     }
+    bool DebugMode() const override { return debugMode; }
 };
 
 struct FakeModes final : IProgressionModes {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/resources/Resources.h"
 #include "game/battle/BattleManager.h"
@@ -13,6 +14,8 @@
 #include "game/battle/levels/WaveController.h"
 #include "game/battle/player/BattleGunSystemManager.h"
 #include "game/home/scenes/StartupScenes.h"
+#include "game/progression/WidgetSteps.h"
+#include "game/progression/autopilot/ResultsAutopilot.h"
 #include "tests/game/home/flow/FlowFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -68,6 +71,11 @@ TEST_F(BattleInTheFlow, AWonBattleIsTalliedByTheFlowWhichRaisesTheMissionAndCome
     const int paid = Record().destroyedUnitsData.totalCoinsForDestroyedUnits;
     EXPECT_GT(paid, 0);
     EXPECT_EQ(Data().GetCoinsAmount(), coins + paid);
+    // The results screen counts the record's coins up and lists the kinds destroyed.
+    ASSERT_TRUE(StepUntil([] { return ResultsAutopilot::ContinueButton() != nullptr; }));
+    const OldBattleEndView& view = *OldBattleEndView::Instance();
+    EXPECT_EQ(WidgetSteps::WholeNumberOf(view.coinAmountText), paid);
+    EXPECT_FALSE(view.destroyedEnemiesContainer->Children().empty());
     Step(60);
     TapContinue();
     ASSERT_TRUE(StepUntil([&] {
@@ -118,11 +126,24 @@ TEST_F(BattleInTheFlow, NothingOfTheBattleOutlivesItsScene) {
     BootAtLevel(3);
     int home = 0;
     const engine::Subscription b = Game().OnOpenHomeAfterBattle.Subscribe([&] { ++home; });
+    // The results screen's destroyed-unit lines belong to the home scene: they stay until the next
+    // results screen replaces them, and are counted apart.
+    const std::function<std::size_t(const engine::Transform&)> subtree = [&](const engine::Transform& root) {
+        std::size_t objects = 1;
+        for (const engine::Transform* child : root.Children())
+            objects += subtree(*child);
+        return objects;
+    };
+    const auto lineObjects = [&] {
+        const engine::RectTransform* container =
+            OldBattleEndView::Instance()->destroyedEnemiesContainer.Get();
+        return container != nullptr ? subtree(*container) - 1 : 0;
+    };
     const auto count = [&] {
         std::size_t objects = 0;
         for (engine::Scene* scene : sceneManager.AllScenes())
             if (scene->Name() != BattleSceneName) objects += scene->ObjectCount();
-        return objects;
+        return objects - lineObjects();
     };
     const std::size_t before = count();
     Game().StartBattle(GameplayType::Defence);
@@ -141,4 +162,5 @@ TEST_F(BattleInTheFlow, NothingOfTheBattleOutlivesItsScene) {
     }));
     Step(30); // the reveal's 0.2 s fade-out ends and its copy of the card goes with it
     EXPECT_EQ(count(), before);
+    EXPECT_GT(lineObjects(), 0u); // the kills were counted on the results screen
 }

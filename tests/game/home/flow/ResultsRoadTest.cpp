@@ -1,5 +1,5 @@
-// The player's loop through the real home scene: the mission map's current mission starts a
-// battle, the battle (played here by the test, as the battle scene will) ends on the results
+// The player's loop through the real home scene: the mission map's start button starts a battle,
+// the battle (played here by the test, as the battle scene would end it) ends on the results
 // screen, which counts up, multiplies for a video and goes home, where the map has moved on.
 // The taps are the runner's autopilot steps for the mission map and the results screen.
 #include <gtest/gtest.h>

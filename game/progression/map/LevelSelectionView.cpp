@@ -1,7 +1,8 @@
-#include "game/modes/LevelSelectionView.h"
+#include "game/progression/map/LevelSelectionView.h"
 
-#include "engine/core/Log.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/services/GameServices.h"
+#include "game/progression/services/IProgressionFlow.h"
 
 void LevelSelectionView::Awake() {
     Hide(0);
@@ -19,6 +20,5 @@ void LevelSelectionView::OnNextLevelClick() {
 }
 
 void LevelSelectionView::StartDefenceBattle() {
-    // FIXME: GameManager.StartBattle(Defence) once the game flow starts battles.
-    engine::Log::Warning("LevelSelectionView: battles cannot be started yet");
+    GameServices::Get<IProgressionFlow>().StartBattle(GameplayType::Defence);
 }

@@ -2,7 +2,7 @@
 
 #include "game/core/base/GameUIView.h"
 
-// The developer level picker.
+// The developer level picker, opened by a battle start button in debug mode.
 class LevelSelectionView : public GameUIView<LevelSelectionView> {
 public:
     bool debugModeActive = false;
