@@ -32,6 +32,7 @@
 #include "game/battle/player/BattleTouchArea.h"
 #include "game/battle/standins/BattleGameView.h"
 #include "game/battle/standins/RadarController.h"
+#include "game/battle/support/BattleSupportBuilder.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/pools/ObjectPooler.h"
 #include "game/core/pools/Pooler.h"
@@ -50,6 +51,7 @@ void RegisterTemplates(engine::SceneManager& scenes) {
     if (!scenes.HasTemplate(WeaponTemplates::DefaultGunModel))
         if (engine::Status registered = WeaponTemplates::Register(scenes); !registered)
             throw InspectorInitializationException(registered.ErrorMessage());
+    BattleSupportBuilder::RegisterTemplates(scenes);
 }
 
 BattleGunSystemManager& BuildTurret(engine::Scene& scene, engine::SceneObject& root, SceneAsset& values) {
@@ -177,6 +179,7 @@ void BattleSceneBuilder::Build(engine::Scene& scene, SceneAsset values) {
     BattleGunSystemManager& turret = BuildTurret(scene, root, values);
     BuildCamera(scene, root, values, turret);
     BuildHud(scene, root, turret);
+    BattleSupportBuilder::Build(scene, root);
     if (!values.Ok()) throw InspectorInitializationException(values.ErrorMessage());
     // Last: it starts the battle once everything above has started.
     scene.CreateObject("BattleManager", &root).AddComponent<BattleManager>();

@@ -29,6 +29,7 @@
 #include "game/core/save/DataManager.h"
 #include "game/core/settings/CardSystemRemoteSettings.h"
 #include "game/weapons/projectiles/Projectile.h"
+#include "game/weapons/projectiles/SelfGuidedDefenceRocket.h"
 
 namespace {
 
@@ -288,11 +289,19 @@ void AircraftController::ContactBegan(engine::SceneObject& other) {
         ProjectileHit(other);
     } else if (other.CompareTag(PLAYER_CLOSE_FLY_BY_AREA_TAG)) {
         OnPlayerFlyByAreaEntered.Emit();
-    } else if (other.CompareTag(ROCKET_TAG) || other.CompareTag(SHOCKWAVE_TAG) ||
-               other.CompareTag(RAINBOMB_TAG)) {
-        // FIXME(stand-in): the missile system and level boosters issues bring the self-guided
-        // rocket, the shock wave and the rain bomb; each hit goes through StrikeHit with its damage.
+    } else if (other.CompareTag(ROCKET_TAG)) {
+        RocketHit(other);
+    } else if (other.CompareTag(SHOCKWAVE_TAG) || other.CompareTag(RAINBOMB_TAG)) {
+        // FIXME(stand-in): the level boosters issue brings the shock wave and the rain bomb; each
+        // hit goes through StrikeHit with its damage.
     }
+}
+
+void AircraftController::RocketHit(engine::SceneObject& rocketObject) {
+    SelfGuidedDefenceRocket* rocket = rocketObject.GetComponent<SelfGuidedDefenceRocket>();
+    if (!isAlive || rocket == nullptr) return;
+    StrikeHit(rocket->GetDamage(), rocket);
+    rocket->RocketReached();
 }
 
 void AircraftController::ProjectileHit(engine::SceneObject& projectileObject) {
@@ -400,5 +409,6 @@ void AircraftController::BulletDestroyAircraft(IDamageDealer* damageDealer) {
     isAircraftDestroyed = true;
     OnAircraftBulletDestroy.Emit(speedAtDeath);
     OnAircraftDestroyed.Emit(*this);
+    OnAnyAircraftKilled().Emit(*this, damageDealer);
     KillAttribution::ReportKill(damageDealer, *this);
 }

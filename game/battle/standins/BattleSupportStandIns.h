@@ -18,10 +18,3 @@ public:
     // Forgets the chosen booster and the watched video of the previous battle.
     static void ResetOffer() {}
 };
-
-// FIXME(stand-in): the helper turret issue replaces this with HelperSystemManager.
-class HelperSystemStandIn {
-public:
-    static bool AreHelpersAvailable() { return false; }
-    static void Initialize() {}
-};
