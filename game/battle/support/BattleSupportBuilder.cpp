@@ -50,7 +50,8 @@ template <class T> void Apply(const Json& json, const char* group, T& record) {
     const engine::JsonProblems problems = engine::ApplyJson(*it, record);
     if (!problems.empty())
         throw InspectorInitializationException(engine::Str("battle support ", BattleSupportBuilder::AssetName,
-                                                           ": ", group, ".", engine::Describe(problems.front())));
+                                                           ": ", group, ".",
+                                                           engine::Describe(problems.front())));
 }
 
 engine::Vector3 ReadPosition(const Json& value, const std::string& where) {
@@ -167,10 +168,12 @@ void BattleSupportBuilder::Build(engine::Scene& scene, engine::SceneObject& root
     drone.droneMovementController = engine::Handle<DroneMovementController>(&movement);
     drones.droneController = engine::Handle<DroneController>(&drone);
 
-    engine::SceneObject& indicatorObject = scene.CreateObjectWith<engine::RectTransform>("DroneUIIndicator", &root);
+    engine::SceneObject& indicatorObject =
+        scene.CreateObjectWith<engine::RectTransform>("DroneUIIndicator", &root);
     DroneUIIndicator& indicator = indicatorObject.AddComponent<DroneUIIndicator>();
     engine::SceneObject& marker = scene.CreateObjectWith<engine::RectTransform>("Marker", &indicatorObject);
-    indicator.container = engine::Handle<engine::RectTransform>(&marker.GetTransformAs<engine::RectTransform>());
+    indicator.container =
+        engine::Handle<engine::RectTransform>(&marker.GetTransformAs<engine::RectTransform>());
     marker.SetActive(false);
     drones.droneUIIndicator = engine::Handle<DroneUIIndicator>(&indicator);
 

@@ -6,8 +6,8 @@
 
 void DroneMovementController::ComputeLength() {
     const engine::SplineComputer* spline = splineComputer.Get();
-    splineLength = spline != nullptr && spline->PointCount() > 1 ? static_cast<float>(spline->CalculateLength())
-                                                                 : 0.0f;
+    splineLength =
+        spline != nullptr && spline->PointCount() > 1 ? static_cast<float>(spline->CalculateLength()) : 0.0f;
 }
 
 void DroneMovementController::StartMovement() {

@@ -11,7 +11,8 @@ public:
 
     static constexpr auto Fields() {
         return engine::JsonFields<DroneQuadripleRocketLauncher>(
-            "DroneQuadripleRocketLauncher", engine::Field("totalDamage", &DroneQuadripleRocketLauncher::totalDamage));
+            "DroneQuadripleRocketLauncher",
+            engine::Field("totalDamage", &DroneQuadripleRocketLauncher::totalDamage));
     }
 
     int RocketsPerAttack() const override { return static_cast<int>(launchPositions.size()); }
@@ -19,7 +20,8 @@ public:
 protected:
     void StartRocketLaunch(engine::Transform& target) override {
         StopRoutine(LaunchRoutineC);
-        const float each = launchPositions.empty() ? 0.0f : totalDamage / static_cast<float>(launchPositions.size());
+        const float each =
+            launchPositions.empty() ? 0.0f : totalDamage / static_cast<float>(launchPositions.size());
         LaunchRoutineC = StartRoutine(SpreadLaunchRoutine(engine::Handle<engine::Transform>(&target), each));
     }
 

@@ -59,7 +59,8 @@ engine::Routine DroneRocketController::MovementRoutine() {
     const float endSpeed = speed;
     const float startSpeed = StartSpeedFactor * speed;
     const float startTime = engine::Time::FixedTime();
-    aimOffset = {0.0f, static_cast<float>(engine::Random::Range(LowestAimOffset, HighestAimOffset + 1)), 0.0f};
+    aimOffset = {0.0f, static_cast<float>(engine::Random::Range(LowestAimOffset, HighestAimOffset + 1)),
+                 0.0f};
     if (const engine::Transform* target = targetTransform.Get())
         if (const AircraftController* unit = target->Owner().GetComponent<AircraftController>();
             unit != nullptr && unit->enemyType == EnemyTypes::Warship)
@@ -79,7 +80,8 @@ engine::Routine DroneRocketController::MovementRoutine() {
         // Blended, not normalised again: the rocket slows a little through the turn.
         const engine::Vector3 direction = startDirection + (aimDirection - startDirection) * t;
         const float currentSpeed = startSpeed + std::clamp(2.0f * t, 0.0f, 1.0f) * (endSpeed - startSpeed);
-        const engine::Vector3 next = self.Position() + direction * (currentSpeed * engine::Time::FixedDeltaTime());
+        const engine::Vector3 next =
+            self.Position() + direction * (currentSpeed * engine::Time::FixedDeltaTime());
         const bool turns = direction.SqrMagnitude() > 0.0f;
         if (engine::Rigidbody* body = rb.Get()) {
             if (turns) body->MoveRotation(engine::Quaternion::LookRotation(direction));

@@ -41,11 +41,10 @@ public:
 
     static constexpr auto Fields() {
         using R = DroneRocketController;
-        return engine::JsonFields<R>("DroneRocketController",
-                                     engine::Field("reachedParticlePrefab", &R::reachedParticlePrefab),
-                                     engine::Field("speed", &R::speed),
-                                     engine::Field("initalCapacity", &R::initalCapacity),
-                                     engine::Field("maxAmount", &R::maxAmount));
+        return engine::JsonFields<R>(
+            "DroneRocketController", engine::Field("reachedParticlePrefab", &R::reachedParticlePrefab),
+            engine::Field("speed", &R::speed), engine::Field("initalCapacity", &R::initalCapacity),
+            engine::Field("maxAmount", &R::maxAmount));
     }
 
     // Template references

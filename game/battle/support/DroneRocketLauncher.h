@@ -22,7 +22,7 @@ public:
     static constexpr float SpreadSeconds = 0.1f; // between the rockets of one spread attack
 
     // Authored
-    std::string droneRocketPrefab; // pooled DroneRocketController template
+    std::string droneRocketPrefab;     // pooled DroneRocketController template
     float delayBetweenLaunches = 1.0f; // seconds between attacks, at least
 
     static constexpr auto Fields() {

@@ -10,7 +10,8 @@ public:
 
     static constexpr auto Fields() {
         return engine::JsonFields<DroneSingleRocketLauncher>(
-            "DroneSingleRocketLauncher", engine::Field("totalDamage", &DroneSingleRocketLauncher::totalDamage));
+            "DroneSingleRocketLauncher",
+            engine::Field("totalDamage", &DroneSingleRocketLauncher::totalDamage));
     }
 
     int RocketsPerAttack() const override { return 1; }

@@ -29,8 +29,10 @@ engine::Routine DroneUIIndicator::UpdateCanvasPositionRoutine() {
         const DroneController* drone = droneController.Get();
         engine::RectTransform* marker = container.Get();
         const engine::Canvas* onCanvas = canvas.Get();
-        if (drone != nullptr && marker != nullptr && onCanvas != nullptr && engine::Camera::Main() != nullptr) {
-            const engine::Vector3 at = Utilities::WorldToCanvasPosition(*onCanvas, drone->GetTransform().Position());
+        if (drone != nullptr && marker != nullptr && onCanvas != nullptr &&
+            engine::Camera::Main() != nullptr) {
+            const engine::Vector3 at =
+                Utilities::WorldToCanvasPosition(*onCanvas, drone->GetTransform().Position());
             marker->SetAnchoredPosition({at.x, at.y});
         }
         co_await engine::NextFrame();

@@ -50,8 +50,9 @@ void HelperSystemManager::InitializeWith(const std::string& cardModel, float sho
     WeaponXYRotationWrapper* wrapper = model.GetComponent<WeaponXYRotationWrapper>();
     if (wrapper == nullptr) {
         model.Destroy();
-        throw InspectorInitializationException(engine::Str(
-            "HelperSystemManager: the root of the helper model ", cardModel, " is no WeaponXYRotationWrapper"));
+        throw InspectorInitializationException(
+            engine::Str("HelperSystemManager: the root of the helper model ", cardModel,
+                        " is no WeaponXYRotationWrapper"));
     }
     _helperSystemWrapper = engine::Handle<WeaponXYRotationWrapper>(wrapper);
 

@@ -65,7 +65,8 @@ void HelperSystemMovement::FindNewTarget() {
     currentTargetTransform = engine::Handle<engine::Transform>(&target->GetTransform());
     // Only a dead target is ever replaced, and a unit dies once, so one subscription at a time
     // hears every death that matters.
-    targetDeath = target->OnAircraftBulletDestroy.Subscribe([this](float speed) { OnAircraftBulletDestroy(speed); });
+    targetDeath =
+        target->OnAircraftBulletDestroy.Subscribe([this](float speed) { OnAircraftBulletDestroy(speed); });
     isTargetAvailable = true;
     StartShooting();
     targetFoundTime = engine::Time::TimeSinceStart();
@@ -147,7 +148,8 @@ void HelperSystemMovement::AimStep() {
     WeaponXYRotationWrapper* wrapper = _weaponXYRotationWrapper.Get();
     if (wrapper == nullptr) return;
     for (const RotationBodyWeapon& body : wrapper->RotationBodyWeapons()) {
-        if (engine::Transform* yaw = body.yRotContainer.Get(); yaw != nullptr && horizontal.SqrMagnitude() > 0.0f)
+        if (engine::Transform* yaw = body.yRotContainer.Get();
+            yaw != nullptr && horizontal.SqrMagnitude() > 0.0f)
             yaw->SetLocalRotation(engine::Quaternion::Slerp(yaw->LocalRotation(),
                                                             engine::Quaternion::LookRotation(horizontal), k));
         engine::Transform* pitch = body.xRotContainer.Get();
@@ -155,8 +157,8 @@ void HelperSystemMovement::AimStep() {
         float elevation = engine::Vector3::Angle(horizontal, toAim);
         if (aim.y > helper.y) elevation = -elevation;
         const engine::Vector3 euler = pitch->LocalRotation().EulerAngles();
-        pitch->SetLocalRotation(engine::Quaternion::Slerp(pitch->LocalRotation(),
-                                                          engine::Quaternion::Euler(elevation, euler.y, euler.z), k));
+        pitch->SetLocalRotation(engine::Quaternion::Slerp(
+            pitch->LocalRotation(), engine::Quaternion::Euler(elevation, euler.y, euler.z), k));
         _isLookingAtPlayer =
             turret != nullptr &&
             engine::Vector3::Angle(pitch->Forward(), turret->GetGunPosition() - helper) < LookAtPlayerAngle;

@@ -37,11 +37,10 @@ public:
 
     static constexpr auto Fields() {
         using M = HelperSystemMovement;
-        return engine::JsonFields<M>(
-            "HelperSystemMovement", engine::Field("easySettings", &M::easySettings),
-            engine::Field("hardSettings", &M::hardSettings),
-            engine::Field("currentSettings", &M::currentSettings),
-            engine::Field("gunHardness", &M::gunHardness));
+        return engine::JsonFields<M>("HelperSystemMovement", engine::Field("easySettings", &M::easySettings),
+                                     engine::Field("hardSettings", &M::hardSettings),
+                                     engine::Field("currentSettings", &M::currentSettings),
+                                     engine::Field("gunHardness", &M::gunHardness));
     }
 
     // Keeps the model and its rotation bodies.

@@ -15,7 +15,9 @@ public:
     float GetDamage() const { return damage; }
 
     Modules::Common::Scripts::IWarrior* WarriorBelonged() const override { return warriorBelonged.Get(); }
-    void SetWarriorBelonged(Modules::Common::Scripts::IWarrior* warrior) { warriorBelonged = WarriorRef(warrior); }
+    void SetWarriorBelonged(Modules::Common::Scripts::IWarrior* warrior) {
+        warriorBelonged = WarriorRef(warrior);
+    }
 
     // The rocket touched an enemy unit, or its flight ended; nothing in the base.
     virtual void RocketReached() {}
