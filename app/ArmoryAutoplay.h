@@ -16,7 +16,8 @@ class ArmoryCardController;
 // The autopilot's round in the armory, for a player past the onboarding: it opens the armory
 // page, opens the equipped gun's popup, upgrades the gun when the coins allow, closes the popup,
 // then equips another unlocked card (buying it first when it is not owned yet), and tries a card
-// for free when try mode offers one. Every tap is a real one; a purchase, upgrade, equip or trial
+// for free when try mode offers one. With drones or helpers switched on it also equips a drone and
+// a helper card before the trial. Every tap is a real one; a purchase, upgrade, equip or trial
 // prints one line with the card id, its level as the tile shows it and the coins left. A tap
 // that opens nothing is a failure. Step() is called once per frame; IsDone() answers when the
 // round is over.
@@ -36,7 +37,18 @@ public:
     const std::vector<std::string>& Failures() const { return failures; }
 
 private:
-    enum class State { OpenPage, OpenGunPopup, Upgrade, ClosePopup, EquipAnother, TapEquip, Try, Done };
+    enum class State {
+        OpenPage,
+        OpenGunPopup,
+        Upgrade,
+        ClosePopup,
+        EquipAnother,
+        TapEquip,
+        EquipSupport,
+        TapSupportEquip,
+        Try,
+        Done
+    };
 
     bool Tap(const engine::Button* button, const std::string& what);
     void Fail(const std::string& what);
@@ -48,6 +60,10 @@ private:
     void EquipAnother();
     void TapEquip();
     void Try();
+    // With drones or helpers switched on, equips an unlocked drone card and an unlocked helper
+    // card when none of the kind is equipped (buying it first when it is not owned yet).
+    void EquipSupport();
+    void TapSupportEquip();
     void Next(State next);
 
     engine::Input& input;

@@ -39,7 +39,8 @@ protected:
         WriteAsset("battle/enemies/T_Still", R"({"enemyType": "Helicopter", "speed": 0, "colliderRadius": 5,
             "AircraftController": {"maxHealth": 60, "startDelay": 0.0}})");
         WriteAsset("battle/paths/T_Ahead", R"({"points": [[0, 40, 300], [0, 40, 301]], "type": "Linear"})");
-        WriteAsset("battle/paths/T_Left", R"({"points": [[-300, 40, 400], [-300, 40, 401]], "type": "Linear"})");
+        WriteAsset("battle/paths/T_Left",
+                   R"({"points": [[-300, 40, 400], [-300, 40, 401]], "type": "Linear"})");
         WriteAsset("battle/waves/T_Pair", R"({"units": [{"enemy": "T_Still", "path": "T_Ahead"},
             {"enemy": "T_Still", "path": "T_Left"}]})");
         WriteAsset("LevelConfigs/T_Level", R"({"waveControllers": ["T_Pair"]})");
@@ -142,7 +143,8 @@ TEST_F(BattleSupport, TheSightIsSeventyDegreesHorizontallyWhateverTheHeight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::Str(c.degrees, " degrees, height ", c.height));
         const float radians = c.degrees * engine::Mathf::Deg2Rad;
-        EXPECT_EQ(drone.IsInSight({100.0f * std::sin(radians), c.height, 100.0f * std::cos(radians)}), c.seen);
+        EXPECT_EQ(drone.IsInSight({100.0f * std::sin(radians), c.height, 100.0f * std::cos(radians)}),
+                  c.seen);
     }
     EXPECT_TRUE(drone.IsInSight({0.0f, 50.0f, 0.0f})); // straight above
 }
@@ -283,7 +285,8 @@ TEST_F(BattleSupport, TheHelperLeadsOnlyATargetFasterThanTwoUnitsASecond) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.speed);
         unit.SetSplineFollowSpeed(c.speed);
-        const Vector3 expected = unit.GetTransform().Position() + Vector3::Right() * (c.lead * distance / 250.0f);
+        const Vector3 expected =
+            unit.GetTransform().Position() + Vector3::Right() * (c.lead * distance / 250.0f);
         EXPECT_LT(Vector3::Distance(Aim().AimPoint(unit), expected), 1e-3f);
     }
 }
