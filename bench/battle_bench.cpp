@@ -6,6 +6,8 @@
 //                        in flight hitting units (which are too tough to die, so the wave stays
 //                        the same) with their hit effects; a physics world stepping every hit
 //                        area and shell.
+// BM_DefenceBattleFrameWithSupport  the same with a drone (the three-rocket model) flying its path
+//                        and firing at the wave, and the helper turret aiming and firing at it.
 // `allocs` is heap allocations per frame; `per_unit` the frame's time per unit.
 
 #include <benchmark/benchmark.h>
@@ -29,8 +31,12 @@
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/battle/player/BattleGunSystemManager.h"
+#include "game/battle/support/DroneManager.h"
+#include "game/battle/support/HelperSystemManager.h"
+#include "game/battle/support/HelperSystemMovement.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
+#include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/startup/Preload.h"
 
 namespace {
@@ -148,6 +154,44 @@ void BM_DefenceBattleFrame(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DefenceBattleFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+// The drone and the helper turret of a battle that is up; false when either did not start.
+bool StartSupport(Battle& battle) {
+    DroneManager* drones = DroneManager::Instance();
+    HelperSystemManager* helper = HelperSystemManager::Instance();
+    if (drones == nullptr || helper == nullptr || !helper->Owner().ActiveSelf()) return false;
+    drones->InitializeWith("Drone_Striker", 30.0f);
+    drones->StartDrone();
+    helper->InitializeWith("CannonTurret", 4.0f);
+    // Warm: the rockets' pool filled, and every unit once hit by the helper's shells too (its
+    // trigger colliders gathered, its one attached mark taken from the pool).
+    for (int i = 0; i < 3600; ++i)
+        battle.loop.Step(Dt);
+    const HelperSystemMovement* aim = helper->helperSystemMovement.Get();
+    return aim != nullptr && aim->IsTargetAvailable();
+}
+
+void BM_DefenceBattleFrameWithSupport(benchmark::State& state) {
+    const int units = static_cast<int>(state.range(0));
+    // On, so that the battle keeps the helper's object; the bench has no armory to equip from.
+    Brevanta::Armory::ArmoryRemoteSettings::config.helpersAvailable = true;
+    Battle battle(units);
+    if (!battle.ready || !StartSupport(battle)) {
+        Brevanta::Armory::ArmoryRemoteSettings::config = {};
+        state.SkipWithError("the battle or its drone and helper turret did not come up");
+        return;
+    }
+    const std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state)
+        battle.loop.Step(Dt);
+    const std::uint64_t allocs = bench::AllocationCount() - before;
+    Brevanta::Armory::ArmoryRemoteSettings::config = {};
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs) / state.iterations());
+    state.counters["per_unit"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * units,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DefenceBattleFrameWithSupport)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
