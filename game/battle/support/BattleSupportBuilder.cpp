@@ -137,8 +137,8 @@ void BattleSupportBuilder::RegisterTemplates(engine::SceneManager& scenes) {
         if (!model.is_object())
             throw InspectorInitializationException(
                 engine::Str("battle support ", AssetName, ": droneModels.", name, ": not an object"));
-        scenes.RegisterTemplate(name, [model, name = std::string(name)](engine::SceneObject& root) {
-            BuildDroneModel(root, model, name);
+        scenes.RegisterTemplate(name, [model, modelName = std::string(name)](engine::SceneObject& root) {
+            BuildDroneModel(root, model, modelName);
         });
     }
 }
