@@ -224,7 +224,7 @@ TEST_F(BattleSupport, ARocketWhoseTargetIsGoneBurstsWhereItIsAndAWarshipIsAimedH
     Step(3);
     EXPECT_FALSE(rocket.IsFlying());
     EXPECT_FALSE(rocket.Owner().ActiveSelf()); // back in its pool
-    EXPECT_EQ(Pooler::instance()->IdleCount(BattleSupportBuilder::DroneRocketTemplate), 0u + 1u);
+    EXPECT_EQ(Pooler::instance()->IdleCount(BattleSupportBuilder::DroneRocketTemplate), 1u);
 }
 
 // Helper turret
