@@ -133,13 +133,13 @@ void BattleSupportBuilder::RegisterTemplates(engine::SceneManager& scenes) {
     scenes.RegisterTemplate(DroneRocketTemplate,
                             [rocket](engine::SceneObject& root) { BuildDroneRocket(root, rocket); });
     if (models == asset.end()) return;
-    for (const auto& [name, model] : models->items()) {
-        if (!model.is_object())
+    for (auto entry = models->begin(); entry != models->end(); ++entry) {
+        const std::string name = entry.key();
+        if (!entry->is_object())
             throw InspectorInitializationException(
                 engine::Str("battle support ", AssetName, ": droneModels.", name, ": not an object"));
-        scenes.RegisterTemplate(name, [model, modelName = std::string(name)](engine::SceneObject& root) {
-            BuildDroneModel(root, model, modelName);
-        });
+        scenes.RegisterTemplate(
+            name, [model = *entry, name](engine::SceneObject& root) { BuildDroneModel(root, model, name); });
     }
 }
 
