@@ -1,5 +1,6 @@
 #include "game/battle/support/BattleSupportBuilder.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -54,6 +55,25 @@ template <class T> void Apply(const Json& json, const char* group, T& record) {
                                                            engine::Describe(problems.front())));
 }
 
+[[noreturn]] void Broken(const std::string& where, const char* problem) {
+    throw InspectorInitializationException(
+        engine::Str("battle support ", BattleSupportBuilder::AssetName, ": ", where, ": ", problem));
+}
+
+std::string ReadString(const Json& json, const char* key, const std::string& where) {
+    const auto it = json.find(key);
+    if (it == json.end()) return {};
+    if (!it->is_string()) Broken(where + key, "not a string");
+    return it->get<std::string>();
+}
+
+float ReadFloat(const Json& json, const char* key, float fallback, const std::string& where) {
+    const auto it = json.find(key);
+    if (it == json.end()) return fallback;
+    if (!it->is_number()) Broken(where + key, "not a number");
+    return it->get<float>();
+}
+
 engine::Vector3 ReadPosition(const Json& value, const std::string& where) {
     if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
         !value[2].is_number())
@@ -63,7 +83,7 @@ engine::Vector3 ReadPosition(const Json& value, const std::string& where) {
 }
 
 DroneRocketLauncher& AddLauncher(engine::SceneObject& root, const Json& model, const std::string& name) {
-    const std::string kind = model.value("kind", std::string());
+    const std::string kind = ReadString(model, "kind", "droneModels." + name + ".");
     if (kind == "Single") {
         auto& launcher = root.AddComponent<DroneSingleRocketLauncher>();
         Apply(model, "DroneSingleRocketLauncher", launcher);
@@ -89,7 +109,8 @@ void BuildDroneModel(engine::SceneObject& root, const Json& model, const std::st
     DroneRocketLauncher& launcher = AddLauncher(root, model, name);
     Apply(model, "DroneRocketLauncher", launcher);
     const auto positions = model.find("launchPositions");
-    if (positions == model.end() || !positions->is_array()) return;
+    if (positions == model.end()) return;
+    if (!positions->is_array()) Broken("droneModels." + name + ".launchPositions", "not a list");
     int index = 0;
     for (const Json& position : *positions) {
         engine::SceneObject& point =
@@ -109,10 +130,10 @@ void BuildDroneRocket(engine::SceneObject& root, const Json& values) {
     body.SetUseGravity(false);
     auto& collider = root.AddComponent<engine::SphereCollider>();
     collider.SetIsTrigger(true);
-    collider.SetRadius(values.value("colliderRadius", 1.0f));
+    collider.SetRadius(std::max(0.0f, ReadFloat(values, "colliderRadius", 1.0f, "droneRocket.")));
     engine::SceneObject& trailObject = root.GetScene().CreateObject("Trail", &root);
     auto& trail = trailObject.AddComponent<engine::TrailRenderer>();
-    trail.SetTime(values.value("trailTime", 0.4f));
+    trail.SetTime(std::max(0.0f, ReadFloat(values, "trailTime", 0.4f, "droneRocket.")));
     auto& rocket = root.AddComponent<DroneRocketController>();
     rocket.rb = engine::Handle<engine::Rigidbody>(&body);
     rocket.trail = engine::Handle<engine::TrailRenderer>(&trail);
@@ -124,23 +145,31 @@ void BuildDroneRocket(engine::SceneObject& root, const Json& values) {
 void BattleSupportBuilder::RegisterTemplates(engine::SceneManager& scenes) {
     if (scenes.HasTemplate(DroneRocketTemplate)) return;
     const Json asset = LoadAsset();
-    // Checked now: a broken value fails the load, not the first drone of a battle.
+    // Every value the templates read is checked first: a broken one fails the load, before
+    // anything is registered, not the first drone of a battle.
+    const auto rocketValues = asset.find("droneRocket");
+    if (rocketValues != asset.end() && !rocketValues->is_object()) Broken("droneRocket", "not an object");
+    const Json rocket = rocketValues != asset.end() ? *rocketValues : Json::object();
+    (void)ReadFloat(rocket, "colliderRadius", 1.0f, "droneRocket.");
+    (void)ReadFloat(rocket, "trailTime", 0.4f, "droneRocket.");
     const auto models = asset.find("droneModels");
-    if (models != asset.end() && !models->is_object())
-        throw InspectorInitializationException(
-            engine::Str("battle support ", AssetName, ": droneModels: not an object"));
-    const Json rocket = asset.value("droneRocket", Json::object());
+    const Json noModels = Json::object();
+    if (models != asset.end() && !models->is_object()) Broken("droneModels", "not an object");
+    const Json& modelList = models != asset.end() ? *models : noModels;
+    for (auto entry = modelList.begin(); entry != modelList.end(); ++entry) {
+        const std::string name = entry.key();
+        if (!entry->is_object()) Broken("droneModels." + name, "not an object");
+        const std::string kind = ReadString(*entry, "kind", "droneModels." + name + ".");
+        if (kind != "Single" && kind != "Triple" && kind != "Quadriple")
+            Broken("droneModels." + name + ".kind", "not Single, Triple or Quadriple");
+    }
+
     scenes.RegisterTemplate(DroneRocketTemplate,
                             [rocket](engine::SceneObject& root) { BuildDroneRocket(root, rocket); });
-    if (models == asset.end()) return;
-    for (auto entry = models->begin(); entry != models->end(); ++entry) {
-        const std::string name = entry.key();
-        if (!entry->is_object())
-            throw InspectorInitializationException(
-                engine::Str("battle support ", AssetName, ": droneModels.", name, ": not an object"));
-        scenes.RegisterTemplate(
-            name, [model = *entry, name](engine::SceneObject& root) { BuildDroneModel(root, model, name); });
-    }
+    for (auto entry = modelList.begin(); entry != modelList.end(); ++entry)
+        scenes.RegisterTemplate(entry.key(), [model = *entry, name = entry.key()](engine::SceneObject& root) {
+            BuildDroneModel(root, model, name);
+        });
 }
 
 void BattleSupportBuilder::Build(engine::Scene& scene, engine::SceneObject& root) {
@@ -150,7 +179,7 @@ void BattleSupportBuilder::Build(engine::Scene& scene, engine::SceneObject& root
     DroneManager& drones = droneRoot.AddComponent<DroneManager>();
     engine::SceneObject& pathObject = scene.CreateObject("DronePath", &droneRoot);
     engine::SplineComputer& path = pathObject.AddComponent<engine::SplineComputer>();
-    const std::string pathName = asset.value("dronePath", std::string());
+    const std::string pathName = ReadString(asset, "dronePath", "");
     if (!pathName.empty()) {
         engine::Result<PathTemplate> read = LevelAssets::ReadPath(pathName);
         if (!read)

@@ -18,6 +18,7 @@
 #include "game/battle/support/DroneUIIndicator.h"
 #include "game/battle/support/HelperSystemManager.h"
 #include "game/battle/support/HelperSystemMovement.h"
+#include "game/core/base/GameExceptions.h"
 #include "game/core/pools/Pooler.h"
 #include "game/weapons/core/Weapon.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
@@ -225,6 +226,30 @@ TEST_F(BattleSupport, ARocketWhoseTargetIsGoneBurstsWhereItIsAndAWarshipIsAimedH
     EXPECT_FALSE(rocket.IsFlying());
     EXPECT_FALSE(rocket.Owner().ActiveSelf()); // back in its pool
     EXPECT_EQ(Pooler::instance()->IdleCount(BattleSupportBuilder::DroneRocketTemplate), 1u);
+}
+
+TEST_F(BattleSupport, ABrokenSupportAssetIsAnErrorNamingTheValue) {
+    struct Case {
+        const char* json;
+        const char* names;
+    };
+    const Case cases[] = {
+        {R"({"droneModels": {"D": {"kind": 5}}})", "droneModels.D.kind: not a string"},
+        {R"({"droneModels": {"D": {"kind": "Double"}}})", "droneModels.D.kind: not Single"},
+        {R"({"droneModels": []})", "droneModels: not an object"},
+        {R"({"droneRocket": {"trailTime": "long"}})", "droneRocket.trailTime: not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        WriteAsset(BattleSupportBuilder::AssetName, c.json);
+        try {
+            BattleSupportBuilder::RegisterTemplates(sceneManager);
+            ADD_FAILURE() << "no error";
+        } catch (const InspectorInitializationException& error) {
+            EXPECT_NE(std::string(error.what()).find(c.names), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(sceneManager.HasTemplate(BattleSupportBuilder::DroneRocketTemplate));
+    }
 }
 
 // Helper turret
