@@ -64,6 +64,12 @@ void ArmoryAutoplay::Step() {
     case State::TapEquip:
         TapEquip();
         return;
+    case State::EquipSupport:
+        EquipSupport();
+        return;
+    case State::TapSupportEquip:
+        TapSupportEquip();
+        return;
     case State::Try:
         Try();
         return;
@@ -219,7 +225,7 @@ void ArmoryAutoplay::EquipAnother() {
             return;
         }
         Report("equipped", *card);
-        Next(State::Try);
+        Next(State::EquipSupport);
         return;
     }
     // Another unlocked card of a shown group: one on offer is bought from its tile (buying equips
@@ -245,7 +251,7 @@ void ArmoryAutoplay::EquipAnother() {
     }
     target = {};
     print("autoplay: armory: no other unlocked card to equip");
-    Next(State::Try);
+    Next(State::EquipSupport);
 }
 
 void ArmoryAutoplay::TapEquip() {
@@ -314,4 +320,82 @@ void ArmoryAutoplay::ContinueReveal() {
     if (input.ClickWidget(*button))
         print(engine::Str("autoplay: armory: ", revealed, view->IsSkinUnlockedView() ? "'s skin" : "",
                           " revealed"));
+}
+
+namespace {
+
+// The first unlocked card of a kind that the armory shows.
+ArmoryCardController* UnlockedCardOfKind(ArmoryManager& manager, CardConfig::CardType kind) {
+    for (const auto& handle : manager.GetAllCards()) {
+        ArmoryCardController* card = handle.Get();
+        if (card == nullptr || !card->IsInitialized() || !card->Owner().ActiveInHierarchy()) continue;
+        if (card->cardConfig->cardType == kind && card->cardData().isUnlocked) return card;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ArmoryAutoplay::EquipSupport() {
+    ArmoryManager& manager = *ArmoryManager::Instance();
+    if (acted) {
+        ArmoryCardController* card = target.Get();
+        if (card == nullptr || !card->cardData().isEquipped) {
+            Fail("the support card did not get equipped");
+            return;
+        }
+        Report("equipped", *card);
+        target = {};
+        Next(State::EquipSupport);
+        return;
+    }
+    const auto& remote = Brevanta::Armory::ArmoryRemoteSettings::config;
+    const struct {
+        bool on;
+        bool equipped;
+        CardConfig::CardType kind;
+    } kinds[] = {{remote.dronesAvailable, manager.isDroneEquipped(), CardConfig::CardType::drone},
+                 {remote.helpersAvailable, manager.isHelperEquipped(), CardConfig::CardType::helper}};
+    for (const auto& kind : kinds) {
+        if (!kind.on || kind.equipped) continue;
+        ArmoryCardController* card = UnlockedCardOfKind(manager, kind.kind);
+        if (card == nullptr) continue;
+        target = engine::Handle<ArmoryCardController>(card);
+        if (card->cardData().isPurchased) {
+            if (!Tap(card->GetComponent<engine::Button>(), "Card_" + card->CardId())) return;
+            Next(State::TapSupportEquip);
+            return;
+        }
+        const CardUpgradeButton* area = card->cardUpgradeButton.Get();
+        if (area == nullptr || !TakesTap(area->purchaseButton.Get())) continue;
+        if (!Tap(area->purchaseButton.Get(), "the buy button of " + card->CardId())) return;
+        Report("purchased", *card);
+        acted = true;
+        wait = SettleFrames;
+        return;
+    }
+    target = {};
+    Next(State::Try);
+}
+
+void ArmoryAutoplay::TapSupportEquip() {
+    ArmoryManager& manager = *ArmoryManager::Instance();
+    ArmoryCardPopup* popup = Popup();
+    if (acted) {
+        if (manager.IsArmoryCardPopupOpen()) {
+            Fail("the popup did not close");
+            return;
+        }
+        state = State::EquipSupport;
+        acted = true; // verify the equip
+        return;
+    }
+    if (popup == nullptr || !manager.IsArmoryCardPopupOpen() || popup->ShownCard() != target.Get()) {
+        Fail("the support card's popup did not open");
+        return;
+    }
+    if (!Tap(ButtonOf(popup->equipButton), "the popup's equip button")) return;
+    manager.CloseCardPopup();
+    acted = true;
+    wait = SettleFrames;
 }

@@ -17,6 +17,7 @@ class ArmoryCardController;
 // page, opens the equipped gun's popup, upgrades the gun when the coins allow, closes the popup,
 // then equips another unlocked card (buying it first when it is not owned yet), and tries a card
 // for free when try mode offers one, and buys a consumable-missile pack when the coins allow.
+// With drones or helpers switched on it also equips a drone and a helper card before the trial.
 // Every tap is a real one; a purchase, upgrade, equip or trial
 // prints one line with the card id, its level as the tile shows it and the coins left. A tap
 // that opens nothing is a failure. Step() is called once per frame; IsDone() answers when the
@@ -44,6 +45,8 @@ private:
         ClosePopup,
         EquipAnother,
         TapEquip,
+        EquipSupport,
+        TapSupportEquip,
         Try,
         MissilesOpenPage,
         MissilesOpenPopup,
@@ -62,6 +65,10 @@ private:
     void EquipAnother();
     void TapEquip();
     void Try();
+    // With drones or helpers switched on, equips an unlocked drone card and an unlocked helper
+    // card when none of the kind is equipped (buying it first when it is not owned yet).
+    void EquipSupport();
+    void TapSupportEquip();
     void Next(State next);
     // The consumable-missile pack (ArmoryAutoplay_Missiles.cpp): on the battle page's row, bought
     // from its popup when the coins allow; skipped while the row has no consumable-missile card.

@@ -20,6 +20,8 @@
 #include "game/battle/player/BattleFireButton.h"
 #include "game/battle/player/BattleGunSystemManager.h"
 #include "game/battle/player/BattleGunSystemMovement.h"
+#include "game/battle/support/DroneRocketLauncher.h"
+#include "game/battle/support/HelperSystemManager.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
 
 using engine::Str;
@@ -64,6 +66,7 @@ BattleAutopilot::BattleAutopilot(engine::Input& playerInput, Print printer)
     events += BattleEvents::UnitKilled().Subscribe([this](EnemyTypes kind, KillerSide side) {
         print(Str("autoplay: kill ", EnemyTypesName(kind), " by ", KillerSideName(side)));
     });
+    FollowSupport();
     // Subscribed after the game flow, so the tally is done when this runs.
     events += BattleEvents::BattleEnded().Subscribe([this](GameplayType type, BattleResult result) {
         won = result == BattleResult::Won;
@@ -197,4 +200,13 @@ void BattleAutopilot::ReleaseFingers() {
     if (firePressed) input.InjectTouchUp(FireFinger, firePoint);
     aimPressed = false;
     firePressed = false;
+}
+
+void BattleAutopilot::FollowSupport() {
+    events += DroneRocketLauncher::OnDroneAttack().Subscribe([this](EnemyTypes kind, int rockets) {
+        print(Str("autoplay: drone attack on ", EnemyTypesName(kind), ", ", rockets,
+                  rockets == 1 ? " rocket" : " rockets"));
+    });
+    events += HelperSystemManager::OnHelperKill().Subscribe(
+        [this](EnemyTypes kind) { print(Str("autoplay: helper kill ", EnemyTypesName(kind))); });
 }

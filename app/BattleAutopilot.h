@@ -18,7 +18,8 @@ class AircraftController;
 // Plays a running battle as a player would, through the input system only: one finger holds the
 // fire button down, another holds a drag on the touch area that turns the turret toward the
 // nearest enemy unit in view (leading it by the shot's flight time). Prints one line per wave
-// started and cleared, per kill and for the result with what the battle paid.
+// started and cleared, per kill, per drone attack and helper turret kill, and for the result
+// with what the battle paid.
 class BattleAutopilot {
 public:
     static constexpr int AimFinger = 1;
@@ -45,6 +46,8 @@ private:
     void PressFire();
     void Aim();
     void ReleaseFingers();
+    // One line per drone attack and per kill of the helper turret.
+    void FollowSupport();
     AircraftController* PickTarget(engine::Vector3 gun, engine::Vector3 look);
 
     engine::Input& input;

@@ -9,6 +9,8 @@
 // BM_DefenceBattleFrameWithShockWave  the same with a shock wave booster live: fired at the start,
 //                        it sweeps through the whole wave while warming up (each unit takes its
 //                        damage and a pooled hit mark) and goes on growing around every unit.
+// BM_DefenceBattleFrameWithSupport  the same with a drone (the three-rocket model) flying its path
+//                        and firing at the wave, and the helper turret aiming and firing at it.
 // `allocs` is heap allocations per frame; `per_unit` the frame's time per unit.
 
 #include <benchmark/benchmark.h>
@@ -34,8 +36,12 @@
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/battle/player/BattleGunSystemManager.h"
+#include "game/battle/support/DroneManager.h"
+#include "game/battle/support/HelperSystemManager.h"
+#include "game/battle/support/HelperSystemMovement.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
+#include "game/core/settings/ArmoryRemoteSettings.h"
 #include "game/core/startup/Preload.h"
 
 namespace {
@@ -176,6 +182,44 @@ void BM_DefenceBattleFrameWithShockWave(benchmark::State& state) {
     RunFrames(state, Battle::Support::ShockWave);
 }
 BENCHMARK(BM_DefenceBattleFrameWithShockWave)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+// The drone and the helper turret of a battle that is up; false when either did not start.
+bool StartSupport(Battle& battle) {
+    DroneManager* drones = DroneManager::Instance();
+    HelperSystemManager* helper = HelperSystemManager::Instance();
+    if (drones == nullptr || helper == nullptr || !helper->Owner().ActiveSelf()) return false;
+    drones->InitializeWith("Drone_Striker", 30.0f);
+    drones->StartDrone();
+    helper->InitializeWith("CannonTurret", 4.0f);
+    // Warm: the rockets' pool filled, and every unit once hit by the helper's shells too (its
+    // trigger colliders gathered, its one attached mark taken from the pool).
+    for (int i = 0; i < 3600; ++i)
+        battle.loop.Step(Dt);
+    const HelperSystemMovement* aim = helper->helperSystemMovement.Get();
+    return aim != nullptr && aim->IsTargetAvailable();
+}
+
+void BM_DefenceBattleFrameWithSupport(benchmark::State& state) {
+    const int units = static_cast<int>(state.range(0));
+    // On, so that the battle keeps the helper's object; the bench has no armory to equip from.
+    Brevanta::Armory::ArmoryRemoteSettings::config.helpersAvailable = true;
+    Battle battle(units);
+    if (!battle.ready || !StartSupport(battle)) {
+        Brevanta::Armory::ArmoryRemoteSettings::config = {};
+        state.SkipWithError("the battle or its drone and helper turret did not come up");
+        return;
+    }
+    const std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state)
+        battle.loop.Step(Dt);
+    const std::uint64_t allocs = bench::AllocationCount() - before;
+    Brevanta::Armory::ArmoryRemoteSettings::config = {};
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs) / state.iterations());
+    state.counters["per_unit"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * units,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DefenceBattleFrameWithSupport)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

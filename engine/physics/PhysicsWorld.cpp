@@ -115,6 +115,11 @@ void PhysicsWorld::ForgetCollider(const Collider& collider) {
 }
 
 void PhysicsWorld::ColliderLostEverywhere(Collider& collider) {
+    // One world (every battle): nothing to walk, and nothing is touched after its hooks ran.
+    if (LiveWorlds().size() == 1) {
+        LiveWorlds().front()->ColliderLost(collider);
+        return;
+    }
     // A hook may create or destroy worlds; walk a copy and skip the ones gone meanwhile.
     std::vector<PhysicsWorld*> worlds = LiveWorlds();
     for (PhysicsWorld* w : worlds)

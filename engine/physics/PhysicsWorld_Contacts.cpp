@@ -165,9 +165,15 @@ void SweepAndPrune(const std::vector<Proxy>& proxies, SweepState& sweep, Conside
     // copies: the ends on the axis, and the other two axes.
     const int other1 = (axis + 1) % 3, other2 = (axis + 2) % 3;
     const int stripeAxis = sweep.stripeAxis;
-    sweep.stripes.resize(sweep.stripeCount);
-    for (auto& stripe : sweep.stripes)
+    // Every stripe in use has room for all the boxes, and stripes beyond the count in use keep
+    // theirs: the layout changes with the colliders in flight, and a stripe that grew past its
+    // room would allocate in the step.
+    if (sweep.stripes.size() < sweep.stripeCount) sweep.stripes.resize(sweep.stripeCount);
+    for (std::uint32_t s = 0; s < sweep.stripeCount; ++s) {
+        std::vector<StripeEntry>& stripe = sweep.stripes[s];
         stripe.clear();
+        if (stripe.capacity() < count) stripe.reserve(count + count / 2);
+    }
     for (std::uint32_t k = 0; k < count; ++k) {
         const SweepBox& b = boxes[k];
         const std::uint32_t first = StripeOf(sweep, b.lo[stripeAxis]);
@@ -453,10 +459,19 @@ void PhysicsWorld::Impl::Deliver(const Event& e, Side side, Collider& self, Coll
 
 void PhysicsWorld::Impl::ColliderLost(Collider& collider) {
     std::uint64_t id = ObjectId(collider);
-    std::vector<Record> affected;
+    if (std::none_of(records.begin(), records.end(), [id](const Record& r) { return r.key.Involves(id); }))
+        return;
+    std::vector<Record> own;
+    std::vector<Record>& affected = lostRecordsInUse ? own : lostRecords;
+    struct InUse {
+        bool& flag;
+        bool was;
+        explicit InUse(bool& f) : flag(f), was(f) { flag = true; }
+        ~InUse() { flag = was; }
+    } inUse(lostRecordsInUse);
+    affected.clear();
     for (const Record& r : records)
         if (r.key.Involves(id)) affected.push_back(r);
-    if (affected.empty()) return;
     std::erase_if(records, [id](const Record& r) { return r.key.Involves(id); });
 
     for (const Record& r : affected) {

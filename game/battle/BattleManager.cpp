@@ -16,7 +16,7 @@
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/player/BattleCameraController.h"
 #include "game/battle/player/BattleGunSystemManager.h"
-#include "game/battle/standins/BattleSupportStandIns.h"
+#include "game/battle/support/HelperSystemManager.h"
 #include "game/core/analytics/AnalyticEventsManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/base/GameExceptions.h"
@@ -139,8 +139,12 @@ void BattleManager::InitGame() {
 
     level->GenerateLevel();
 
-    if (Brevanta::Armory::ArmoryRemoteSettings::config.helpersAvailable) HelperSystemStandIn::Initialize();
-    // FIXME(stand-in): the helper turret issue deactivates the helper turret's object otherwise.
+    if (HelperSystemManager* helper = HelperSystemManager::Instance()) {
+        if (Brevanta::Armory::ArmoryRemoteSettings::config.helpersAvailable)
+            helper->Initialize();
+        else
+            helper->Owner().SetActive(false);
+    }
     if (_gameplayType == GameplayType::Duel) GameServices::Get<IBattleModes>().InitDuel();
 }
 

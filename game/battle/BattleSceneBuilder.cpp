@@ -26,6 +26,7 @@
 #include "game/battle/player/BattleCameraController.h"
 #include "game/battle/player/BattleGunSystemManager.h"
 #include "game/battle/player/BattleGunSystemMovement.h"
+#include "game/battle/support/DroneHelperBuilder.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/pools/ObjectPooler.h"
 #include "game/core/pools/Pooler.h"
@@ -41,6 +42,7 @@ void RegisterTemplates(engine::SceneManager& scenes) {
     if (!scenes.HasTemplate(WeaponTemplates::DefaultGunModel))
         if (engine::Status registered = WeaponTemplates::Register(scenes); !registered)
             throw InspectorInitializationException(registered.ErrorMessage());
+    DroneHelperBuilder::RegisterTemplates(scenes);
 }
 
 BattleGunSystemManager& BuildTurret(engine::Scene& scene, engine::SceneObject& root, SceneAsset& values) {
@@ -139,6 +141,7 @@ void BattleSceneBuilder::Build(engine::Scene& scene, SceneAsset values) {
         throw InspectorInitializationException("BattleSceneBuilder: the HUD has no view on a canvas");
     BattleSupportBuilder::Build(scene, root, view->parentCanvas.Get()->Owner(), view->Owner(),
                                 *turret.selfGuidedLaunchPos.Get());
+    DroneHelperBuilder::Build(scene, root);
     if (!values.Ok()) throw InspectorInitializationException(values.ErrorMessage());
     // Last: it starts the battle once everything above has started.
     scene.CreateObject("BattleManager", &root).AddComponent<BattleManager>();

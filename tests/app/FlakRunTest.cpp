@@ -381,3 +381,31 @@ TEST(FlakRun, ARoundOfBattlesCutShortOrGivenABadCountFails) {
     }
     EXPECT_EQ(RunFlak("--battles 2").exitCode, 2); // without --autoplay
 }
+
+TEST(FlakRun, WithDronesAndHelpersOnTheRoundEquipsBothAndTheBattleShowsTheirAttacksAndKills) {
+    TempDir save;
+    WritePastOnboardingSave(save, 3, 2500, [](ArmoryData& armory) {
+        armory.drone1_data.isUnlocked = true;
+        armory.helper1_data.isUnlocked = true;
+    });
+    const auto config = save / "remote-config.json";
+    {
+        std::ofstream file(config);
+        file << R"({"ArmoryRemoteSettings": {"dronesAvailable": true, "helpersAvailable": true}})";
+    }
+    const FlakOutput run = RunFlak(AutoplayArguments(save) + " --remote-config '" + config.string() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(
+        InOrder(run.lines, {"flak: autoplay: armory: upgraded ciws level 2, coins left 2400",
+                            "flak: autoplay: armory: purchased drone1 level 1, coins left 1400",
+                            "flak: autoplay: armory: equipped drone1 level 1, coins left 1400",
+                            "flak: autoplay: armory: purchased helper1 level 1, coins left 100",
+                            "flak: autoplay: armory: equipped helper1 level 1, coins left 100",
+                            "flak: autoplay: armory: done", "flak: autoplay: starting defence mission 4",
+                            "flak: autoplay: back home after a won battle; done"}));
+    EXPECT_TRUE(HasLineStartingWith(run.lines, "flak: autoplay: drone attack on "));
+    EXPECT_TRUE(HasLineStartingWith(run.lines, "flak: autoplay: helper kill "));
+    const GameData data = SavedGame(save);
+    EXPECT_TRUE(data.armoryData.drone1_data.isEquipped);
+    EXPECT_TRUE(data.armoryData.helper1_data.isEquipped);
+}

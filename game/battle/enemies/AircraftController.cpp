@@ -307,7 +307,7 @@ void AircraftController::ContactBegan(engine::SceneObject& other) {
 
 void AircraftController::RocketHit(engine::SceneObject& rocketObject) {
     SelfGuidedDefenceRocket* rocket = rocketObject.GetComponent<SelfGuidedDefenceRocket>();
-    if (rocket == nullptr) return;
+    if (!isAlive || rocket == nullptr) return;
     StrikeHit(rocket->GetDamage(), rocket);
     rocket->RocketReached();
 }
@@ -431,5 +431,6 @@ void AircraftController::BulletDestroyAircraft(IDamageDealer* damageDealer) {
     isAircraftDestroyed = true;
     OnAircraftBulletDestroy.Emit(speedAtDeath);
     OnAircraftDestroyed.Emit(*this);
+    OnAnyAircraftKilled().Emit(*this, damageDealer);
     KillAttribution::ReportKill(damageDealer, *this);
 }

@@ -102,6 +102,12 @@ public:
     engine::Signal<float, int> OnAircraftBulletDamage; // (current, maximum health) after a hit it survives
     engine::Signal<float> OnAircraftBulletDestroy;     // the follower's speed at death
     engine::Signal<AircraftController&> OnAircraftDestroyed;
+    // Any unit's death with its damage dealer (none for a forced death or a strike without one),
+    // raised after the unit's own OnAircraftDestroyed; the dealer is valid during the call only.
+    static engine::Signal<AircraftController&, IDamageDealer*>& OnAnyAircraftKilled() {
+        static engine::Signal<AircraftController&, IDamageDealer*> signal;
+        return signal;
+    }
 
     // Movement
     // Departs the unit after startDelay (a delay of 0 still waits for a later frame).
@@ -160,6 +166,7 @@ private:
     void OnNodePassed(std::span<const engine::NodeConnection> nodes);
     void ContactBegan(engine::SceneObject& other);
     void ProjectileHit(engine::SceneObject& projectileObject);
+    // A self-guided rocket: its damage straight off the health, then it is told it arrived.
     void RocketHit(engine::SceneObject& rocketObject);
     void ShockwaveHit(engine::SceneObject& shockwaveObject);
     void RainBombHit(engine::SceneObject& bombObject);

@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/player/BattleCameraController.h"
-#include "game/battle/standins/BattleSupportStandIns.h"
+#include "game/battle/support/HelperSystemManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/audio/GameAudioAssets.h"
 
@@ -34,7 +34,7 @@ void BattleEnvironmentController::StartEnvironment(int newEnvironmentLocalIndex)
     ApplyRenderSettings();
 
     const GameplayType gameplayType = BattleManager::CurrentGameplayType();
-    if (!HelperSystemStandIn::AreHelpersAvailable() && gameplayType != GameplayType::Duel)
+    if (!HelperSystemManager::AreHelpersAvailable() && gameplayType != GameplayType::Duel)
         if (engine::Transform* helper = HelperPosContainer.Get()) helper->Owner().SetActive(false);
     if (gameplayType == GameplayType::Attack)
         if (engine::SceneObject* props = playerProps.Get()) props->SetActive(false);
