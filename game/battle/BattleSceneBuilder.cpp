@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/enemies/crash/CrashPhysics.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
 #include "game/battle/levels/BattleLevelController.h"
 #include "game/battle/levels/BattleLevelManager.h"
@@ -158,8 +159,11 @@ void BattleSceneBuilder::Check(SceneAsset& values) {
 
 void BattleSceneBuilder::Build(engine::Scene& scene, SceneAsset values) {
     RegisterTemplates(engine::SceneManager::Current());
-    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::TryCurrent())
+    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::TryCurrent()) {
         physics->IgnoreLayerCollision(WaveBuilder::EnemyUnitLayer, WaveBuilder::EnemyUnitLayer);
+        CrashPhysics::ConfigureLayers(*physics);
+    }
+    CrashPhysics::RegisterTemplates(engine::SceneManager::Current());
     engine::SceneObject& root = scene.CreateObject(RootName);
 
     scene.CreateObject("Pooler", &root).AddComponent<Pooler>();

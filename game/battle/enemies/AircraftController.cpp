@@ -14,6 +14,7 @@
 #include "engine/spline/SplineFollower.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/enemies/crash/FreeFallingRigidbody.h"
 #include "game/battle/environment/BattleEnvironmentController.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
 #include "game/battle/levels/BattleLevelController.h"
@@ -331,6 +332,14 @@ void AircraftController::AddHitVisualEffect(std::string_view hitEffectTemplate, 
     engine::SceneObject* container = particleContainer.Get();
     transform.SetParent(container != nullptr ? &container->GetTransform() : &GetTransform(), true);
     infectedHitEffects.emplace_back(component);
+}
+
+void AircraftController::ExternallyBroadcastAboutHardCollision(float force, float radius, float torque) {
+    if (isAlive) return; // a flying unit is never cut
+    FreeFallingRigidbody* body =
+        Owner().GetComponentInChildren<FreeFallingRigidbody>(engine::IncludeInactive::Yes);
+    if (body == nullptr || !body->CanBeCut() || body->TerrainCollisionHappened()) return;
+    body->ExternallyBroadcastAboutHardCollision(true, force, body->GetTransform().Position(), radius, torque);
 }
 
 std::span<const engine::Handle<engine::Collider>> AircraftController::GetTriggerColliders() {
