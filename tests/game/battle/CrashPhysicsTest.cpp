@@ -85,7 +85,8 @@ TEST_F(Crashes, ABodyFallsFromItsOwnForwardDirectionAndLeavesItsUnitForTheLevel)
     body.DoFreeFall(10.0f, engine::Vector3::Up()); // the passed direction is not read
     EXPECT_TRUE(body.isDoingFreeFall);
     EXPECT_FALSE(body.rb->IsKinematic());
-    EXPECT_NEAR(engine::Vector3::Distance(body.rb->Velocity(), body.GetTransform().Forward() * 10.0f), 0.0f, 1e-4f);
+    EXPECT_NEAR(engine::Vector3::Distance(body.rb->Velocity(), body.GetTransform().Forward() * 10.0f), 0.0f,
+                1e-4f);
     EXPECT_EQ(&body.GetTransform().Parent()->Owner(), &Level().CurrentLevelContainer()->Owner());
     ASSERT_TRUE(StepUntil([&] { return body.TerrainCollisionHappened(); }, 120));
 }
@@ -129,7 +130,8 @@ TEST_F(Crashes, AWreckNearTheTurretRollsAwayUntilItIsFarEnoughAndAFarOneDoesNotR
         ASSERT_TRUE(StepUntil([&] { return body.TerrainCollisionHappened(); }, 120));
         EXPECT_EQ(body.IsRolling(), c.rolls);
         Step(120);
-        const float distance = engine::Vector3::Distance(body.rb->Position(), Turret().GetTransform().Position());
+        const float distance =
+            engine::Vector3::Distance(body.rb->Position(), Turret().GetTransform().Position());
         if (c.rolls) {
             EXPECT_GE(distance, 20.0f); // pushed out past the threshold, then the roll ended
             EXPECT_FALSE(body.IsRolling());
@@ -162,7 +164,8 @@ TEST_F(Crashes, AKindWithABrokenValueIsRefusedWithTheKeyThatIsWrong) {
         {R"({"values": {}})", "kind.controller: missing"},
         {R"({"controller": "Submarine"})", "kind.controller: unknown controller 'Submarine'"},
         {R"({"controller": "Ship", "values": {"speed": "fast"}})", "kind.values.speed"},
-        {R"({"controller": "FighterJet", "parts": [{"offset": [1, 2]}]})", "kind.parts[0].offset: expected [x, y, z]"},
+        {R"({"controller": "FighterJet", "parts": [{"offset": [1, 2]}]})",
+         "kind.parts[0].offset: expected [x, y, z]"},
         {R"({"controller": "Helicopter", "body": {"cutPieces": -1}})", "kind.body.cutPieces"},
         {R"({"controller": "Helicopter", "rotors": [[0, "x", 0]]})", "kind.rotors[0]: expected [x, y, z]"},
         {R"({"controller": "Car", "debris": {"CarDebrisController": {"_explosionForce": true}}})",
@@ -173,7 +176,8 @@ TEST_F(Crashes, AKindWithABrokenValueIsRefusedWithTheKeyThatIsWrong) {
         WriteAsset("battle/enemies/T_Broken", engine::Str(R"({"enemyType": "Boat", "kind": )", c.kind, "}"));
         const auto read = LevelAssets::ReadEnemy("T_Broken");
         ASSERT_FALSE(read.Ok());
-        EXPECT_NE(read.ErrorMessage().find("battle/enemies/T_Broken"), std::string::npos) << read.ErrorMessage();
+        EXPECT_NE(read.ErrorMessage().find("battle/enemies/T_Broken"), std::string::npos)
+            << read.ErrorMessage();
         EXPECT_NE(read.ErrorMessage().find(c.message), std::string::npos) << read.ErrorMessage();
     }
 }
@@ -223,7 +227,8 @@ TEST_F(Crashes, ABalloonWreckMovesItsParticlesAlongTheCurvesAndFoldsItsSequenceI
     EXPECT_FALSE(panels[2]->ActiveSelf());
     EXPECT_NEAR(panels[2]->GetTransform().LocalScale().y, 0.0f, 1e-4f);
 
-    HotAirBaloonDestroyAnimation& empty = TestScene().CreateObject("Empty").AddComponent<HotAirBaloonDestroyAnimation>();
+    HotAirBaloonDestroyAnimation& empty =
+        TestScene().CreateObject("Empty").AddComponent<HotAirBaloonDestroyAnimation>();
     Step(2);
     EXPECT_FALSE(empty.IsDisabling()); // an empty sequence ends at once
 }

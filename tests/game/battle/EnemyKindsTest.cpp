@@ -43,19 +43,28 @@ class Kinds : public BattleTest {
 protected:
     Kinds() {
         const std::string calm = Calm;
-        WriteAsset("battle/enemies/T_Jet", R"({"enemyType": "FighterJet", "AircraftController": {"maxHealth": 50},
+        WriteAsset("battle/enemies/T_Jet",
+                   R"({"enemyType": "FighterJet", "AircraftController": {"maxHealth": 50},
             "kind": {"controller": "FighterJet", "values": {"planeSpeed": 30},
-              "body": {"hullRadius": 2, "cutPieces": 2, )" + calm + R"(},
-              "parts": [{"offset": [-3, 0, 0], )" + calm + R"(}, {"offset": [3, 0, 0], )" + calm + R"(}]}})");
-        WriteAsset("battle/enemies/T_Heli", R"({"enemyType": "Helicopter", "AircraftController": {"maxHealth": 50},
+              "body": {"hullRadius": 2, "cutPieces": 2, )" +
+                       calm + R"(},
+              "parts": [{"offset": [-3, 0, 0], )" +
+                       calm + R"(}, {"offset": [3, 0, 0], )" + calm + R"(}]}})");
+        WriteAsset("battle/enemies/T_Heli",
+                   R"({"enemyType": "Helicopter", "AircraftController": {"maxHealth": 50},
             "kind": {"controller": "Helicopter", "values": {"planeSpeed": 20}, "flySound": "helicopter_far_fly_loop",
-              "rotors": [[0, 720, 0]], "body": {"hullRadius": 2, )" + calm + R"(}}})");
-        WriteAsset("battle/enemies/T_Blimp", R"({"enemyType": "Blimp", "AircraftController": {"maxHealth": 50},
+              "rotors": [[0, 720, 0]], "body": {"hullRadius": 2, )" +
+                       calm + R"(}}})");
+        WriteAsset("battle/enemies/T_Blimp",
+                   R"({"enemyType": "Blimp", "AircraftController": {"maxHealth": 50},
             "kind": {"controller": "Blimp", "values": {"speed": 10, "destroyDelay": 1},
-              "body": {"hullRadius": 2, )" + calm + R"(}}})");
-        WriteAsset("battle/enemies/T_Ship", R"({"enemyType": "Warship", "AircraftController": {"maxHealth": 50},
+              "body": {"hullRadius": 2, )" +
+                       calm + R"(}}})");
+        WriteAsset("battle/enemies/T_Ship",
+                   R"({"enemyType": "Warship", "AircraftController": {"maxHealth": 50},
             "kind": {"controller": "Ship", "values": {"speed": 10, "sinkSpeed": 2, "sinkDuration": 3}}})");
-        WriteAsset("battle/enemies/T_Car", R"({"enemyType": "Vehicle", "AircraftController": {"maxHealth": 50},
+        WriteAsset("battle/enemies/T_Car",
+                   R"({"enemyType": "Vehicle", "AircraftController": {"maxHealth": 50},
             "kind": {"controller": "Car", "values": {"speed": 10}, "wheels": [360, 360],
               "debris": {"pieces": 3, "CarDebrisController": {"_explosionForce": 0,
                 "_maintainVelocityMultiplier": 0.5}}}})");
@@ -88,7 +97,8 @@ protected:
     // Kills the unit and answers its follower's speed at the death.
     float Kill(AircraftController& unit) {
         float speed = -1.0f;
-        const engine::Subscription death = unit.OnAircraftBulletDestroy.Subscribe([&](float v) { speed = v; });
+        const engine::Subscription death =
+            unit.OnAircraftBulletDestroy.Subscribe([&](float v) { speed = v; });
         unit.ForceKill();
         return speed;
     }
@@ -97,8 +107,10 @@ protected:
 } // namespace
 
 TEST_F(Kinds, EachKindDepartsWithItsOwnSpeed) {
-    const std::pair<EnemyTypes, float> speeds[] = {{EnemyTypes::FighterJet, 30.0f}, {EnemyTypes::Helicopter, 20.0f},
-                                                   {EnemyTypes::Blimp, 10.0f},      {EnemyTypes::Warship, 10.0f},
+    const std::pair<EnemyTypes, float> speeds[] = {{EnemyTypes::FighterJet, 30.0f},
+                                                   {EnemyTypes::Helicopter, 20.0f},
+                                                   {EnemyTypes::Blimp, 10.0f},
+                                                   {EnemyTypes::Warship, 10.0f},
                                                    {EnemyTypes::Vehicle, 10.0f}};
     for (const auto& [type, speed] : speeds) {
         SCOPED_TRACE(EnemyTypesName(type));
@@ -124,7 +136,7 @@ TEST_F(Kinds, AJetsFuselageFallsAndItsPartsBreakOffInTheAirOrAtTheCrash) {
         EXPECT_NEAR(fuselage.rb->Velocity().Magnitude(), speed, 1e-3f); // along its forward direction
         const bool broke = jet.detachableRigidbodies[0]->isDoingFreeFall;
         for (const auto& part : jet.detachableRigidbodies) {
-            EXPECT_EQ(part->isDoingFreeFall, broke); // all together
+            EXPECT_EQ(part->isDoingFreeFall, broke);                                // all together
             if (broke) EXPECT_NEAR(part->rb->Velocity().Magnitude(), 30.0f, 1e-3f); // planeSpeed
             if (!broke) parts.push_back(part);
         }
@@ -134,11 +146,13 @@ TEST_F(Kinds, AJetsFuselageFallsAndItsPartsBreakOffInTheAirOrAtTheCrash) {
     }
     EXPECT_TRUE(inTheAir && atTheCrash); // four draws of this seed give both
     // All fuselages reach the ground from 40 up; then their listed parts fall and never crash.
-    ASSERT_TRUE(StepUntil([&] {
-        for (const auto& object : fuselages)
-            if (!object->GetComponent<FreeFallingRigidbody>()->TerrainCollisionHappened()) return false;
-        return true;
-    }, 600));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (const auto& object : fuselages)
+                if (!object->GetComponent<FreeFallingRigidbody>()->TerrainCollisionHappened()) return false;
+            return true;
+        },
+        600));
     for (const auto& part : parts) {
         EXPECT_TRUE(part->isDoingFreeFall);
         EXPECT_FALSE(part->TerrainCollisionHappened());
@@ -175,7 +189,8 @@ TEST_F(Kinds, AHelicoptersRotorsSpinFromItsDepartureAndStopAndVanishWhenItsWreck
     EXPECT_TRUE(rotor.IsSpinning());
     const engine::Quaternion before = rotor.GetTransform().LocalRotation();
     Step(1);
-    EXPECT_NEAR(engine::Quaternion::Angle(before, rotor.GetTransform().LocalRotation()), 12.0f, 0.1f); // 720/s
+    EXPECT_NEAR(engine::Quaternion::Angle(before, rotor.GetTransform().LocalRotation()), 12.0f,
+                0.1f); // 720/s
     FreeFallingRigidbody& body = *helicopter.mainFreeFallingRigidbody.Get();
     Kill(unit);
     Step(1);
@@ -211,7 +226,7 @@ TEST_F(Kinds, AShipSinksForExactlyItsDurationAndIsThenRemovedWithoutReachingWate
     Kill(unit);
     Step(60);
     const engine::Vector3 after = unit.GetTransform().Position();
-    EXPECT_NEAR(start.y - after.y, 2.0f, 0.05f); // sinkSpeed per second
+    EXPECT_NEAR(start.y - after.y, 2.0f, 0.05f);  // sinkSpeed per second
     EXPECT_NEAR((after - start).z, -10.0f, 0.2f); // on along its level heading at its speed
     Step(60 * 2 - 3);
     ASSERT_NE(object.Get(), nullptr);
@@ -229,7 +244,8 @@ TEST_F(Kinds, ACarThrowsItsDebrisWithItsSpeedAndIsRemovedSixSecondsLaterWithoutN
     const float speed = Kill(unit);
     EXPECT_FLOAT_EQ(car._debrisController->_velocity, speed);
     Step(1); // the debris start in their first frame
-    for (engine::Rigidbody* piece : car._debrisController->Owner().GetComponentsInChildren<engine::Rigidbody>())
+    for (engine::Rigidbody* piece :
+         car._debrisController->Owner().GetComponentsInChildren<engine::Rigidbody>())
         EXPECT_GT(piece->Velocity().Magnitude(), 0.4f * speed);
     Step(6 * 60 - 10);
     EXPECT_NE(object.Get(), nullptr);

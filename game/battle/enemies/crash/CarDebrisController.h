@@ -25,10 +25,11 @@ public:
 
     static constexpr auto Fields() {
         using C = CarDebrisController;
-        return engine::JsonFields<C>("CarDebrisController", engine::Field("_explosionForce", &C::_explosionForce),
-                                     engine::Field("_maintainVelocityMultiplier", &C::_maintainVelocityMultiplier),
-                                     engine::Field("minCrashTorqueForce", &C::minCrashTorqueForce),
-                                     engine::Field("maxCrashTorqueForce", &C::maxCrashTorqueForce));
+        return engine::JsonFields<C>(
+            "CarDebrisController", engine::Field("_explosionForce", &C::_explosionForce),
+            engine::Field("_maintainVelocityMultiplier", &C::_maintainVelocityMultiplier),
+            engine::Field("minCrashTorqueForce", &C::minCrashTorqueForce),
+            engine::Field("maxCrashTorqueForce", &C::maxCrashTorqueForce));
     }
 
     engine::Handle<engine::Transform> _center; // centre of the blast

@@ -45,8 +45,10 @@ void CrashPhysics::BuildSurfaces(engine::SceneObject& environmentRoot,
     if (environment.isOceanEnvironment && ocean != nullptr) {
         const float water = ocean->Position().y;
         Surface(environmentRoot, "Ocean", FreeFallingRigidbody::OCEAN_TAG, water, true);
-        Surface(environmentRoot, "Seabed", FreeFallingRigidbody::HARD_COLLIDER_TAG, water - SeabedDepth, false);
+        Surface(environmentRoot, "Seabed", FreeFallingRigidbody::HARD_COLLIDER_TAG, water - SeabedDepth,
+                false);
     } else if (ground != nullptr) {
-        Surface(environmentRoot, "Ground", FreeFallingRigidbody::HARD_COLLIDER_TAG, ground->Position().y, false);
+        Surface(environmentRoot, "Ground", FreeFallingRigidbody::HARD_COLLIDER_TAG, ground->Position().y,
+                false);
     }
 }

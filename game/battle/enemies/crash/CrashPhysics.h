@@ -30,5 +30,6 @@ public:
     static void RegisterTemplates(engine::SceneManager& scenes);
     // The environment's hard ground ("hardCollider") at its ground marker and, in ocean
     // environments, its water ("ocean", a trigger) at its water marker with the seabed below.
-    static void BuildSurfaces(engine::SceneObject& environmentRoot, const BattleEnvironmentController& environment);
+    static void BuildSurfaces(engine::SceneObject& environmentRoot,
+                              const BattleEnvironmentController& environment);
 };

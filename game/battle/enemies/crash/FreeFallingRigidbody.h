@@ -32,11 +32,11 @@ class FreeFallingRigidbody : public engine::Component {
 public:
     static constexpr const char* HARD_COLLIDER_TAG = "hardCollider";
     static constexpr const char* OCEAN_TAG = "ocean";
-    static constexpr float RemovalSeconds = 6.0f;          // from the crash to the removal
-    static constexpr float TerrainParticleSeconds = 3.0f;  // the ground-impact effect lasts
-    static constexpr float OceanParticleSeconds = 5.0f;    // the splash lasts
-    static constexpr float OceanSlowDown = 5.0f;           // the water divides speed and spin by
-    static constexpr float ShortRollDistance = 0.00001f;   // closer than this: no roll direction
+    static constexpr float RemovalSeconds = 6.0f;         // from the crash to the removal
+    static constexpr float TerrainParticleSeconds = 3.0f; // the ground-impact effect lasts
+    static constexpr float OceanParticleSeconds = 5.0f;   // the splash lasts
+    static constexpr float OceanSlowDown = 5.0f;          // the water divides speed and spin by
+    static constexpr float ShortRollDistance = 0.00001f;  // closer than this: no roll direction
     static constexpr engine::Vector3 FakedCrashHideout{0.0f, 1000.0f, 0.0f};
 
     // Authored
@@ -44,10 +44,10 @@ public:
     std::string terrainCollisionParticle; // ground-impact template
     engine::Vector3 minCrashTorqueForce;
     engine::Vector3 maxCrashTorqueForce;
-    float hitDownForce = 0.0f;               // downward velocity change when the fall starts
-    float rollingForce = 0.0f;               // velocity added per physics step while rolling
+    float hitDownForce = 0.0f;                // downward velocity change when the fall starts
+    float rollingForce = 0.0f;                // velocity added per physics step while rolling
     float distanceFromPlayerThreshold = 0.0f; // the wreck rolls while nearer the turret
-    engine::Vector2 gravityRandom;           // (min, max) of the fall's extra vertical force
+    engine::Vector2 gravityRandom;            // (min, max) of the fall's extra vertical force
     bool terrainCollisionEnabled = true;
 
     static constexpr auto Fields() {

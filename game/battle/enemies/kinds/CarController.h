@@ -17,7 +17,8 @@ public:
     float speed = 10.0f;
 
     static constexpr auto Fields() {
-        return engine::JsonFields<CarController>("CarController", engine::Field("speed", &CarController::speed));
+        return engine::JsonFields<CarController>("CarController",
+                                                 engine::Field("speed", &CarController::speed));
     }
 
     engine::Handle<engine::Transform> xRotTransform;

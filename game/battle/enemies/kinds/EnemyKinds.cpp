@@ -151,7 +151,8 @@ engine::Rigidbody& DynamicBody(engine::SceneObject& object) {
 
 // A falling part on `object` (its own rigid body, made kinematic): its hull, crash sounds and
 // the pieces it can be cut into, shown instead of `complete` when it is cut.
-FreeFallingRigidbody& FallingPart(engine::SceneObject& object, const Json& part, engine::SceneObject* complete) {
+FreeFallingRigidbody& FallingPart(engine::SceneObject& object, const Json& part,
+                                  engine::SceneObject* complete) {
     engine::Rigidbody* body = object.GetComponent<engine::Rigidbody>();
     if (body == nullptr) body = &DynamicBody(object);
     body->SetIsKinematic(true);
@@ -211,8 +212,8 @@ void BuildBalloonWreck(engine::SceneObject& wreck, const Json& kind) {
     Apply(*settings, "HotAirBaloonDestroyAnimation", animation);
     animation.particleContainer = Child(object, "Particles").GetTransform();
     const Json* end = Member(*settings, "particleEnd");
-    animation.particleEndPos = Child(object, "ParticleEnd", end != nullptr ? ReadVector(*end) : engine::Vector3{})
-                                   .GetTransform();
+    animation.particleEndPos =
+        Child(object, "ParticleEnd", end != nullptr ? ReadVector(*end) : engine::Vector3{}).GetTransform();
     const Json* sequence = Member(*settings, "disableSequence");
     const int count = sequence != nullptr ? sequence->get<int>() : 0;
     for (int i = 0; i < count; ++i)
@@ -224,7 +225,9 @@ void BuildBalloonWreck(engine::SceneObject& wreck, const Json& kind) {
 engine::Status EnemyKinds::Check(const Json& kind) {
     if (!kind.is_object()) return engine::Status::Fail("kind: expected an object");
     const std::string name = ControllerName(kind);
-    if (name.empty()) return engine::Status::Fail("kind.controller: missing, expected one of FighterJet, Helicopter, Blimp, Ship, Car");
+    if (name.empty())
+        return engine::Status::Fail(
+            "kind.controller: missing, expected one of FighterJet, Helicopter, Blimp, Ship, Car");
     engine::Status values = engine::Status::Success();
     if (name == "FighterJet")
         values = CheckValues<FighterJetController>(kind);
@@ -251,7 +254,8 @@ engine::Status EnemyKinds::Check(const Json& kind) {
     if (const Json* rotors = Member(kind, "rotors")) {
         if (!rotors->is_array()) return engine::Status::Fail("kind.rotors: expected a list of [x, y, z]");
         for (std::size_t i = 0; i < rotors->size(); ++i)
-            if (engine::Status ok = CheckVector((*rotors)[i], engine::Str("kind.rotors[", i, "]")); !ok) return ok;
+            if (engine::Status ok = CheckVector((*rotors)[i], engine::Str("kind.rotors[", i, "]")); !ok)
+                return ok;
     }
     if (const Json* wheels = Member(kind, "wheels")) {
         if (!wheels->is_array()) return engine::Status::Fail("kind.wheels: expected a list of speeds");
@@ -264,7 +268,8 @@ engine::Status EnemyKinds::Check(const Json& kind) {
         if (!debris->is_object()) return engine::Status::Fail("kind.debris: expected an object");
         if (engine::Status ok = CheckCount(*debris, "pieces", "kind.debris"); !ok) return ok;
         if (const Json* values = Member(*debris, "CarDebrisController"))
-            if (engine::Status ok = CheckFields<CarDebrisController>(*values, "kind.debris.CarDebrisController");
+            if (engine::Status ok =
+                    CheckFields<CarDebrisController>(*values, "kind.debris.CarDebrisController");
                 !ok)
                 return ok;
     }
@@ -313,8 +318,8 @@ void EnemyKinds::BuildParts(engine::SceneObject& unit, AircraftController& contr
         for (std::size_t i = 0; i < list->size(); ++i) {
             const Json& part = (*list)[i];
             const Json* offset = Member(part, "offset");
-            engine::SceneObject& object =
-                Child(unit, engine::Str("Part", i), offset != nullptr ? ReadVector(*offset) : engine::Vector3{});
+            engine::SceneObject& object = Child(unit, engine::Str("Part", i),
+                                                offset != nullptr ? ReadVector(*offset) : engine::Vector3{});
             parts.emplace_back(&FallingPart(object, part, nullptr));
         }
 

@@ -35,5 +35,6 @@ public:
     // is added, so that the controller hears the unit's creation. Nothing for an empty kind.
     static EnemyKindController* AddController(engine::SceneObject& unit, const engine::Json& kind);
     // Makes the kind's parts once the unit's controller, body and looks exist, and links them.
-    static void BuildParts(engine::SceneObject& unit, AircraftController& controller, const engine::Json& kind);
+    static void BuildParts(engine::SceneObject& unit, AircraftController& controller,
+                           const engine::Json& kind);
 };

@@ -27,7 +27,8 @@ void FighterJetController::OnAircraftBulletDestroy(float speedAtDeath) {
     if (fuselage != nullptr) fuselage->DoFreeFall(speedAtDeath, GetTransform().Forward());
     if (engine::Random::Value() < BreakUpInTheAirChance) {
         for (const engine::Handle<FreeFallingRigidbody>& part : detachableRigidbodies)
-            if (FreeFallingRigidbody* body = part.Get()) body->DoFreeFall(planeSpeed, body->GetTransform().Forward());
+            if (FreeFallingRigidbody* body = part.Get())
+                body->DoFreeFall(planeSpeed, body->GetTransform().Forward());
     } else if (fuselage != nullptr) {
         fuselage->_rbToDetachOnTerrainHit = detachableRigidbodies;
     }

@@ -24,18 +24,17 @@ public:
 
     static constexpr auto Fields() {
         using H = HelicopterController;
-        return engine::JsonFields<H>("HelicopterController",
-                                     engine::Field("lookAtPlayerAlways", &H::lookAtPlayerAlways),
-                                     engine::Field("planeSpeed", &H::planeSpeed),
-                                     engine::Field("newTiltLogic", &H::newTiltLogic),
-                                     engine::Field("worldTilt", &H::worldTilt));
+        return engine::JsonFields<H>(
+            "HelicopterController", engine::Field("lookAtPlayerAlways", &H::lookAtPlayerAlways),
+            engine::Field("planeSpeed", &H::planeSpeed), engine::Field("newTiltLogic", &H::newTiltLogic),
+            engine::Field("worldTilt", &H::worldTilt));
     }
 
     engine::Handle<engine::AudioSource> farFlySound;
     std::vector<engine::Handle<RotatingBladesContainer>> rotatingBladesContainers;
     engine::Handle<FreeFallingRigidbody> mainFreeFallingRigidbody;
     std::vector<engine::Handle<FreeFallingRigidbody>> detachableRigidbodies; // stay on the wreck
-    engine::Handle<engine::Transform> xRotTransform;                        // carries the tilt
+    engine::Handle<engine::Transform> xRotTransform;                         // carries the tilt
 
 protected:
     void OnInitAircraft() override;

@@ -34,11 +34,13 @@ engine::Routine HotAirBaloonDestroyAnimation::MoveParticles() {
         container = particleContainer.Get();
         if (container == nullptr) co_return;
         // A duration of 0 ends at once, at the curves' ends.
-        t = particleMoveDuration > 0.0f ? (engine::Time::TimeSinceStart() - start) / particleMoveDuration : 1.0f;
+        t = particleMoveDuration > 0.0f ? (engine::Time::TimeSinceStart() - start) / particleMoveDuration
+                                        : 1.0f;
         container->SetLocalScale(engine::Vector3::One() * Evaluate(particlesScaleCurve, t));
         const engine::Transform* end = particleEndPos.Get();
         const engine::Vector3 to = end != nullptr ? end->LocalPosition() : from;
-        container->SetLocalPosition(from + (to - from) * std::clamp(Evaluate(particlesMoveCurve, t), 0.0f, 1.0f));
+        container->SetLocalPosition(from +
+                                    (to - from) * std::clamp(Evaluate(particlesMoveCurve, t), 0.0f, 1.0f));
     }
 }
 
@@ -48,9 +50,10 @@ engine::Routine HotAirBaloonDestroyAnimation::DisableSequence() {
             engine::Transform& transform = object->GetTransform();
             const engine::Vector3 scale = transform.LocalScale();
             const engine::Handle<engine::SceneObject> folded(object);
-            engine::Tweens::Scale(transform, {scale.x, 0.0f, scale.z}, disableSequenceInterval).OnComplete([folded] {
-                if (engine::SceneObject* done = folded.Get()) done->SetActive(false);
-            });
+            engine::Tweens::Scale(transform, {scale.x, 0.0f, scale.z}, disableSequenceInterval)
+                .OnComplete([folded] {
+                    if (engine::SceneObject* done = folded.Get()) done->SetActive(false);
+                });
         }
         co_await engine::WaitSeconds(disableSequenceInterval);
     }

@@ -34,7 +34,8 @@ engine::Routine ShipController::Sink() {
         engine::Transform& transform = GetTransform();
         const engine::Vector3 forward = transform.Forward();
         // The level part of its heading, not made unit length again.
-        transform.SetPosition(transform.Position() + engine::Vector3{forward.x, 0.0f, forward.z} * (speed * dt) +
+        transform.SetPosition(transform.Position() +
+                              engine::Vector3{forward.x, 0.0f, forward.z} * (speed * dt) +
                               engine::Vector3::Down() * (sinkSpeed * dt));
         sunk += dt;
     }

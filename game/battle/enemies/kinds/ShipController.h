@@ -19,9 +19,10 @@ public:
 
     static constexpr auto Fields() {
         using S = ShipController;
-        return engine::JsonFields<S>("ShipController", engine::Field("lookAtPlayerAlways", &S::lookAtPlayerAlways),
-                                     engine::Field("speed", &S::speed), engine::Field("sinkSpeed", &S::sinkSpeed),
-                                     engine::Field("sinkDuration", &S::sinkDuration));
+        return engine::JsonFields<S>(
+            "ShipController", engine::Field("lookAtPlayerAlways", &S::lookAtPlayerAlways),
+            engine::Field("speed", &S::speed), engine::Field("sinkSpeed", &S::sinkSpeed),
+            engine::Field("sinkDuration", &S::sinkDuration));
     }
 
     engine::Handle<engine::Transform> xRotTransform;
