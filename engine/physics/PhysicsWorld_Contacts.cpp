@@ -160,9 +160,14 @@ void SweepAndPrune(const std::vector<Proxy>& proxies, SweepState& sweep, Conside
     // copies: the ends on the axis, and the other two axes.
     const int other1 = (axis + 1) % 3, other2 = (axis + 2) % 3;
     const int stripeAxis = sweep.stripeAxis;
-    sweep.stripes.resize(sweep.stripeCount);
-    for (auto& stripe : sweep.stripes)
+    // Every stripe list has room for every proxy and is kept when the count drops, so that
+    // stripes chosen anew as the colliders move never allocate: a collider as wide as the field
+    // (a ground) has an entry in every stripe, the others crowd into any one of them.
+    if (sweep.stripes.size() < sweep.stripeCount) sweep.stripes.resize(sweep.stripeCount);
+    for (auto& stripe : sweep.stripes) {
         stripe.clear();
+        if (stripe.capacity() < count) stripe.reserve(count);
+    }
     for (std::uint32_t k = 0; k < count; ++k) {
         const SweepBox& b = boxes[k];
         const std::uint32_t first = StripeOf(sweep, b.lo[stripeAxis]);

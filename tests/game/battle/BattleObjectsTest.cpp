@@ -100,7 +100,7 @@ TEST_F(BattleObjects, SoldiersRunThenShootWithinDistanceOrStopTurningAndABulletK
         engine::SceneObject& object = Ball("Soldier", at, 1.0f);
         object.GetTransform().SetParent(&groupObject.GetTransform(), true);
         object.AddComponent<engine::Animator>().AddParameter(SoldierController::ShootTrigger,
-                                                            engine::AnimatorParameterType::Trigger);
+                                                             engine::AnimatorParameterType::Trigger);
         auto& controller = object.AddComponent<SoldierController>();
         engine::SceneObject& ragdoll = TestScene().CreateObject("Ragdoll", &object);
         ragdoll.SetActive(false);
@@ -123,7 +123,7 @@ TEST_F(BattleObjects, SoldiersRunThenShootWithinDistanceOrStopTurningAndABulletK
     EXPECT_TRUE(far.IsRunning());
     Step(60);
     EXPECT_GE(shots, 2); // about every 0.5 s
-    Step(75); // past 100 ÷ 50 s: the run has ended without a shot
+    Step(75);            // past 100 ÷ 50 s: the run has ended without a shot
     EXPECT_FALSE(far.IsRunning());
     EXPECT_FALSE(far.IsShooting());
 

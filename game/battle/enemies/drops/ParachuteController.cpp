@@ -26,7 +26,8 @@ engine::Routine ParachuteController::Drop() {
     for (;;) {
         co_await engine::EndOfFrame();
         engine::Transform& transform = GetTransform();
-        transform.SetPosition(transform.Position() + engine::Vector3::Down() * (dropSpeed * engine::Time::DeltaTime()));
+        transform.SetPosition(transform.Position() +
+                              engine::Vector3::Down() * (dropSpeed * engine::Time::DeltaTime()));
     }
 }
 

@@ -68,6 +68,7 @@ void SoldierController::Die(const engine::SceneObject& bullet) {
         const engine::Vector3 f = bullet.GetTransform().Forward();
         const float a = engine::Random::Range(-1.0f, 1.0f);
         const float b = engine::Random::Range(0.0f, 1.0f);
-        body->AddForce(engine::Vector3{a + f.x, f.y + b, f.z} * _ragdollForce, engine::ForceMode::VelocityChange);
+        body->AddForce(engine::Vector3{a + f.x, f.y + b, f.z} * _ragdollForce,
+                       engine::ForceMode::VelocityChange);
     }
 }
