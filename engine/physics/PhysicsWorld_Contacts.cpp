@@ -453,7 +453,12 @@ void PhysicsWorld::Impl::Deliver(const Event& e, Side side, Collider& self, Coll
 
 void PhysicsWorld::Impl::ColliderLost(Collider& collider) {
     std::uint64_t id = ObjectId(collider);
-    std::vector<Record> affected;
+    // The exits' hooks may lose colliders again: each nesting level keeps its own list's room,
+    // so a pooled projectile released in a contact allocates nothing once warm.
+    static ScratchStack<std::vector<Record>> lists;
+    const auto lease = lists.Acquire();
+    std::vector<Record>& affected = lease.Value();
+    affected.clear();
     for (const Record& r : records)
         if (r.key.Involves(id)) affected.push_back(r);
     if (affected.empty()) return;

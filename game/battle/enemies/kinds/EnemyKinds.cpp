@@ -30,7 +30,6 @@ namespace {
 
 using Json = engine::Json;
 
-constexpr std::string_view Controllers[] = {"FighterJet", "Helicopter", "Blimp", "Ship", "Car"};
 constexpr float PartSpacing = 1.5f; // cut pieces and debris sit this far apart
 
 const Json* Member(const Json& object, std::string_view key) {
@@ -228,20 +227,20 @@ engine::Status EnemyKinds::Check(const Json& kind) {
     if (name.empty())
         return engine::Status::Fail(
             "kind.controller: missing, expected one of FighterJet, Helicopter, Blimp, Ship, Car");
-    engine::Status values = engine::Status::Success();
+    engine::Status controllerValues = engine::Status::Success();
     if (name == "FighterJet")
-        values = CheckValues<FighterJetController>(kind);
+        controllerValues = CheckValues<FighterJetController>(kind);
     else if (name == "Helicopter")
-        values = CheckValues<HelicopterController>(kind);
+        controllerValues = CheckValues<HelicopterController>(kind);
     else if (name == "Blimp")
-        values = CheckValues<BlimpController>(kind);
+        controllerValues = CheckValues<BlimpController>(kind);
     else if (name == "Ship")
-        values = CheckValues<ShipController>(kind);
+        controllerValues = CheckValues<ShipController>(kind);
     else if (name == "Car")
-        values = CheckValues<CarController>(kind);
+        controllerValues = CheckValues<CarController>(kind);
     else
         return engine::Status::Fail(engine::Str("kind.controller: unknown controller '", name, "'"));
-    if (!values) return values;
+    if (!controllerValues) return controllerValues;
     if (engine::Status sound = CheckString(kind, "flySound", "kind"); !sound) return sound;
     if (const Json* body = Member(kind, "body"))
         if (engine::Status ok = CheckFallingPart(*body, "kind.body"); !ok) return ok;
