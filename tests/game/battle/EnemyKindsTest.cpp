@@ -136,9 +136,12 @@ TEST_F(Kinds, AJetsFuselageFallsAndItsPartsBreakOffInTheAirOrAtTheCrash) {
         EXPECT_NEAR(fuselage.rb->Velocity().Magnitude(), speed, 1e-3f); // along its forward direction
         const bool broke = jet.detachableRigidbodies[0]->isDoingFreeFall;
         for (const auto& part : jet.detachableRigidbodies) {
-            EXPECT_EQ(part->isDoingFreeFall, broke);                                // all together
-            if (broke) EXPECT_NEAR(part->rb->Velocity().Magnitude(), 30.0f, 1e-3f); // planeSpeed
-            if (!broke) parts.push_back(part);
+            EXPECT_EQ(part->isDoingFreeFall, broke); // all together
+            if (broke) {
+                EXPECT_NEAR(part->rb->Velocity().Magnitude(), 30.0f, 1e-3f); // planeSpeed
+            } else {
+                parts.push_back(part);
+            }
         }
         EXPECT_EQ(fuselage._rbToDetachOnTerrainHit.size(), broke ? 0u : 2u);
         (broke ? inTheAir : atTheCrash) = true;

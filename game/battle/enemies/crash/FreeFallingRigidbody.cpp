@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/enemies/AircraftFallingParticle.h"
+#include "game/battle/enemies/crash/CrashPhysics.h"
 #include "game/battle/enemies/crash/EnemyCutPartsController.h"
 #include "game/battle/environment/BattleEnvironmentController.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
@@ -48,9 +49,14 @@ void FreeFallingRigidbody::DoFreeFall(float parentSpeed, engine::Vector3 /*forwa
     // The wreck leaves its unit: it stays with the level, whatever becomes of the wave.
     if (BattleLevelController* level = BattleLevelManager::CurrentLevelContainer())
         transform.SetParent(&level->GetTransform(), true);
+    body->SetEnabled(true);
     body->SetIsKinematic(false);
     body->SetUseGravity(true);
-    if (engine::Collider* solid = hull.Get()) solid->SetEnabled(true);
+    if (engine::Collider* solid = hull.Get()) {
+        // A hull on the unit's own object takes the unit's hit area along to the wreck layer.
+        solid->Owner().SetLayer(CrashPhysics::WreckLayer);
+        solid->SetEnabled(true);
+    }
     body->SetVelocity(transform.Forward() * parentSpeed);
     body->AddForce(engine::Vector3::Down() * hitDownForce, engine::ForceMode::VelocityChange);
     body->SetAngularVelocity(RandomSpin(transform, minCrashTorqueForce, maxCrashTorqueForce));
@@ -59,7 +65,11 @@ void FreeFallingRigidbody::DoFreeFall(float parentSpeed, engine::Vector3 /*forwa
 }
 
 void FreeFallingRigidbody::Deactivate() {
-    if (engine::Rigidbody* body = rb.Get()) body->SetIsKinematic(true);
+    if (engine::Rigidbody* body = rb.Get()) {
+        body->SetIsKinematic(true);
+        // Carried by its unit's transform: the physics step need not measure it until it falls.
+        body->SetEnabled(false);
+    }
     if (engine::Collider* solid = hull.Get()) solid->SetEnabled(false);
 }
 

@@ -117,12 +117,11 @@ engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name,
     return object;
 }
 
-// An audio source on a child of the unit with the named clip; none without a name.
-engine::AudioSource* Sound(engine::SceneObject& parent, const char* name, const Json& object,
-                           std::string_view key, bool loop) {
+// An audio source on the object with the named clip; none without a name.
+engine::AudioSource* Sound(engine::SceneObject& parent, const Json& object, std::string_view key, bool loop) {
     const Json* clipName = Member(object, key);
     if (clipName == nullptr) return nullptr;
-    engine::AudioSource& source = Child(parent, name).AddComponent<engine::AudioSource>();
+    engine::AudioSource& source = parent.AddComponent<engine::AudioSource>();
     source.SetLoop(loop);
     if (const engine::AudioSystem* audio = engine::AudioSystem::TryCurrent()) {
         engine::Result<engine::AudioClip> clip = audio->Clips().Find(clipName->get<std::string>());
@@ -159,12 +158,15 @@ FreeFallingRigidbody& FallingPart(engine::SceneObject& object, const Json& part,
     FreeFallingRigidbody& falling = object.AddComponent<FreeFallingRigidbody>();
     Apply(part, "FreeFallingRigidbody", falling);
     falling.rb = *body;
+    // The hull sits on the part's own object (a unit's body: next to its hit area), off until
+    // the fall.
     const Json* radius = Member(part, "hullRadius");
-    engine::SphereCollider& hull = Hull(object, radius != nullptr ? radius->get<float>() : 1.0f);
+    engine::SphereCollider& hull = object.AddComponent<engine::SphereCollider>();
+    hull.SetRadius(radius != nullptr ? radius->get<float>() : 1.0f);
     hull.SetEnabled(false);
     falling.hull = hull;
-    falling.oceanHitSound = Sound(object, "OceanHitSound", part, "oceanHitSound", false);
-    falling.terrainCrashSound = Sound(object, "TerrainCrashSound", part, "terrainCrashSound", false);
+    falling.oceanHitSound = Sound(object, part, "oceanHitSound", false);
+    falling.terrainCrashSound = Sound(object, part, "terrainCrashSound", false);
     const Json* pieces = Member(part, "cutPieces");
     const int count = pieces != nullptr ? pieces->get<int>() : 0;
     if (count > 0) {
@@ -319,18 +321,21 @@ void EnemyKinds::BuildParts(engine::SceneObject& unit, AircraftController& contr
             const Json* offset = Member(part, "offset");
             engine::SceneObject& object = Child(unit, engine::Str("Part", i),
                                                 offset != nullptr ? ReadVector(*offset) : engine::Vector3{});
-            parts.emplace_back(&FallingPart(object, part, nullptr));
+            object.SetLayer(CrashPhysics::WreckLayer);
+            FreeFallingRigidbody& falling = FallingPart(object, part, nullptr);
+            falling.Deactivate(); // attached: it moves with the unit
+            parts.emplace_back(&falling);
         }
 
     if (auto* jet = dynamic_cast<FighterJetController*>(base)) {
         jet->mainFreeFallingRigidbody = body;
         jet->detachableRigidbodies = parts;
-        jet->planeFlySound = Sound(unit, "FlySound", kind, "flySound", false);
+        jet->planeFlySound = Sound(unit, kind, "flySound", false);
         Rotors(unit, kind, *jet);
     } else if (auto* helicopter = dynamic_cast<HelicopterController*>(base)) {
         helicopter->mainFreeFallingRigidbody = body;
         helicopter->detachableRigidbodies = parts;
-        helicopter->farFlySound = Sound(unit, "FarFlySound", kind, "flySound", true);
+        helicopter->farFlySound = Sound(unit, kind, "flySound", true);
         helicopter->xRotTransform = Tilt(unit, kind);
         Rotors(unit, kind, *helicopter);
     } else if (auto* blimp = dynamic_cast<BlimpController*>(base)) {
