@@ -128,6 +128,7 @@ TEST_F(Crashes, AWreckNearTheTurretRollsAwayUntilItIsFarEnoughAndAFarOneDoesNotR
         body.distanceFromPlayerThreshold = 20.0f;
         body.DoFreeFall(0.0f, {});
         ASSERT_TRUE(StepUntil([&] { return body.TerrainCollisionHappened(); }, 120));
+        Step(3); // the roll's first physics steps
         EXPECT_EQ(body.IsRolling(), c.rolls);
         Step(120);
         const float distance =

@@ -36,7 +36,7 @@ engine::Vector3 RandomSpin(const engine::Transform& at, engine::Vector3 min, eng
 } // namespace
 
 void FreeFallingRigidbody::Awake() {
-    ReserveRoutines(1);
+    ReserveRoutines(3); // fall, roll, removal
 }
 
 // Fall
@@ -61,7 +61,8 @@ void FreeFallingRigidbody::DoFreeFall(float parentSpeed, engine::Vector3 /*forwa
     body->AddForce(engine::Vector3::Down() * hitDownForce, engine::ForceMode::VelocityChange);
     body->SetAngularVelocity(RandomSpin(transform, minCrashTorqueForce, maxCrashTorqueForce));
     fallGravity = engine::Random::Range(gravityRandom.x, gravityRandom.y);
-    falling = true;
+    StopRoutine(fallRoutine);
+    fallRoutine = StartRoutine(Fall());
 }
 
 void FreeFallingRigidbody::Deactivate() {
@@ -73,30 +74,34 @@ void FreeFallingRigidbody::Deactivate() {
     if (engine::Collider* solid = hull.Get()) solid->SetEnabled(false);
 }
 
-void FreeFallingRigidbody::FixedUpdate() {
-    engine::Rigidbody* body = rb.Get();
-    if (body == nullptr) return;
-    if (falling) body->AddForce(engine::Vector3::Up() * fallGravity, engine::ForceMode::Force);
-    if (rolling) Roll();
+// Only falling and rolling bodies run a routine at each physics step; the others cost nothing.
+engine::Routine FreeFallingRigidbody::Fall() {
+    for (;;) {
+        co_await engine::NextFixedStep();
+        if (engine::Rigidbody* body = rb.Get())
+            body->AddForce(engine::Vector3::Up() * fallGravity, engine::ForceMode::Force);
+    }
 }
 
-void FreeFallingRigidbody::Roll() {
-    const BattleGunSystemManager* turret = BattleGunSystemManager::Instance();
-    engine::Rigidbody* body = rb.Get();
-    if (turret == nullptr || body == nullptr) {
-        rolling = false;
-        return;
+engine::Routine FreeFallingRigidbody::Roll() {
+    for (;;) {
+        co_await engine::NextFixedStep();
+        const BattleGunSystemManager* turret = BattleGunSystemManager::Instance();
+        engine::Rigidbody* body = rb.Get();
+        if (turret == nullptr || body == nullptr) co_return;
+        const engine::Vector3 away = body->Position() - turret->GetTransform().Position();
+        const float distance = away.Magnitude();
+        if (distance >= distanceFromPlayerThreshold) co_return; // far enough: the roll ends for good
+        if (body->IsKinematic()) continue;
+        const engine::Vector3 direction =
+            distance <= ShortRollDistance ? engine::Vector3::Zero() : away * (1.0f / distance);
+        body->SetVelocity(body->Velocity() + direction * rollingForce);
     }
-    const engine::Vector3 away = body->Position() - turret->GetTransform().Position();
-    const float distance = away.Magnitude();
-    if (distance >= distanceFromPlayerThreshold) {
-        rolling = false; // far enough: the roll ends for good
-        return;
-    }
-    if (body->IsKinematic()) return;
-    const engine::Vector3 direction =
-        distance <= ShortRollDistance ? engine::Vector3::Zero() : away * (1.0f / distance);
-    body->SetVelocity(body->Velocity() + direction * rollingForce);
+}
+
+void FreeFallingRigidbody::StartRolling() {
+    StopRoutine(rollRoutine);
+    rollRoutine = StartRoutine(Roll());
 }
 
 engine::Subscription FreeFallingRigidbody::OnTerrainHit(std::function<void()> newAction) {
@@ -137,7 +142,7 @@ void FreeFallingRigidbody::GroundCrash() {
     if (_terrainExplosionHappened) return;
     _terrainExplosionHappened = true;
     OnTerrainHitAction.Emit();
-    falling = false;
+    StopRoutine(fallRoutine);
     PlayOnce(terrainCrashSound.Get());
     engine::Rigidbody* body = rb.Get();
     const engine::Vector3 velocity = body != nullptr ? body->Velocity() : engine::Vector3::Zero();
@@ -157,7 +162,7 @@ void FreeFallingRigidbody::GroundCrash() {
     // The parts break off with the speed the body had when it hit, not the cut body's.
     for (const engine::Handle<FreeFallingRigidbody>& part : _rbToDetachOnTerrainHit)
         if (FreeFallingRigidbody* detached = part.Get()) detached->ForcedDetachAndHit(velocity);
-    rolling = true;
+    StartRolling();
     ScheduleRemoval();
 }
 
@@ -165,8 +170,8 @@ void FreeFallingRigidbody::WaterCrash() {
     if (_terrainExplosionHappened) return;
     _terrainExplosionHappened = true;
     OnTerrainHitAction.Emit();
-    falling = false;
-    rolling = true;
+    StopRoutine(fallRoutine);
+    StartRolling();
     PlayOnce(oceanHitSound.Get());
     engine::Rigidbody* body = rb.Get();
     if (body != nullptr) {

@@ -94,7 +94,7 @@ public:
 
     bool CanBeCut() const;
     bool TerrainCollisionHappened() const { return _terrainExplosionHappened; }
-    bool IsRolling() const { return rolling; }
+    bool IsRolling() const { return rollRoutine.IsRunning(); }
 
     // The ground crash from outside, as if the body had hit hard ground. A faked one then moves
     // the body's trigger colliders out of the scene, so that nothing finds the wreck where it is.
@@ -109,7 +109,6 @@ public:
 
 protected:
     void Awake() override;
-    void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider& other) override;
 
@@ -119,14 +118,16 @@ private:
     void WaterCrash();
     void DetachListed();
     void ScheduleRemoval();
-    void Roll();
+    void StartRolling();
+    engine::Routine Fall();
+    engine::Routine Roll();
     void HideTriggerColliders();
     void PushPieces(float force, engine::Vector3 position, float radius, float torque);
     engine::Routine RemoveLater();
 
     bool _terrainExplosionHappened = false;
-    bool falling = false; // the fall's extra force is applied each physics step
-    bool rolling = false;
     float fallGravity = 0.0f; // drawn once per fall from gravityRandom
+    engine::RoutineHandle fallRoutine;
+    engine::RoutineHandle rollRoutine;
     engine::RoutineHandle removal;
 };
