@@ -1,5 +1,7 @@
 #include "game/battle/enemies/kinds/EnemyKindController.h"
 
+#include <cmath>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/enemies/AircraftController.h"
@@ -34,7 +36,12 @@ void EnemyKindController::SetSplineFollowSpeed(float speed) const {
 
 void EnemyKindController::Face(engine::Vector3 direction, engine::Vector3 up) const {
     if (direction.SqrMagnitude() == 0.0f) return;
-    GetTransform().SetRotation(engine::Quaternion::LookRotation(direction, up));
+    engine::Transform& transform = GetTransform();
+    const engine::Quaternion rotation = engine::Quaternion::LookRotation(direction, up);
+    // The follower often placed it so already: an unchanged rotation need not touch the unit's
+    // whole hierarchy again.
+    if (std::fabs(engine::Quaternion::Dot(transform.Rotation(), rotation)) >= SameRotation) return;
+    transform.SetRotation(rotation);
 }
 
 engine::Vector3 EnemyKindController::TurretPosition() const {

@@ -26,6 +26,8 @@ protected:
     virtual void OnAircraftBulletDestroy(float /*speedAtDeath*/) {}
 
     void SetSplineFollowSpeed(float speed) const;
+    static constexpr float SameRotation = 0.9999995f; // |dot| of two rotations taken as one
+
     // Turns the unit to look along the direction with that up direction.
     void Face(engine::Vector3 direction, engine::Vector3 up) const;
     // The player's turret, or the unit's own position when there is none.

@@ -133,10 +133,10 @@ engine::AudioSource* Sound(engine::SceneObject& parent, const Json& object, std:
     return &source;
 }
 
-engine::SphereCollider& Hull(engine::SceneObject& object, float radius) {
-    engine::SceneObject& hull = Child(object, "Hull");
-    hull.SetLayer(CrashPhysics::WreckLayer);
-    engine::SphereCollider& collider = hull.AddComponent<engine::SphereCollider>();
+// A piece's solid collider on its own object, on the wreck layer.
+engine::SphereCollider& Hull(engine::SceneObject& piece, float radius) {
+    piece.SetLayer(CrashPhysics::WreckLayer);
+    engine::SphereCollider& collider = piece.AddComponent<engine::SphereCollider>();
     collider.SetRadius(radius);
     return collider;
 }
@@ -341,7 +341,8 @@ void EnemyKinds::BuildParts(engine::SceneObject& unit, AircraftController& contr
     } else if (auto* blimp = dynamic_cast<BlimpController*>(base)) {
         blimp->mainFreeFallingRigidbody = body;
         blimp->xRotTransform = Tilt(unit, kind);
-        blimp->hitParticleContainer = Child(unit, "HitParticles");
+        // Its hit particles are the unit's attached hit effects.
+        blimp->hitParticleContainer = controller.particleContainer;
         blimp->burnVisualEffect = Child(unit, "BurnEffect");
         if (wreck != nullptr) {
             engine::SceneObject& explosion = Child(*wreck, "ExplosionEffect");
@@ -359,7 +360,8 @@ void EnemyKinds::BuildParts(engine::SceneObject& unit, AircraftController& contr
                     .AddComponent<WheelController>()
                     ._speed = (*wheels)[i].get<float>();
         if (const Json* debris = Member(kind, "debris"); debris != nullptr && wreck != nullptr) {
-            engine::SceneObject& object = Child(*wreck, "Debris");
+            // The debris are the wreck look itself.
+            engine::SceneObject& object = *wreck;
             CarDebrisController& thrown = object.AddComponent<CarDebrisController>();
             Apply(*debris, "CarDebrisController", thrown);
             thrown._center = object.GetTransform();
