@@ -310,3 +310,18 @@ TEST_F(Kinds, TheLaserCutsADeadJetsFallingWreckOnlyOnceAndHidesItsHitArea) {
     for (const auto& collider : unit.GetTriggerColliders())
         EXPECT_FALSE(collider->Enabled()); // nothing finds the wreck any more
 }
+
+TEST_F(Kinds, ABlimpWhoseWreckCrashedBeforeItsDelayNotifiesItsReceiversOnce) {
+    AircraftController& unit = *OfType(EnemyTypes::Blimp).front();
+    BlimpController& blimp = *unit.Owner().GetComponent<BlimpController>();
+    blimp.destroyDelay = 5.5f; // the wreck hits the ground from 40 up well before
+    int notices = 0;
+    unit.Owner().AddComponent<Receiver>().notices = &notices;
+    const engine::Handle<engine::SceneObject> object(&unit.Owner());
+    Kill(unit);
+    ASSERT_TRUE(StepUntil([&] { return blimp.mainFreeFallingRigidbody->TerrainCollisionHappened(); }, 300));
+    EXPECT_EQ(notices, 1);
+    Step(6 * 60);
+    EXPECT_EQ(object.Get(), nullptr);
+    EXPECT_EQ(notices, 1);
+}

@@ -30,7 +30,8 @@ void BlimpController::OnAircraftBulletDestroy(float speedAtDeath) {
     Utilities::Invoke(
         *this,
         [self] {
-            if (const BlimpController* blimp = self.Get()) blimp->RemoveUnit();
+            if (const BlimpController* blimp = self.Get())
+                blimp->RemoveUnit(blimp->mainFreeFallingRigidbody.Get());
         },
         destroyDelay);
 }

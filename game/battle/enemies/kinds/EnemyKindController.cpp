@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/enemies/AircraftController.h"
+#include "game/battle/enemies/crash/FreeFallingRigidbody.h"
 #include "game/battle/player/BattleGunSystemManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/combat/IReceiverOnDestroy.h"
@@ -54,7 +55,9 @@ bool EnemyKindController::SoundEffectsOn() {
     return audio != nullptr && audio->isAudioEnabled;
 }
 
-void EnemyKindController::RemoveUnit() const {
-    Modules::Common::Scripts::IReceiverOnDestroy::NotifyAll(Owner());
+void EnemyKindController::RemoveUnit(const FreeFallingRigidbody* unitBody) const {
+    const bool notified =
+        unitBody != nullptr && &unitBody->Owner() == &Owner() && unitBody->TerrainCollisionHappened();
+    if (!notified) Modules::Common::Scripts::IReceiverOnDestroy::NotifyAll(Owner());
     Owner().Destroy();
 }

@@ -7,6 +7,7 @@
 #include "engine/spline/SplineTypes.h"
 
 class AircraftController;
+class FreeFallingRigidbody;
 
 // Base of the kind controllers: sits next to its unit's AircraftController and follows its
 // events (created, departed, each movement step while alive, the player's fly-by area entered,
@@ -34,7 +35,8 @@ protected:
     engine::Vector3 TurretPosition() const;
     static bool SoundEffectsOn();
     // Notifies every receiver below the unit, inactive ones included, and destroys its object.
-    void RemoveUnit() const;
+    // Receivers already told by the unit's own crashed body are not told twice.
+    void RemoveUnit(const FreeFallingRigidbody* unitBody = nullptr) const;
 
 private:
     engine::SubscriptionSet subscriptions;
