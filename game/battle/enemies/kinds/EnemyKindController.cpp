@@ -20,9 +20,11 @@ void EnemyKindController::Awake() {
     subscriptions += unit->OnStartAircraft.Subscribe([self] {
         if (EnemyKindController* kind = self.Get()) kind->OnStartAircraft();
     });
-    subscriptions += unit->OnMovementUpdate.Subscribe([self](const engine::SplineSample& sample) {
-        if (EnemyKindController* kind = self.Get()) kind->OnMovementUpdate(sample);
-    });
+    // Every frame: only kinds that turn their unit listen, and without a handle lookup (the
+    // subscription goes with this component, so the component outlives every call).
+    if (OrientsOnMovement())
+        subscriptions += unit->OnMovementUpdate.Subscribe(
+            [this](const engine::SplineSample& sample) { OnMovementUpdate(sample); });
     subscriptions += unit->OnPlayerFlyByAreaEntered.Subscribe([self] {
         if (EnemyKindController* kind = self.Get()) kind->OnPlayerFlyByAreaEntered();
     });

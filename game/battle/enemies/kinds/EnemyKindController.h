@@ -23,6 +23,9 @@ protected:
     virtual void OnInitAircraft() {}
     virtual void OnStartAircraft() {}
     virtual void OnMovementUpdate(const engine::SplineSample& /*sample*/) {}
+    // Whether OnMovementUpdate does anything: a kind that leaves its unit's orientation to the
+    // follower does not listen to every movement step.
+    virtual bool OrientsOnMovement() const { return true; }
     virtual void OnPlayerFlyByAreaEntered() {}
     virtual void OnAircraftBulletDestroy(float /*speedAtDeath*/) {}
 

@@ -35,4 +35,5 @@ protected:
     void OnStartAircraft() override;
     void OnPlayerFlyByAreaEntered() override;
     void OnAircraftBulletDestroy(float speedAtDeath) override;
+    bool OrientsOnMovement() const override { return false; } // the follower's orientation
 };
