@@ -11,13 +11,21 @@
 //                        damage and a pooled hit mark) and goes on growing around every unit.
 // BM_DefenceBattleFrameWithSupport  the same with a drone (the three-rocket model) flying its path
 //                        and firing at the wave, and the helper turret aiming and firing at it.
+// BM_MixedBattleFrame    the same battle with units of every kind controller in turn (jets with
+//                        parts that break off, helicopters with rotors, blimps, ships, cars
+//                        with wheels), a fifth of them shot down and falling on the physics
+//                        world as rigid bodies with their spin and extra force (over a ground
+//                        too deep to reach while measured).
 // `allocs` is heap allocations per frame; `per_unit` the frame's time per unit.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+
+#include <unistd.h>
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/Log.h"
@@ -33,6 +41,7 @@
 #include "game/battle/BattleSceneBuilder.h"
 #include "game/battle/boosters/LevelBoosterManager.h"
 #include "game/battle/boosters/ShockWaveController.h"
+#include "game/battle/enemies/AircraftController.h"
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/battle/player/BattleGunSystemManager.h"
@@ -56,14 +65,63 @@ void Write(const fs::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
-// The bundled assets with a one-wave level of `units` helicopters on looping paths in front of
-// the turret, each path taken by several units spread along it.
-fs::path BenchAssets(int units, const std::string& tag) {
-    const fs::path root = fs::temp_directory_path() / ("flak-battle-bench-" + tag + std::to_string(units));
+// Units of every kind controller, too tough to die from the turret's shells. The falling part
+// and the wrecks stay in the air while measured: blimps wait long before they go.
+constexpr const char* MixedKinds[] = {"B_Jet", "B_Heli", "B_Blimp", "B_Ship", "B_Car"};
+constexpr const char* Tough =
+    R"("AircraftController": {"maxHealth": 1000000000, "maxInfectedHitEffectsThatCanHold": 1})";
+constexpr const char* Falling =
+    R"({"hullRadius": 2, "FreeFallingRigidbody": {"hitDownForce": 1, "gravityRandom": [-4, -1],
+    "minCrashTorqueForce": [-1, -0.5, -1], "maxCrashTorqueForce": [1, 0.5, 1]}})";
+
+void WriteMixedKinds(const fs::path& root) {
+    const std::string falling = Falling;
+    const std::string tough = Tough;
+    Write(root / "battle/enemies/B_Jet.json",
+          R"({"enemyType": "FighterJet", "colliderRadius": 5, )" + tough +
+              R"(, "kind": {"controller": "FighterJet", "values": {"planeSpeed": 40},
+        "body": )" +
+              falling + R"(, "parts": [{"offset": [-3, 0, 0], "hullRadius": 1},
+        {"offset": [3, 0, 0], "hullRadius": 1}]}})");
+    Write(root / "battle/enemies/B_Heli.json",
+          R"({"enemyType": "Helicopter", "colliderRadius": 5, )" + tough +
+              R"(, "kind": {"controller": "Helicopter", "values": {"planeSpeed": 25,
+        "newTiltLogic": true}, "tilt": true, "rotors": [[0, 1440, 0], [1440, 0, 0]], "body": )" +
+              falling + "}}");
+    Write(root / "battle/enemies/B_Blimp.json",
+          R"({"enemyType": "Blimp", "colliderRadius": 5, )" + tough +
+              R"(, "kind": {"controller": "Blimp", "values": {"speed": 12,
+        "destroyDelay": 1000000}, "tilt": true, "body": )" +
+              falling + "}}");
+    Write(root / "battle/enemies/B_Ship.json",
+          R"({"enemyType": "Warship", "colliderRadius": 5, )" + tough +
+              R"(, "kind": {"controller": "Ship", "values": {"speed": 15}, "tilt": true}})");
+    Write(root / "battle/enemies/B_Car.json",
+          R"({"enemyType": "Vehicle", "colliderRadius": 5, )" + tough +
+              R"(, "kind": {"controller": "Car", "values": {"speed": 15}, "tilt": true,
+        "wheels": [720, 720, 720, 720], "debris": {"pieces": 3}}})");
+    // The Arctic with its ground far below the paths: the wrecks fall on while measured.
+    const fs::path arctic = root / "battle/environments/Arctic.json";
+    std::ifstream in(arctic);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string ground = "\"groundPos\": [\n    0,\n    0,";
+    if (const auto at = text.find(ground); at != std::string::npos)
+        text.replace(at, ground.size(), "\"groundPos\": [\n    0,\n    -1000000,");
+    Write(root / "battle/environments/B_Deep.json", text);
+}
+
+// The bundled assets with a one-wave level of `units` units on looping paths in front of the
+// turret, each path taken by several units spread along it: helicopters, or every kind in turn.
+fs::path BenchAssets(int units, bool mixed, const std::string& tag) {
+    // One folder per process: other checkouts may run this benchmark at the same time.
+    const fs::path root = fs::temp_directory_path() / ("flak-battle-bench-" + std::to_string(::getpid()) +
+                                                       "-" + tag + std::to_string(units) + (mixed ? "-mixed" : ""));
     fs::remove_all(root);
     fs::copy(FLAK_ASSETS_DIR, root, fs::copy_options::recursive);
+    if (mixed) WriteMixedKinds(root);
     Write(root / "battle/enemies/B_Unit.json",
-          R"({"enemyType": "Helicopter", "speed": 25, "colliderRadius": 5,
+          R"({"enemyType": "Helicopter", "colliderRadius": 5,
+        "kind": {"controller": "Helicopter", "values": {"planeSpeed": 25}, "rotors": [[0, 1440, 0]]},
         "gun": {"damage": 0, "interval": 1.0, "hitChance": 0},
         "AircraftController": {"maxHealth": 1000000000, "maxInfectedHitEffectsThatCanHold": 1}})");
     for (int p = 0; p < Paths; ++p) {
@@ -79,7 +137,8 @@ fs::path BenchAssets(int units, const std::string& tag) {
     std::string list;
     for (int i = 0; i < units; ++i) {
         if (!list.empty()) list += ", ";
-        list += "{\"enemy\": \"B_Unit\", \"path\": \"B_Loop" + std::to_string(i % Paths) +
+        const std::string enemy = mixed ? MixedKinds[i % std::size(MixedKinds)] : "B_Unit";
+        list += "{\"enemy\": \"" + enemy + "\", \"path\": \"B_Loop" + std::to_string(i % Paths) +
                 "\", \"startDelay\": 0, \"startPercent\": " +
                 std::to_string((i / Paths) * 0.618 - static_cast<int>((i / Paths) * 0.618)) + "}";
     }
@@ -92,8 +151,9 @@ fs::path BenchAssets(int units, const std::string& tag) {
             "maxScale": 1000000000, "speed": 40, "damage": 10, "particleOffset": 4,
             "ShockwaveHitParticlePrefab": "BulletHit_Default"}}}})");
     Write(root / "battle/BattleScene.json", R"({"BattleLevelManager": {"onboardingLevelsRes": ["B_Level"],
-        "levelsRes": ["B_Level"]}, "BattleEnvironmentManager": {"environmentInterval": 5, "environments": ["Arctic"]},
-        "BattleGunSystemManager": {"maxHealth": 100}})");
+        "levelsRes": ["B_Level"]}, "BattleEnvironmentManager": {"environmentInterval": 5, "environments": [")" +
+                                                std::string(mixed ? "B_Deep" : "Arctic") +
+                                                R"("]}, "BattleGunSystemManager": {"maxHealth": 100}})");
     return root;
 }
 
@@ -110,8 +170,9 @@ struct Battle {
 
     enum class Support { None, ShockWave };
 
-    explicit Battle(int units, Support support = Support::None)
-        : assets(BenchAssets(units, support == Support::ShockWave ? "shockwave-" : "")) {
+    // `falling` units of the kinds that fall are shot down once the battle is warm.
+    explicit Battle(int units, Support support = Support::None, int falling = 0)
+        : assets(BenchAssets(units, falling > 0, support == Support::ShockWave ? "shockwave-" : "")) {
         engine::Resources::SetRoot(assets);
         GameServices::SetPrefs(&prefs);
         GameServices::SetSdk(&sdk);
@@ -143,11 +204,29 @@ struct Battle {
             if (boosters == nullptr) return;
             boosters->ExecuteShockwaveBooster();
         }
-        for (int i = 0; i < 1200; ++i)
+        for (int i = 0; i < 600; ++i)
+            loop.Step(Dt);
+        const int shotDown = ShootDown(*level->CurrentWave(), falling);
+        // Enemy bullets and rockets in flight join the frame here.
+        for (int i = 0; i < 600; ++i)
             loop.Step(Dt); // warm: pools filled, lists at their size
-        ready = BattleManager::Instance()->IsGameStarted() &&
-                static_cast<int>(level->CurrentWave()->GetAliveAircrafts().size()) == units &&
+        ready = BattleManager::Instance()->IsGameStarted() && shotDown == falling &&
+                static_cast<int>(level->CurrentWave()->GetAliveAircrafts().size()) == units - falling &&
                 (support == Support::None || scenes.FindObjectOfType<ShockWaveController>() != nullptr);
+    }
+    // Kills that many jets, helicopters and blimps; answers how many.
+    static int ShootDown(WaveController& wave, int count) {
+        int killed = 0;
+        for (const auto& handle : wave.aircraftControllers) {
+            AircraftController* unit = handle.Get();
+            if (killed == count || unit == nullptr) break;
+            const EnemyTypes type = unit->enemyType;
+            if (type != EnemyTypes::FighterJet && type != EnemyTypes::Helicopter && type != EnemyTypes::Blimp)
+                continue;
+            unit->ForceKill();
+            ++killed;
+        }
+        return killed;
     }
     ~Battle() {
         GameServices::Reset();
@@ -157,9 +236,27 @@ struct Battle {
     }
 };
 
+void MeasureFrames(benchmark::State& state, Battle& battle, int units);
+
 void RunFrames(benchmark::State& state, Battle::Support support) {
     const int units = static_cast<int>(state.range(0));
     Battle battle(units, support);
+    MeasureFrames(state, battle, units);
+}
+
+void BM_DefenceBattleFrame(benchmark::State& state) {
+    RunFrames(state, Battle::Support::None);
+}
+BENCHMARK(BM_DefenceBattleFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+void BM_MixedBattleFrame(benchmark::State& state) {
+    const int units = static_cast<int>(state.range(0));
+    Battle battle(units, Battle::Support::None, units / 5);
+    MeasureFrames(state, battle, units);
+}
+BENCHMARK(BM_MixedBattleFrame)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+void MeasureFrames(benchmark::State& state, Battle& battle, int units) {
     if (!battle.ready) {
         state.SkipWithError("the battle did not come up with every unit alive");
         return;
@@ -173,10 +270,6 @@ void RunFrames(benchmark::State& state, Battle::Support support) {
         benchmark::Counter(static_cast<double>(state.iterations()) * units,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-void BM_DefenceBattleFrame(benchmark::State& state) {
-    RunFrames(state, Battle::Support::None);
-}
-BENCHMARK(BM_DefenceBattleFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 void BM_DefenceBattleFrameWithShockWave(benchmark::State& state) {
     RunFrames(state, Battle::Support::ShockWave);
@@ -209,15 +302,8 @@ void BM_DefenceBattleFrameWithSupport(benchmark::State& state) {
         state.SkipWithError("the battle or its drone and helper turret did not come up");
         return;
     }
-    const std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state)
-        battle.loop.Step(Dt);
-    const std::uint64_t allocs = bench::AllocationCount() - before;
+    MeasureFrames(state, battle, units);
     Brevanta::Armory::ArmoryRemoteSettings::config = {};
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs) / state.iterations());
-    state.counters["per_unit"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * units,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DefenceBattleFrameWithSupport)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 

@@ -51,6 +51,12 @@ FIGURES = [
      ("BM_Project/10", "cpu"), ("BM_EvaluatePercent/10", "cpu"), "x", ""),
     ("spline_bench", "rebuild, 40 / 10 samples a segment",
      ("BM_Rebuild/40", "cpu"), ("BM_Rebuild/10", "cpu"), "x", ""),
+    ("battle_bench", "defence battle frame, 800 / 200 helicopters",
+     ("BM_DefenceBattleFrame/800", "cpu"), ("BM_DefenceBattleFrame/200", "cpu"), "x", "at most 4.5"),
+    ("battle_bench", "mixed battle frame (every kind, a fifth falling), 800 / 200 units",
+     ("BM_MixedBattleFrame/800", "cpu"), ("BM_MixedBattleFrame/200", "cpu"), "x", "at most 4.5"),
+    ("battle_bench", "mixed battle frame / defence battle frame, 200 units",
+     ("BM_MixedBattleFrame/200", "cpu"), ("BM_DefenceBattleFrame/200", "cpu"), "x", ""),
     ("save_bench", "LoadGameData / nlohmann ordered_json parse",
      ("BM_LoadGameData", "cpu"), ("BM_ParseOrdered", "cpu"), "x", "under 1.5"),
     ("save_bench", "LoadGameData / nlohmann plain json parse",
@@ -70,6 +76,9 @@ ALLOCS = [
     ("frame_bench", "BM_OnboardingBattleFrame", "onboarding battle frame"),
     ("pool_bench", "BM_PooledSpawnDespawn", "spawn and despawn"),
     ("spline_bench", "BM_FollowersFrame", "followers frame"),
+    ("battle_bench", "BM_DefenceBattleFrame/800", "defence battle frame, 800 units"),
+    ("battle_bench", "BM_MixedBattleFrame/200", "mixed battle frame, 200 units"),
+    ("battle_bench", "BM_MixedBattleFrame/800", "mixed battle frame, 800 units"),
 ]
 
 UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
@@ -99,7 +108,7 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--min-time", type=float, default=0.3)
     parser.add_argument("--build-dir", default=os.path.join(os.path.dirname(__file__), "..", "build", "bench"))
-    parser.add_argument("programs", nargs="*", help="engine, frame, pool, physics, spline, save (default: all)")
+    parser.add_argument("programs", nargs="*", help="engine, frame, pool, physics, spline, save, battle (default: all)")
     args = parser.parse_args()
 
     programs = sorted({f[0] for f in FIGURES})

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
+#include "engine/core/ScratchStack.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -120,8 +121,12 @@ void PhysicsWorld::ColliderLostEverywhere(Collider& collider) {
         LiveWorlds().front()->ColliderLost(collider);
         return;
     }
-    // A hook may create or destroy worlds; walk a copy and skip the ones gone meanwhile.
-    std::vector<PhysicsWorld*> worlds = LiveWorlds();
+    // A hook may create or destroy worlds; walk a copy and skip the ones gone meanwhile. The
+    // copy keeps its room between calls: a pooled projectile leaves a contact on each release.
+    static ScratchStack<std::vector<PhysicsWorld*>> copies;
+    const auto lease = copies.Acquire();
+    std::vector<PhysicsWorld*>& worlds = lease.Value();
+    worlds.assign(LiveWorlds().begin(), LiveWorlds().end());
     for (PhysicsWorld* w : worlds)
         if (std::find(LiveWorlds().begin(), LiveWorlds().end(), w) != LiveWorlds().end())
             w->ColliderLost(collider);

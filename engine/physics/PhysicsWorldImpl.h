@@ -138,10 +138,6 @@ struct PhysicsWorld::Impl {
     physics_detail::SweepState sweep;
     std::vector<physics_detail::Record> merged;
     std::vector<physics_detail::Event> events;
-    // The contacts of a lost collider, copied out before its exits are delivered; a hook that
-    // loses another collider meanwhile copies into a list of its own.
-    std::vector<physics_detail::Record> lostRecords;
-    bool lostRecordsInUse = false;
 
     // Stepping (PhysicsWorld.cpp)
     void Compact(std::uint64_t worldSerial);

@@ -165,14 +165,13 @@ void SweepAndPrune(const std::vector<Proxy>& proxies, SweepState& sweep, Conside
     // copies: the ends on the axis, and the other two axes.
     const int other1 = (axis + 1) % 3, other2 = (axis + 2) % 3;
     const int stripeAxis = sweep.stripeAxis;
-    // Every stripe in use has room for all the boxes, and stripes beyond the count in use keep
-    // theirs: the layout changes with the colliders in flight, and a stripe that grew past its
-    // room would allocate in the step.
+    // Every stripe list has room for every proxy and is kept when the count drops, so that
+    // stripes chosen anew as the colliders move never allocate: a collider as wide as the field
+    // (a ground) has an entry in every stripe, the others crowd into any one of them.
     if (sweep.stripes.size() < sweep.stripeCount) sweep.stripes.resize(sweep.stripeCount);
-    for (std::uint32_t s = 0; s < sweep.stripeCount; ++s) {
-        std::vector<StripeEntry>& stripe = sweep.stripes[s];
+    for (auto& stripe : sweep.stripes) {
         stripe.clear();
-        if (stripe.capacity() < count) stripe.reserve(count + count / 2);
+        if (stripe.capacity() < count) stripe.reserve(count);
     }
     for (std::uint32_t k = 0; k < count; ++k) {
         const SweepBox& b = boxes[k];
@@ -461,14 +460,11 @@ void PhysicsWorld::Impl::ColliderLost(Collider& collider) {
     std::uint64_t id = ObjectId(collider);
     if (std::none_of(records.begin(), records.end(), [id](const Record& r) { return r.key.Involves(id); }))
         return;
-    std::vector<Record> own;
-    std::vector<Record>& affected = lostRecordsInUse ? own : lostRecords;
-    struct InUse {
-        bool& flag;
-        bool was;
-        explicit InUse(bool& f) : flag(f), was(f) { flag = true; }
-        ~InUse() { flag = was; }
-    } inUse(lostRecordsInUse);
+    // The exits' hooks may lose colliders again: each nesting level keeps its own list's room,
+    // so a pooled projectile released in a contact allocates nothing once warm.
+    static ScratchStack<std::vector<Record>> lists;
+    const auto lease = lists.Acquire();
+    std::vector<Record>& affected = lease.Value();
     affected.clear();
     for (const Record& r : records)
         if (r.key.Involves(id)) affected.push_back(r);

@@ -36,6 +36,14 @@ SceneRuntime::SceneRuntime(SceneManager& owner, FrameLoop& frameLoop)
     persistent.reset(new Scene(owner, "DontDestroyOnLoad", -1));
     persistent->loaded = true;
     SceneObject::MembershipChanged(); // a new manager: lookups cached for another one are stale
+    // Room for a battle's worth of components, so that a copy made mid-battle (a pooled shell,
+    // a crash effect) joins the frame's lists without growing them.
+    constexpr std::size_t PhaseListRoom = 2048;
+    updateList.reserve(PhaseListRoom);
+    lateUpdateList.reserve(PhaseListRoom);
+    fixedUpdateList.reserve(PhaseListRoom);
+    pendingStart.reserve(PhaseListRoom);
+    startBatch.reserve(PhaseListRoom);
 
     steps += loop->AddStep(FramePhase::FixedUpdate, StartsOrder, [this] { RunStarts(); });
     steps += loop->AddStep(FramePhase::FixedUpdate, StepOrder::Components, [this] { RunFixedUpdate(); });

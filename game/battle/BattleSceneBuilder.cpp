@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSupportBuilder.h"
+#include "game/battle/enemies/crash/CrashPhysics.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
 #include "game/battle/hud/BattleGameView.h"
 #include "game/battle/hud/BattleHudBuilder.h"
@@ -116,8 +117,11 @@ void BattleSceneBuilder::Check(SceneAsset& values) {
 
 void BattleSceneBuilder::Build(engine::Scene& scene, SceneAsset values) {
     RegisterTemplates(engine::SceneManager::Current());
-    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::TryCurrent())
+    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::TryCurrent()) {
         physics->IgnoreLayerCollision(WaveBuilder::EnemyUnitLayer, WaveBuilder::EnemyUnitLayer);
+        CrashPhysics::ConfigureLayers(*physics);
+    }
+    CrashPhysics::RegisterTemplates(engine::SceneManager::Current());
     engine::SceneObject& root = scene.CreateObject(RootName);
 
     scene.CreateObject("Pooler", &root).AddComponent<Pooler>();

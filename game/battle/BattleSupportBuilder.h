@@ -15,7 +15,7 @@ struct BattleSupportBuilder {
     static constexpr const char* ReelItemTemplate = "LevelBoosterItem";
     // The shock wave's layer touches the enemy units' layer alone: shells and the turret pass
     // through it (and a shell's release costs no contact bookkeeping with it).
-    static constexpr int ShockWaveLayer = 10;
+    static constexpr int ShockWaveLayer = 12; // 9 enemy units, 10 wrecks, 11 terrain
 
     // `hud` is the battle view the buttons go on, `canvas` the canvas the offer screen goes on,
     // `launchPoint` where the launcher models are created.

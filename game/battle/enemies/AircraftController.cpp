@@ -16,6 +16,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/boosters/RainBombController.h"
 #include "game/battle/boosters/ShockWaveController.h"
+#include "game/battle/enemies/crash/FreeFallingRigidbody.h"
 #include "game/battle/environment/BattleEnvironmentController.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
 #include "game/battle/hud/RadarController.h"
@@ -362,6 +363,14 @@ void AircraftController::AddHitVisualEffect(std::string_view hitEffectTemplate, 
     engine::SceneObject* container = particleContainer.Get();
     transform.SetParent(container != nullptr ? &container->GetTransform() : &GetTransform(), true);
     infectedHitEffects.emplace_back(component);
+}
+
+void AircraftController::ExternallyBroadcastAboutHardCollision(float force, float radius, float torque) {
+    if (isAlive) return; // a flying unit is never cut
+    FreeFallingRigidbody* body =
+        Owner().GetComponentInChildren<FreeFallingRigidbody>(engine::IncludeInactive::Yes);
+    if (body == nullptr || !body->CanBeCut() || body->TerrainCollisionHappened()) return;
+    body->ExternallyBroadcastAboutHardCollision(true, force, body->GetTransform().Position(), radius, torque);
 }
 
 std::span<const engine::Handle<engine::Collider>> AircraftController::GetTriggerColliders() {

@@ -138,9 +138,9 @@ public:
     // Attaches a pooled copy of the template at the position, up to the authored maximum.
     void AddHitVisualEffect(std::string_view hitEffectTemplate, engine::Vector3 position) override;
     [[nodiscard]] engine::Subscription SubscribeAircraftDestroyed(std::function<void()> handler) override;
-    // FIXME(stand-in): the crash physics issue tells the unit's falling wreck to break apart.
-    void ExternallyBroadcastAboutHardCollision(float /*force*/, float /*radius*/, float /*torque*/) override {
-    }
+    // The unit's falling body, when it can be cut and has not crashed yet, crashes at once as if
+    // it had hit hard ground (a faked crash), and its pieces are pushed away from where it is.
+    void ExternallyBroadcastAboutHardCollision(float force, float radius, float torque) override;
     EnemyTypes GetEnemyType() const override { return enemyType; }
     std::size_t InfectedHitEffectCount() const { return infectedHitEffects.size(); }
     // The unit's trigger colliders, gathered once.

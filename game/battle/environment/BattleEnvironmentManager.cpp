@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/BattleGameDataManager.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/enemies/crash/CrashPhysics.h"
 #include "game/battle/environment/BattleEnvironmentController.h"
 #include "game/core/base/GameExceptions.h"
 #include "game/core/save/DataManager.h"
@@ -63,6 +64,7 @@ void BuildEnvironment(engine::SceneObject& root, const EnvironmentTemplate& data
     environment.groundPos = marker("GroundPos", data.groundPos);
     if (data.hasHelperPos) environment.HelperPosContainer = marker("HelperPosContainer", data.helperPos);
     if (data.hasPlayerProps) environment.playerProps = scene.CreateObject("PlayerProps", &root);
+    CrashPhysics::BuildSurfaces(root, environment);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/battle/enemies/AircraftController.h"
+#include "game/battle/enemies/kinds/EnemyKinds.h"
 #include "game/battle/levels/WaveBuilder.h"
 
 namespace {
@@ -210,8 +211,11 @@ engine::Result<EnemyTemplate> LevelAssets::ReadEnemy(std::string_view enemyName)
                 throw AssetError(engine::Str("AircraftController.", engine::Describe(problems.front())));
             if (probe.maxHealth <= 0) throw AssetError("AircraftController.maxHealth: must be above 0");
         }
-        enemy.speed = ReadNumber<float>(json, "speed", "", enemy.speed);
-        enemy.wreckSeconds = ReadNumber<float>(json, "wreckSeconds", "", enemy.wreckSeconds);
+        if (const Json* kind = Member(json, "kind")) {
+            if (engine::Status checked = EnemyKinds::Check(*kind); !checked)
+                throw AssetError(checked.ErrorMessage());
+            enemy.kind = *kind;
+        }
         enemy.colliderRadius = ReadNumber<float>(json, "colliderRadius", "", enemy.colliderRadius);
         enemy.damageMarks = ReadNumber<int>(json, "damageMarks", "", enemy.damageMarks);
         if (const Json* gun = Member(json, "gun")) {

@@ -59,14 +59,12 @@ struct PathTemplate {
     std::vector<Junction> junctions;
 };
 
-// Stand-in values of an enemy's kind (speed, crash), guns and hit area, until the unit kinds,
-// crash physics and enemy weapons land.
+// An enemy's authored values: its unit core, its kind (EnemyKinds), guns and hit area.
 struct EnemyTemplate {
     std::string name;
     engine::Json aircraftController; // applied onto the unit's AircraftController
     EnemyTypes enemyType = EnemyTypes::FighterJet;
-    float speed = 20.0f;         // along the spline, given at departure
-    float wreckSeconds = 3.0f;   // the wreck is removed this long after the death
+    engine::Json kind;           // the kind controller and its parts (EnemyKinds), or null
     float colliderRadius = 3.0f; // the unit's trigger hit area
     int damageMarks = 3;
     bool hasGun = false;

@@ -11,11 +11,11 @@
 #include "engine/spline/SplineComputer.h"
 #include "engine/spline/SplineFollower.h"
 #include "game/battle/enemies/AircraftController.h"
+#include "game/battle/enemies/kinds/EnemyKinds.h"
 #include "game/battle/levels/ShipWaveController.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/battle/levels/WaveInifiniteSpawner.h"
 #include "game/battle/standins/EnemyGunStandIn.h"
-#include "game/battle/standins/EnemyKindStandIn.h"
 
 namespace {
 
@@ -151,10 +151,9 @@ engine::SceneObject& WaveBuilder::BuildUnit(engine::SceneObject& parent, const W
     object.SetActive(unit.active);
     object.SetLayer(EnemyUnitLayer);
 
-    // The kind's stand-ins come first, so they listen before the unit announces its creation.
-    EnemyKindStandIn& kind = object.AddComponent<EnemyKindStandIn>();
-    kind.speed = enemy.speed;
-    kind.wreckSeconds = enemy.wreckSeconds;
+    // The kind's controller and stand-ins come first, so they listen before the unit announces
+    // its creation.
+    EnemyKinds::AddController(object, enemy.kind);
     EnemyGunStandIn* gun = enemy.hasGun ? &object.AddComponent<EnemyGunStandIn>() : nullptr;
     if (gun != nullptr) {
         gun->damage = enemy.gunDamage;
@@ -167,7 +166,6 @@ engine::SceneObject& WaveBuilder::BuildUnit(engine::SceneObject& parent, const W
     (void)engine::ApplyJson(enemy.aircraftController, controller);
     controller.enemyType = enemy.enemyType;
     if (unit.startDelay >= 0.0f) controller.startDelay = unit.startDelay;
-    kind.aircraftController = controller;
     if (gun != nullptr) gun->aircraftController = controller;
 
     engine::SplineFollower& follower = object.AddComponent<engine::SplineFollower>();
@@ -196,5 +194,6 @@ engine::SceneObject& WaveBuilder::BuildUnit(engine::SceneObject& parent, const W
         mark.SetActive(false);
         controller.damagedIndicators.emplace_back(&mark);
     }
+    EnemyKinds::BuildParts(object, controller, enemy.kind);
     return object;
 }

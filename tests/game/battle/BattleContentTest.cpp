@@ -98,7 +98,13 @@ TEST_F(BattleContent, AllNineKindsFlyWithTheirOwnSpeedAndHealthOnPathsThatReachT
         EXPECT_EQ(enemy.Value().enemyType, kind);
         AircraftController probe;
         ASSERT_TRUE(engine::ApplyJson(enemy.Value().aircraftController, probe).empty());
-        kindValues.emplace(kind, std::make_pair(enemy.Value().speed, probe.maxHealth));
+        // Every kind has its controller, and its speed along the path in the controller's values.
+        const engine::Json& kindJson = enemy.Value().kind;
+        ASSERT_TRUE(kindJson.is_object()) << EnemyTypesName(kind) << " has no kind controller";
+        const engine::Json& values = kindJson.at("values");
+        const float speed = values.contains("planeSpeed") ? values.at("planeSpeed").get<float>()
+                                                          : values.at("speed").get<float>();
+        kindValues.emplace(kind, std::make_pair(speed, probe.maxHealth));
     }
     std::set<float> speeds;
     std::set<int> healths;

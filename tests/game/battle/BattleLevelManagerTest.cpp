@@ -40,9 +40,11 @@ protected:
 class LevelWaves : public BattleTest {
 protected:
     LevelWaves() {
-        WriteAsset("battle/enemies/T_Unit", R"({"enemyType": "Helicopter", "speed": 10,
+        WriteAsset("battle/enemies/T_Unit", R"({"enemyType": "Helicopter",
+            "kind": {"controller": "Helicopter", "values": {"planeSpeed": 10}},
             "AircraftController": {"maxHealth": 100}})");
-        WriteAsset("battle/enemies/T_Ship", R"({"enemyType": "Warship", "speed": 5,
+        WriteAsset("battle/enemies/T_Ship",
+                   R"({"enemyType": "Warship", "kind": {"controller": "Ship", "values": {"speed": 5}},
             "AircraftController": {"maxHealth": 300}})");
         WriteAsset("battle/paths/T_Line", R"({"points": [[0, 50, 300], [0, 50, 200]], "type": "Linear"})");
         WriteAsset("battle/waves/T_Two", R"({"units": [{"enemy": "T_Unit", "path": "T_Line"},

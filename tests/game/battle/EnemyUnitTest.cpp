@@ -48,7 +48,8 @@ public:
 class EnemyUnits : public BattleTest {
 protected:
     EnemyUnits() {
-        WriteAsset("battle/enemies/T_Unit", R"({"enemyType": "Helicopter", "speed": 10, "colliderRadius": 4,
+        WriteAsset("battle/enemies/T_Unit", R"({"enemyType": "Helicopter",
+            "kind": {"controller": "Helicopter", "values": {"planeSpeed": 10}}, "colliderRadius": 4,
             "AircraftController": {"maxHealth": 100, "startDelay": 0.5}})");
         WriteAsset("battle/paths/T_Line", R"({"points": [[0, 50, 300], [0, 50, 200], [0, 50, 100, 2.0]],
             "type": "Linear", "lookAreas": [[0.25, 0.75]]})");
@@ -299,7 +300,8 @@ TEST_F(EnemyUnits, AHandlerOfTheDeathNoLongerGetsTheDyingUnitAsATarget) {
 }
 
 TEST_F(EnemyUnits, AGunnerFiresAtTheTurretOnlyInsideItsLookArea) {
-    WriteAsset("battle/enemies/T_Unit", R"({"enemyType": "Helicopter", "speed": 20,
+    WriteAsset("battle/enemies/T_Unit", R"({"enemyType": "Helicopter",
+            "kind": {"controller": "Helicopter", "values": {"planeSpeed": 20}},
         "gun": {"damage": 10, "interval": 0.5, "hitChance": 1.0},
         "AircraftController": {"maxHealth": 100, "startDelay": 0.0}})");
     WriteAsset("battle/waves/T_Units", R"({"units": [{"enemy": "T_Unit", "path": "T_Line"}]})");
