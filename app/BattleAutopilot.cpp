@@ -64,6 +64,7 @@ BattleAutopilot::BattleAutopilot(engine::Input& playerInput, Print printer)
     events += BattleEvents::UnitKilled().Subscribe([this](EnemyTypes kind, KillerSide side) {
         print(Str("autoplay: kill ", EnemyTypesName(kind), " by ", KillerSideName(side)));
     });
+    SubscribeEnemyFire();
     // Subscribed after the game flow, so the tally is done when this runs.
     events += BattleEvents::BattleEnded().Subscribe([this](GameplayType type, BattleResult result) {
         won = result == BattleResult::Won;
@@ -77,6 +78,16 @@ BattleAutopilot::BattleAutopilot(engine::Input& playerInput, Print printer)
                   record.destroyedUnitsData.totalCoinsForDestroyedUnits, ", loot ",
                   record.destroyedUnitsData.totalLootForDestroyedUnits, ", stars ",
                   record.collectedStarsAmount, ", gold ", record.collectedGoldsAmount));
+    });
+}
+
+void BattleAutopilot::SubscribeEnemyFire() {
+    events +=
+        BattleEvents::EnemyRocketLaunched().Subscribe([this] { print("autoplay: enemy rocket launched"); });
+    events +=
+        BattleEvents::EnemyRocketShotDown().Subscribe([this] { print("autoplay: enemy rocket shot down"); });
+    events += BattleEvents::TurretHit().Subscribe([this](float damage, float health) {
+        print(Str("autoplay: turret hit for ", damage, ", health ", health));
     });
 }
 

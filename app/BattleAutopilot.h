@@ -17,7 +17,8 @@ class AircraftController;
 // Plays a running battle as a player would, through the input system only: one finger holds the
 // fire button down, another holds a drag on the touch area that turns the turret toward the
 // nearest enemy unit in view (leading it by the shot's flight time). Prints one line per wave
-// started and cleared, per kill and for the result with what the battle paid.
+// started and cleared, per kill, per enemy rocket launched and shot down, per hit the turret
+// takes (with its health left) and for the result with what the battle paid.
 class BattleAutopilot {
 public:
     static constexpr int AimFinger = 1;
@@ -41,6 +42,7 @@ public:
     const std::optional<bool>& Won() const { return won; }
 
 private:
+    void SubscribeEnemyFire();
     void PressFire();
     void Aim();
     void ReleaseFingers();

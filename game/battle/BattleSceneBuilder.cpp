@@ -18,7 +18,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/BattleHaptics.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/enemyweapons/EnemyWeaponsBuilder.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
 #include "game/battle/levels/BattleLevelController.h"
 #include "game/battle/levels/BattleLevelManager.h"
@@ -50,6 +52,8 @@ void RegisterTemplates(engine::SceneManager& scenes) {
     if (!scenes.HasTemplate(WeaponTemplates::DefaultGunModel))
         if (engine::Status registered = WeaponTemplates::Register(scenes); !registered)
             throw InspectorInitializationException(registered.ErrorMessage());
+    if (engine::Status registered = EnemyWeaponsBuilder::RegisterTemplates(scenes); !registered)
+        throw InspectorInitializationException(registered.ErrorMessage());
 }
 
 BattleGunSystemManager& BuildTurret(engine::Scene& scene, engine::SceneObject& root, SceneAsset& values) {
@@ -163,7 +167,7 @@ void BattleSceneBuilder::Build(engine::Scene& scene, SceneAsset values) {
     engine::SceneObject& root = scene.CreateObject(RootName);
 
     scene.CreateObject("Pooler", &root).AddComponent<Pooler>();
-    scene.CreateObject("ObjectPooler", &root).AddComponent<ObjectPooler>();
+    ObjectPooler& pooler = scene.CreateObject("ObjectPooler", &root).AddComponent<ObjectPooler>();
     scene.CreateObject("Radar", &root).AddComponent<RadarController>();
 
     BattleLevelManager& level =
@@ -177,7 +181,10 @@ void BattleSceneBuilder::Build(engine::Scene& scene, SceneAsset values) {
     BattleGunSystemManager& turret = BuildTurret(scene, root, values);
     BuildCamera(scene, root, values, turret);
     BuildHud(scene, root, turret);
+    EnemyWeaponsBuilder::BuildScene(root, pooler, turret);
     if (!values.Ok()) throw InspectorInitializationException(values.ErrorMessage());
     // Last: it starts the battle once everything above has started.
-    scene.CreateObject("BattleManager", &root).AddComponent<BattleManager>();
+    engine::SceneObject& battle = scene.CreateObject("BattleManager", &root);
+    battle.AddComponent<BattleHaptics>();
+    battle.AddComponent<BattleManager>();
 }

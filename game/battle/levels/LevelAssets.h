@@ -59,8 +59,8 @@ struct PathTemplate {
     std::vector<Junction> junctions;
 };
 
-// Stand-in values of an enemy's kind (speed, crash), guns and hit area, until the unit kinds,
-// crash physics and enemy weapons land.
+// Stand-in values of an enemy's kind (speed, crash) and hit area, until the unit kinds and crash
+// physics land, and the unit's weapons (EnemyWeaponsBuilder.h).
 struct EnemyTemplate {
     std::string name;
     engine::Json aircraftController; // applied onto the unit's AircraftController
@@ -69,10 +69,7 @@ struct EnemyTemplate {
     float wreckSeconds = 3.0f;   // the wreck is removed this long after the death
     float colliderRadius = 3.0f; // the unit's trigger hit area
     int damageMarks = 3;
-    bool hasGun = false;
-    float gunDamage = 0.0f;
-    float gunInterval = 1.0f;
-    float gunHitChance = 0.0f;
+    engine::Json weapons; // the unit's guns and rocket launchers, or null
 };
 
 // One unit of a wave: the enemy template, the path it follows and where it starts on it.
@@ -96,7 +93,8 @@ struct WaveTemplate {
     std::string desertWave;
     // A group repeated each time all its units died (WaveInifiniteSpawner).
     std::vector<WaveUnit> respawnUnits;
-    int maxRespawnAmount = -1; // -1: without limit
+    int maxRespawnAmount = -1;       // -1: without limit
+    engine::Json queueShootingGroup; // machine guns of the units that fire in turn, or null
 };
 
 class LevelAssets {

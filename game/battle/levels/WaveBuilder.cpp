@@ -11,10 +11,10 @@
 #include "engine/spline/SplineComputer.h"
 #include "engine/spline/SplineFollower.h"
 #include "game/battle/enemies/AircraftController.h"
+#include "game/battle/enemyweapons/EnemyWeaponsBuilder.h"
 #include "game/battle/levels/ShipWaveController.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/battle/levels/WaveInifiniteSpawner.h"
-#include "game/battle/standins/EnemyGunStandIn.h"
 #include "game/battle/standins/EnemyKindStandIn.h"
 
 namespace {
@@ -68,6 +68,7 @@ void WaveBuilder::BuildWave(engine::SceneObject& root) const {
     if (wave.mainUnit >= 0 && wave.mainUnit < static_cast<int>(units.size()))
         controller.mainAircraftController =
             units[static_cast<std::size_t>(wave.mainUnit)]->GetComponent<AircraftController>();
+    EnemyWeaponsBuilder::AddQueueShootingGroup(root, wave.queueShootingGroup, units);
     controller.missileEnemies.additionalEnemiesForMissiles =
         BuildGroup(root, "AdditionalEnemiesForMissiles", wave.additionalEnemiesForMissiles);
     controller.missileEnemies.additionalEnemiesForMissilesAfterLevel32 = BuildGroup(
@@ -155,12 +156,6 @@ engine::SceneObject& WaveBuilder::BuildUnit(engine::SceneObject& parent, const W
     EnemyKindStandIn& kind = object.AddComponent<EnemyKindStandIn>();
     kind.speed = enemy.speed;
     kind.wreckSeconds = enemy.wreckSeconds;
-    EnemyGunStandIn* gun = enemy.hasGun ? &object.AddComponent<EnemyGunStandIn>() : nullptr;
-    if (gun != nullptr) {
-        gun->damage = enemy.gunDamage;
-        gun->interval = enemy.gunInterval;
-        gun->hitChance = enemy.gunHitChance;
-    }
 
     AircraftController& controller = object.AddComponent<AircraftController>();
     // Checked when the enemy was read.
@@ -168,7 +163,7 @@ engine::SceneObject& WaveBuilder::BuildUnit(engine::SceneObject& parent, const W
     controller.enemyType = enemy.enemyType;
     if (unit.startDelay >= 0.0f) controller.startDelay = unit.startDelay;
     kind.aircraftController = controller;
-    if (gun != nullptr) gun->aircraftController = controller;
+    EnemyWeaponsBuilder::AddUnitWeapons(object, controller, enemy.weapons);
 
     engine::SplineFollower& follower = object.AddComponent<engine::SplineFollower>();
     follower.SetSpline(path);

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/armory/ArmoryManager.h"
 #include "game/armory/cards/ArmoryCardController.h"
+#include "game/battle/BattleEvents.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/player/BattleGunSystemMovement.h"
 #include "game/battle/standins/BattleGameView.h"
@@ -171,6 +172,7 @@ void BattleGunSystemManager::BulletHit(float damage) {
     if (!isAlive || BattleManager::CurrentGameplayType() == GameplayType::Duel) return;
     _currentHealth -= damage;
     UpdatePlayerHealth(_currentHealth);
+    BattleEvents::TurretHit().Emit(damage, _currentHealth);
     if (_currentHealth <= 0.0f) Die();
 }
 
