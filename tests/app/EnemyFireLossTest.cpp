@@ -86,5 +86,5 @@ TEST(EnemyFireLoss, ATurretThatNeverFiresIsShotDownAndTheGameGoesHomeWithNothing
     ASSERT_TRUE(coinsAtStart.has_value());
     ASSERT_TRUE(coinsAtHome.has_value());
     EXPECT_EQ(*coinsAtHome, *coinsAtStart); // a lost defence battle pays nothing
-    EXPECT_TRUE(runner.AutoplayFailed()); // the autoplay round counts the loss as a failure
+    EXPECT_TRUE(runner.AutoplayFailed());   // the autoplay round counts the loss as a failure
 }

@@ -30,7 +30,8 @@ void AircraftBulletController::LateUpdate() {
         firstStep = false;
         EnemyFire::FaceWithNoise(transform, endPos, forwardNoise);
     }
-    const engine::Vector3 next = transform.Position() + transform.Forward() * (speed * engine::Time::DeltaTime());
+    const engine::Vector3 next =
+        transform.Position() + transform.Forward() * (speed * engine::Time::DeltaTime());
     if (engine::Rigidbody* body = rb.Get())
         body->MovePosition(next);
     else
@@ -53,7 +54,8 @@ void AircraftBulletController::OnTriggerEnter(engine::Collider& other) {
         switch (BattleManager::CurrentGameplayType()) {
         case GameplayType::Defence:
         case GameplayType::Duel:
-            if (BattleGunSystemManager* turret = BattleGunSystemManager::Instance()) turret->BulletHit(damage);
+            if (BattleGunSystemManager* turret = BattleGunSystemManager::Instance())
+                turret->BulletHit(damage);
             break;
         case GameplayType::Attack:
             PlayHitSound();

@@ -26,13 +26,13 @@ class TrailRenderer;
 // started, so missed shots do not fly on for ever.
 class AircraftBulletController : public AbstractPoolableObject {
 public:
-    static constexpr float ImpactSeconds = 5.0f;    // an impact effect goes back after
+    static constexpr float ImpactSeconds = 5.0f; // an impact effect goes back after
     static constexpr float DefaultMaxFlightDistance = 2000.0f;
 
     // Authored
     float speed = 300.0f; // units per second
     engine::Vector2 pitchRandom{0.9f, 1.1f};
-    std::string oceanHitParticle;   // pooled impact effect templates, or ""
+    std::string oceanHitParticle; // pooled impact effect templates, or ""
     std::string terrainHitParticle;
     float maxFlightDistance = DefaultMaxFlightDistance;
 

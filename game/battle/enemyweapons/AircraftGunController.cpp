@@ -50,7 +50,7 @@ void AircraftGunController::Shoot() {
     const engine::Transform* player = playerTransform.Get();
     if (player == nullptr) player = EnemyFire::TurretTransform();
     if (player == nullptr) return;
-    if (EnemyFire::FireBullet(aircraftBulletController, bulletPool, GetTransform().Position(), player->Position(), bulletDamage,
-                        bulletForwardNoise))
+    if (EnemyFire::FireBullet(aircraftBulletController, bulletPool, GetTransform().Position(),
+                              player->Position(), bulletDamage, bulletForwardNoise))
         ++shotsFired;
 }

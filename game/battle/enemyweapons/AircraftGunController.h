@@ -8,8 +8,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "game/core/base/AuthoredJson.h"
 #include "game/battle/enemyweapons/EnemyFire.h"
+#include "game/core/base/AuthoredJson.h"
 
 namespace engine {
 class Transform;
@@ -47,9 +47,9 @@ public:
         using G = AircraftGunController;
         return engine::JsonFields<G>(
             "AircraftGunController", engine::Field("aircraftBulletController", &G::aircraftBulletController),
-            engine::Field("gunShootInterval", &G::gunShootInterval), engine::Field("delayTime", &G::delayTime),
-            engine::Field("reloadTime", &G::reloadTime), engine::Field("ammoAmount", &G::ammoAmount),
-            engine::Field("bulletDamage", &G::bulletDamage),
+            engine::Field("gunShootInterval", &G::gunShootInterval),
+            engine::Field("delayTime", &G::delayTime), engine::Field("reloadTime", &G::reloadTime),
+            engine::Field("ammoAmount", &G::ammoAmount), engine::Field("bulletDamage", &G::bulletDamage),
             engine::Field("bulletForwardNoise", &G::bulletForwardNoise));
     }
 
@@ -76,4 +76,3 @@ private:
     EnemyFire::BulletPool bulletPool;
     int shotsFired = 0;
 };
-

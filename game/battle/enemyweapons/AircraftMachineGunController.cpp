@@ -85,8 +85,8 @@ engine::Routine AircraftMachineGunController::GunRoutine() {
     co_await engine::WaitSeconds(EnemyFire::Draw(delayTime));
     if (!SetUpBurst()) co_return;
     for (;;) {
-        if (EnemyFire::FireBullet(aircraftBulletController, bulletPool, GetTransform().Position(), AimAt(engine::Time::TimeSinceStart()),
-                            bulletDamage, bulletForwardNoise))
+        if (EnemyFire::FireBullet(aircraftBulletController, bulletPool, GetTransform().Position(),
+                                  AimAt(engine::Time::TimeSinceStart()), bulletDamage, bulletForwardNoise))
             ++shotsFired;
         co_await engine::WaitSeconds(gunShootInterval);
     }

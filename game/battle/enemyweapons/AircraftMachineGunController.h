@@ -9,8 +9,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/battle/enemyweapons/AircraftGunController.h"
-#include "game/core/base/AuthoredJson.h"
 #include "game/battle/enemyweapons/EnemyFire.h"
+#include "game/core/base/AuthoredJson.h"
 
 namespace engine {
 class Transform;
@@ -36,8 +36,8 @@ public:
     static constexpr int FarPointSideMax = 50;   // ...below this
 
     // Authored
-    std::string aircraftBulletController; // bullet template, naming the pool
-    float gunShootInterval = 0.1f;        // seconds between two shots
+    std::string aircraftBulletController;  // bullet template, naming the pool
+    float gunShootInterval = 0.1f;         // seconds between two shots
     engine::Vector2 delayTime{0.2f, 0.6f}; // before the first shot of a burst
     bool shootDirectlyAtPlayer = false;
     float bulletDamage = 1.0f;
@@ -50,7 +50,8 @@ public:
         return engine::JsonFields<G>(
             "AircraftMachineGunController",
             engine::Field("aircraftBulletController", &G::aircraftBulletController),
-            engine::Field("gunShootInterval", &G::gunShootInterval), engine::Field("delayTime", &G::delayTime),
+            engine::Field("gunShootInterval", &G::gunShootInterval),
+            engine::Field("delayTime", &G::delayTime),
             engine::Field("shootDirectlyAtPlayer", &G::shootDirectlyAtPlayer),
             engine::Field("bulletDamage", &G::bulletDamage),
             engine::Field("bulletForwardNoise", &G::bulletForwardNoise),
@@ -78,6 +79,7 @@ public:
     // the shot at `time` (seconds of game time).
     engine::Vector3 FarPoint() const { return farPoint; }
     engine::Vector3 TurretPoint() const { return turretPoint; }
+    float BurstStart() const { return burstStart; }
     engine::Vector3 AimAt(float time) const;
     int ShotsFired() const { return shotsFired; }
 

@@ -1,14 +1,14 @@
 #include "game/battle/enemyweapons/EnemyFire.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/enemyweapons/AircraftBulletController.h"
 #include "game/battle/levels/BattleLevelController.h"
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/player/BattleGunSystemManager.h"
 #include "game/core/audio/AudioManager.h"
-#include "engine/core/Log.h"
-#include "game/battle/enemyweapons/AircraftBulletController.h"
 #include "game/core/pools/BasicPoolableWrapper.h"
 #include "game/core/pools/ObjectPooler.h"
 #include "game/core/pools/Pooler.h"
@@ -80,8 +80,8 @@ bool FireBullet(const std::string& bulletTemplate, BulletPool& pool, engine::Vec
             }
         if (pool.state != BulletPool::State::Found || pooler->FindItem(pool.type) == nullptr) {
             pool.state = BulletPool::State::Missing;
-            engine::Log::Error(engine::Str("Enemy weapon: no pooled bullet kind holds the template '",
-                                           bulletTemplate, "'"));
+            engine::Log::Error(
+                engine::Str("Enemy weapon: no pooled bullet kind holds the template '", bulletTemplate, "'"));
             return false;
         }
     }

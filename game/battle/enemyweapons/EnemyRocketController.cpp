@@ -76,12 +76,14 @@ void EnemyRocketController::LateUpdate() {
         engine::Vector3 target = transform.Position() + transform.Forward();
         if (const BattleGunSystemManager* turret = BattleGunSystemManager::Instance()) {
             const WeaponXYRotationWrapper* model = turret->SystemWeaponWrapper();
-            target = (model != nullptr ? model->GetTransform().Position() : turret->GetTransform().Position()) +
-                     engine::Vector3{0.0f, AimRaise, 0.0f};
+            target =
+                (model != nullptr ? model->GetTransform().Position() : turret->GetTransform().Position()) +
+                engine::Vector3{0.0f, AimRaise, 0.0f};
         }
         EnemyFire::FaceWithNoise(transform, target, forwardNoise);
     }
-    const engine::Vector3 next = transform.Position() + transform.Forward() * (speed * engine::Time::DeltaTime());
+    const engine::Vector3 next =
+        transform.Position() + transform.Forward() * (speed * engine::Time::DeltaTime());
     if (engine::Rigidbody* body = rb.Get())
         body->MovePosition(next);
     else
@@ -122,7 +124,8 @@ void EnemyRocketController::Explode(ShotDown shotDown) {
     LeaveFlightLists();
     if (engine::SceneObject* look = completeContainer.Get()) look->SetActive(false);
     const AudioManager* audio = AudioManager::Instance();
-    if (engine::SceneObject* sound = destroyedSound.Get()) sound->SetActive(audio != nullptr && audio->isAudioEnabled);
+    if (engine::SceneObject* sound = destroyedSound.Get())
+        sound->SetActive(audio != nullptr && audio->isAudioEnabled);
     if (engine::SceneObject* look = destroyedContainer.Get()) look->SetActive(true);
     flying = false;
     LeaveTargets();

@@ -34,11 +34,11 @@ class EnemyRocketController : public engine::Component,
                               public Modules::Common::Scripts::IDamageable {
 public:
     using IDamageDealer = Modules::Common::Scripts::IDamageDealer;
-    static constexpr float LifeSeconds = 30.0f;            // "LateDestroy"
-    static constexpr float ExplosionSeconds = 3.0f;        // from the explosion to the removal
-    static constexpr float BulletArmingSeconds = 2.0f;     // a player's shell explodes it only after
-    static constexpr float AimRaise = 5.0f;                // above the turret's gun model
-    static constexpr float OutOfReach = 1000000.0f;        // the exploded collider's centre, up
+    static constexpr float LifeSeconds = 30.0f;        // "LateDestroy"
+    static constexpr float ExplosionSeconds = 3.0f;    // from the explosion to the removal
+    static constexpr float BulletArmingSeconds = 2.0f; // a player's shell explodes it only after
+    static constexpr float AimRaise = 5.0f;            // above the turret's gun model
+    static constexpr float OutOfReach = 1000000.0f;    // the exploded collider's centre, up
 
     // Authored
     float speed = 60.0f; // units per second
@@ -95,13 +95,13 @@ private:
     void LeaveFlightLists();
 
     bool isAlive = false;
-    bool launched = false;     // between Launch and the removal
-    bool firstFrame = false;   // the flight begins at the next Update
+    bool launched = false;   // between Launch and the removal
+    bool firstFrame = false; // the flight begins at the next Update
     bool flying = false;
     bool firstStep = false;
     bool exploded = false;
-    bool listed = false;       // from the launch until it explodes or is removed in flight
-    float lifeLeft = 0.0f;     // seconds until the 30 s removal
+    bool listed = false;   // from the launch until it explodes or is removed in flight
+    float lifeLeft = 0.0f; // seconds until the 30 s removal
     float explosionLeft = 0.0f;
     engine::Vector3 colliderCentre;
 };

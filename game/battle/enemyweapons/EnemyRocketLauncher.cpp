@@ -62,8 +62,8 @@ EnemyRocketController* EnemyRocketLauncher::LaunchRocket() {
     EnemyRocketPool* pool = EnemyRocketPool::Instance();
     if (pool == nullptr) return nullptr;
     BattleLevelController* level = BattleLevelManager::CurrentLevelContainer();
-    EnemyRocketController* rocket =
-        pool->Take(enemyRocketPrefab, GetTransform().Position(), level != nullptr ? &level->Owner() : nullptr);
+    EnemyRocketController* rocket = pool->Take(enemyRocketPrefab, GetTransform().Position(),
+                                               level != nullptr ? &level->Owner() : nullptr);
     if (rocket == nullptr) return nullptr;
     rocket->Launch();
     if (TargetsContainer* targets = TargetsContainer::Instance()) targets->AddTargetable(*rocket);

@@ -37,10 +37,10 @@ public:
 
     static constexpr auto Fields() {
         using L = EnemyRocketLauncher;
-        return engine::JsonFields<L>("EnemyRocketLauncher", engine::Field("enemyRocketPrefab", &L::enemyRocketPrefab),
-                                     engine::Field("delayTime", &L::delayTime),
-                                     engine::Field("reloadTime", &L::reloadTime),
-                                     engine::Field("shootingType", &L::shootingType));
+        return engine::JsonFields<L>(
+            "EnemyRocketLauncher", engine::Field("enemyRocketPrefab", &L::enemyRocketPrefab),
+            engine::Field("delayTime", &L::delayTime), engine::Field("reloadTime", &L::reloadTime),
+            engine::Field("shootingType", &L::shootingType));
     }
 
     // Run time

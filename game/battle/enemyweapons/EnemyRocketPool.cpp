@@ -27,7 +27,8 @@ EnemyRocketController* EnemyRocketPool::Take(const std::string& templateName, en
         engine::Log::Error(engine::Str("EnemyRocketPool: no rocket template ", templateName));
         return nullptr;
     }
-    engine::SceneObject& made = scenes.Instantiate(templateName, position, engine::Quaternion::Identity(), parent);
+    engine::SceneObject& made =
+        scenes.Instantiate(templateName, position, engine::Quaternion::Identity(), parent);
     auto* rocket = made.GetComponent<EnemyRocketController>();
     if (rocket == nullptr) {
         made.Destroy();
@@ -41,7 +42,8 @@ EnemyRocketController* EnemyRocketPool::Take(const std::string& templateName, en
 void EnemyRocketPool::Return(EnemyRocketController& rocket) {
     rocket.Owner().SetActive(false);
     auto it = idle.find(rocket.poolKey);
-    if (it == idle.end()) it = idle.emplace(rocket.poolKey, std::vector<engine::Handle<EnemyRocketController>>{}).first;
+    if (it == idle.end())
+        it = idle.emplace(rocket.poolKey, std::vector<engine::Handle<EnemyRocketController>>{}).first;
     it->second.emplace_back(&rocket);
 }
 

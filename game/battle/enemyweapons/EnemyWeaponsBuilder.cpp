@@ -35,10 +35,14 @@ namespace {
 
 using engine::Json;
 
-constexpr const char* PoolTypeNames[] = {"JetBullet",        "TankBullet",
-                                         "SoliderBullet",    "BulletController",
-                                         "HelicopterBullet", "InfraredBulletController",
-                                         "InfraredRocketController", "AttackBulletPrefab"};
+constexpr const char* PoolTypeNames[] = {"JetBullet",
+                                         "TankBullet",
+                                         "SoliderBullet",
+                                         "BulletController",
+                                         "HelicopterBullet",
+                                         "InfraredBulletController",
+                                         "InfraredRocketController",
+                                         "AttackBulletPrefab"};
 
 bool ReadPoolType(const Json& value, PoolType& out) {
     if (!value.is_string()) return false;
@@ -63,7 +67,8 @@ template <class T> std::string ProbeProblem(const Json& values) {
 
 void SetClip(engine::AudioSource& source, const char* clipName) {
     if (engine::AudioSystem* audio = engine::AudioSystem::TryCurrent())
-        if (engine::Result<engine::AudioClip> clip = audio->Clips().Find(clipName)) source.SetClip(clip.Value());
+        if (engine::Result<engine::AudioClip> clip = audio->Clips().Find(clipName))
+            source.SetClip(clip.Value());
 }
 
 engine::SceneObject& Child(engine::SceneObject& parent, const char* name, bool active = true) {
@@ -147,12 +152,14 @@ engine::Result<std::vector<BulletKind>> ReadAsset(Json& asset) {
             return Read::Fail(Fail(engine::Str(table, ": expected an object of templates")).ErrorMessage());
     for (const auto& [name, values] : asset["bullets"].items()) {
         BulletKind kind{name};
-        if (!values.is_object() || !values.contains("poolType") || !ReadPoolType(values["poolType"], kind.pool))
+        if (!values.is_object() || !values.contains("poolType") ||
+            !ReadPoolType(values["poolType"], kind.pool))
             return Read::Fail(Fail(engine::Str("bullets.", name, ": needs a poolType")).ErrorMessage());
         for (const BulletKind& other : kinds)
             if (other.pool == kind.pool)
                 return Read::Fail(
-                    Fail(engine::Str("bullets.", name, ": shares its poolType with ", other.name)).ErrorMessage());
+                    Fail(engine::Str("bullets.", name, ": shares its poolType with ", other.name))
+                        .ErrorMessage());
         kind.amountToPool = values.value("amountToPool", 20);
         if (std::string problem = ProbeProblem<AircraftBulletController>(values); !problem.empty())
             return Read::Fail(Fail(engine::Str("bullets.", name, ".", problem)).ErrorMessage());
@@ -198,7 +205,8 @@ engine::Status EnemyWeaponsBuilder::RegisterTemplates(engine::SceneManager& scen
         if (scenes.HasTemplate(kind.name)) continue;
         const Json values = asset["bullets"][kind.name];
         const PoolType pool = kind.pool;
-        scenes.RegisterTemplate(kind.name, [values, pool](engine::SceneObject& root) { BuildBullet(root, values, pool); });
+        scenes.RegisterTemplate(
+            kind.name, [values, pool](engine::SceneObject& root) { BuildBullet(root, values, pool); });
     }
     for (const auto& [name, values] : asset["rockets"].items())
         if (!scenes.HasTemplate(name))
@@ -211,7 +219,8 @@ engine::Status EnemyWeaponsBuilder::RegisterTemplates(engine::SceneManager& scen
 
 // The battle scene
 
-void EnemyWeaponsBuilder::BuildScene(engine::SceneObject& root, ObjectPooler& pooler, BattleGunSystemManager& turret) {
+void EnemyWeaponsBuilder::BuildScene(engine::SceneObject& root, ObjectPooler& pooler,
+                                     BattleGunSystemManager& turret) {
     engine::Scene& scene = root.GetScene();
     scene.CreateObject("TargetsContainer", &root).AddComponent<TargetsContainer>();
     scene.CreateObject("EnemyRocketPool", &root).AddComponent<EnemyRocketPool>();
@@ -240,7 +249,8 @@ void EnemyWeaponsBuilder::BuildScene(engine::SceneObject& root, ObjectPooler& po
         sphere.SetRadius(radius);
         sphere.SetCenter({0.0f, height, 0.0f});
     };
-    area("PlayerHitArea", EnemyFire::PlayerTag, areas.value("hitAreaRadius", 6.0f), areas.value("areaHeight", 2.0f));
+    area("PlayerHitArea", EnemyFire::PlayerTag, areas.value("hitAreaRadius", 6.0f),
+         areas.value("areaHeight", 2.0f));
     area("PlayerBulletCloseArea", EnemyFire::PlayerBulletCloseAreaTag, areas.value("closeAreaRadius", 25.0f),
          areas.value("areaHeight", 2.0f));
 
@@ -270,7 +280,8 @@ void EnemyWeaponsBuilder::AddUnitWeapons(engine::SceneObject& unit, AircraftCont
     for (const Json& weapon : weapons) {
         engine::SceneObject& object = unit.GetScene().CreateObject(engine::Str("Weapon", index++), &unit);
         if (const auto it = weapon.find("position"); it != weapon.end() && it->is_array() && it->size() == 3)
-            object.GetTransform().SetLocalPosition({(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()});
+            object.GetTransform().SetLocalPosition(
+                {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()});
         const std::string kind = weapon.value("kind", std::string());
         if (kind == "AircraftGunController") {
             auto& gun = object.AddComponent<AircraftGunController>();
@@ -309,8 +320,9 @@ void EnemyWeaponsBuilder::AddQueueShootingGroup(engine::SceneObject& wave, const
     for (const Json& index : group.value("units", Json::array())) {
         const int i = index.get<int>();
         if (i < 0 || i >= static_cast<int>(units.size())) continue;
-        if (auto* gun = units[static_cast<std::size_t>(i)]->GetComponentInChildren<AircraftMachineGunController>(
-                engine::IncludeInactive::Yes))
+        if (auto* gun =
+                units[static_cast<std::size_t>(i)]->GetComponentInChildren<AircraftMachineGunController>(
+                    engine::IncludeInactive::Yes))
             shooting.aircraftMachineGunControllers.emplace_back(gun);
     }
 }

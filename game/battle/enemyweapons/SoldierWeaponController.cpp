@@ -11,6 +11,7 @@ void SoldierWeaponController::Listen(engine::Signal<engine::Vector3>& onShoot) {
 }
 
 void SoldierWeaponController::ShootBullet(engine::Vector3 endPos) {
-    if (EnemyFire::FireBullet(_aircraftBulletController, bulletPool, GetTransform().Position(), endPos, bulletDamage, bulletForwardNoise))
+    if (EnemyFire::FireBullet(_aircraftBulletController, bulletPool, GetTransform().Position(), endPos,
+                              bulletDamage, bulletForwardNoise))
         ++shotsFired;
 }

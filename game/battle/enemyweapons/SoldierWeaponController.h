@@ -19,10 +19,11 @@ public:
 
     static constexpr auto Fields() {
         using S = SoldierWeaponController;
-        return engine::JsonFields<S>("SoldierWeaponController",
-                                     engine::Field("_aircraftBulletController", &S::_aircraftBulletController),
-                                     engine::Field("bulletDamage", &S::bulletDamage),
-                                     engine::Field("bulletForwardNoise", &S::bulletForwardNoise));
+        return engine::JsonFields<S>(
+            "SoldierWeaponController",
+            engine::Field("_aircraftBulletController", &S::_aircraftBulletController),
+            engine::Field("bulletDamage", &S::bulletDamage),
+            engine::Field("bulletForwardNoise", &S::bulletForwardNoise));
     }
 
     // Fires at every point the soldier's shot event names, for as long as the rifle exists.
