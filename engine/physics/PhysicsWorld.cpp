@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Require.h"
+#include "engine/core/ScratchStack.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -115,8 +116,13 @@ void PhysicsWorld::ForgetCollider(const Collider& collider) {
 }
 
 void PhysicsWorld::ColliderLostEverywhere(Collider& collider) {
-    // A hook may create or destroy worlds; walk a copy and skip the ones gone meanwhile.
-    std::vector<PhysicsWorld*> worlds = LiveWorlds();
+    // A hook may create or destroy worlds; walk a copy and skip the ones gone meanwhile. The
+    // copy is scratch kept per nesting level (a hook may disable another collider), so disabling
+    // a collider allocates nothing once warm.
+    static ScratchStack<std::vector<PhysicsWorld*>> copies;
+    const auto lease = copies.Acquire();
+    std::vector<PhysicsWorld*>& worlds = lease.Value();
+    worlds.assign(LiveWorlds().begin(), LiveWorlds().end());
     for (PhysicsWorld* w : worlds)
         if (std::find(LiveWorlds().begin(), LiveWorlds().end(), w) != LiveWorlds().end())
             w->ColliderLost(collider);

@@ -160,9 +160,14 @@ void SweepAndPrune(const std::vector<Proxy>& proxies, SweepState& sweep, Conside
     // copies: the ends on the axis, and the other two axes.
     const int other1 = (axis + 1) % 3, other2 = (axis + 2) % 3;
     const int stripeAxis = sweep.stripeAxis;
-    sweep.stripes.resize(sweep.stripeCount);
-    for (auto& stripe : sweep.stripes)
+    // Stripes are kept when there come to be fewer, and a stripe holds each box at most once:
+    // sized for them all, none grows again until there are more boxes than ever, however the
+    // boxes move between stripes and however many stripes the next choice makes.
+    if (sweep.stripes.size() < sweep.stripeCount) sweep.stripes.resize(sweep.stripeCount);
+    for (auto& stripe : sweep.stripes) {
         stripe.clear();
+        if (stripe.capacity() < count) stripe.reserve(count);
+    }
     for (std::uint32_t k = 0; k < count; ++k) {
         const SweepBox& b = boxes[k];
         const std::uint32_t first = StripeOf(sweep, b.lo[stripeAxis]);
@@ -448,7 +453,11 @@ void PhysicsWorld::Impl::Deliver(const Event& e, Side side, Collider& self, Coll
 
 void PhysicsWorld::Impl::ColliderLost(Collider& collider) {
     std::uint64_t id = ObjectId(collider);
-    std::vector<Record> affected;
+    // Scratch per nesting level: an exit hook may switch off another collider in contact.
+    static ScratchStack<std::vector<Record>> scratch;
+    const auto lease = scratch.Acquire();
+    std::vector<Record>& affected = lease.Value();
+    affected.clear();
     for (const Record& r : records)
         if (r.key.Involves(id)) affected.push_back(r);
     if (affected.empty()) return;

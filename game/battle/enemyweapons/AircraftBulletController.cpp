@@ -19,11 +19,16 @@ void AircraftBulletController::StartBullet(engine::Vector3 _endPos, float _damag
     forwardNoise = _forwardNoise;
     if (engine::TrailRenderer* line = trail.Get()) line->Clear();
     flying = true;
+    returning = false;
     firstStep = true;
     startPosition = GetTransform().Position();
 }
 
 void AircraftBulletController::LateUpdate() {
+    if (returning) {
+        BackToPool();
+        return;
+    }
     if (!flying) return;
     engine::Transform& transform = GetTransform();
     if (firstStep) {
@@ -41,6 +46,7 @@ void AircraftBulletController::LateUpdate() {
 
 void AircraftBulletController::OnDisable() {
     flying = false;
+    returning = false;
 }
 
 void AircraftBulletController::OnTriggerEnter(engine::Collider& other) {
@@ -72,7 +78,9 @@ void AircraftBulletController::OnTriggerEnter(engine::Collider& other) {
 
 void AircraftBulletController::Impact(const std::string& effectTemplate) {
     EnemyFire::SpawnImpact(effectTemplate, GetTransform().Position(), ImpactSeconds);
-    BackToPool();
+    // Sent back after the physics step that found the contact, not from inside its delivery.
+    flying = false;
+    returning = true;
 }
 
 void AircraftBulletController::PlayHitSound() {
@@ -81,5 +89,6 @@ void AircraftBulletController::PlayHitSound() {
 
 void AircraftBulletController::BackToPool() {
     flying = false;
+    returning = false;
     OnObjectDestroyed();
 }

@@ -18,9 +18,10 @@ class TrailRenderer;
 // An enemy bullet, a copy from the legacy pool of its poolType. StartBullet aims it: at the end
 // of that frame it turns toward its end point with a jitter of ±forwardNoise along its right and
 // up directions, and from then on it moves straight ahead by speed each frame until a contact
-// sends it back to the pool: the terrain or the ocean with their impact effect, the player's hit
-// area with the turret's damage (the hit sound in an attack battle) and the terrain impact. The
-// player's near-miss area only tells the turret that a bullet passed by; the bullet flies on.
+// sends it back to the pool (at its next late update, out of the contact's delivery): the terrain or the
+// ocean with their impact effect, the player's hit area with the turret's damage (the hit sound in an attack
+// battle) and the terrain impact. The player's near-miss area only tells the turret that a bullet passed by;
+// the bullet flies on.
 //
 // A bullet that touches nothing goes back to the pool once it is maxFlightDistance from where it
 // started, so missed shots do not fly on for ever.
@@ -70,6 +71,7 @@ private:
     void BackToPool();
 
     bool flying = false;
+    bool returning = false; // goes back to the pool at its next late update
     bool firstStep = false;
     engine::Vector3 startPosition;
 };

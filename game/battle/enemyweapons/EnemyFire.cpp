@@ -61,9 +61,6 @@ void SpawnImpact(const std::string& effectTemplate, engine::Vector3 position, fl
     if (pooler == nullptr) return;
     auto* effect = pooler->GetInstance<BasicPoolableWrapper>(effectTemplate);
     if (effect == nullptr) return;
-    if (const BattleLevelController* level = BattleLevelManager::CurrentLevelContainer())
-        if (engine::SceneObject* container = level->particleContainer.Get())
-            effect->GetTransform().SetParent(&container->GetTransform(), true);
     effect->GetTransform().SetPositionAndRotation(position, engine::Quaternion::Identity());
     effect->ReleaseToPool(seconds);
 }

@@ -48,8 +48,8 @@ engine::Transform* TurretTransform();
 // switched on, and is switched off again a second later.
 void PlayHitSound(engine::AudioSource* sound, engine::Vector2 pitchRandom);
 
-// Shows a pooled impact effect at the position under the level's particle container for
-// `seconds`; nothing for an empty template name.
+// Shows a pooled impact effect at the position for `seconds`; nothing for an empty template
+// name. The pool keeps its copies under itself and takes them all back when the battle ends.
 void SpawnImpact(const std::string& effectTemplate, engine::Vector3 position, float seconds);
 
 // The legacy pool a bullet template's copies come from, looked up once among the pool's kinds.

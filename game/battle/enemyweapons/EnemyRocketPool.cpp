@@ -47,6 +47,17 @@ void EnemyRocketPool::Return(EnemyRocketController& rocket) {
     it->second.emplace_back(&rocket);
 }
 
+void EnemyRocketPool::Prewarm(const std::string& templateName, std::size_t count,
+                              engine::SceneObject* parent) {
+    // Taken all at once, so that each take makes a new rocket once the idle ones are out.
+    std::vector<engine::Handle<EnemyRocketController>> made;
+    for (std::size_t i = 0; i < count; ++i)
+        if (EnemyRocketController* rocket = Take(templateName, engine::Vector3::Zero(), parent))
+            made.emplace_back(rocket);
+    for (const engine::Handle<EnemyRocketController>& handle : made)
+        if (EnemyRocketController* rocket = handle.Get()) Return(*rocket);
+}
+
 std::size_t EnemyRocketPool::IdleCount(std::string_view templateName) const {
     auto it = idle.find(templateName);
     return it != idle.end() ? it->second.size() : 0;

@@ -26,6 +26,8 @@ public:
     EnemyRocketController* Take(const std::string& templateName, engine::Vector3 position,
                                 engine::SceneObject* parent);
     void Return(EnemyRocketController& rocket);
+    // Makes idle rockets of the template under `parent` until it holds at least `count`.
+    void Prewarm(const std::string& templateName, std::size_t count, engine::SceneObject* parent);
     std::size_t IdleCount(std::string_view templateName) const;
 
 private:

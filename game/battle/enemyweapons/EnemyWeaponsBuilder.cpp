@@ -22,6 +22,7 @@
 #include "game/battle/enemyweapons/AircraftMachineGunController.h"
 #include "game/battle/enemyweapons/AircraftQueueShootingGroup.h"
 #include "game/battle/enemyweapons/EnemyFire.h"
+#include "game/battle/enemyweapons/EnemyFireWarmup.h"
 #include "game/battle/enemyweapons/EnemyRocketController.h"
 #include "game/battle/enemyweapons/EnemyRocketLauncher.h"
 #include "game/battle/enemyweapons/EnemyRocketPool.h"
@@ -85,15 +86,20 @@ void BuildBullet(engine::SceneObject& root, const Json& values, PoolType pool) {
     auto& collider = root.AddComponent<engine::SphereCollider>();
     collider.SetIsTrigger(true);
     collider.SetRadius(values.value("colliderRadius", 0.5f));
-    auto& trail = Child(root, "Trail").AddComponent<engine::TrailRenderer>();
-    trail.SetTime(values.value("trailTime", 0.1f));
+    // A trail only when one is authored: each new trail grows its points on its first flights,
+    // which a battle's first volleys would pay for.
+    engine::TrailRenderer* trail = nullptr;
+    if (const float time = values.value("trailTime", 0.0f); time > 0.0f) {
+        trail = &Child(root, "Trail").AddComponent<engine::TrailRenderer>();
+        trail->SetTime(time);
+    }
     auto& hitSound = Child(root, "HitSound", false).AddComponent<engine::AudioSource>();
     SetClip(hitSound, "bullet_player_hit");
     auto& bullet = root.AddComponent<AircraftBulletController>();
     (void)engine::ApplyJson(values, bullet); // checked when the asset was read
     bullet.poolType = pool;
     bullet.rb = body;
-    bullet.trail = trail;
+    bullet.trail = engine::Handle<engine::TrailRenderer>(trail);
     bullet.bulletPlayerHitSound = hitSound;
 }
 
@@ -127,7 +133,7 @@ void BuildRocket(engine::SceneObject& root, const Json& values) {
 }
 
 void BuildImpact(engine::SceneObject& root, const Json& values) {
-    root.AddComponent<engine::ParticleSystem>().SetPlayOnAwake(true);
+    root.AddComponent<engine::ParticleSystem>().SetPlayOnAwake(false);
     auto& poolable = root.AddComponent<BasicPoolableWrapper>();
     poolable.initalCapacity = values.value("initalCapacity", 10);
     poolable.maxAmount = values.value("maxAmount", 100);
@@ -224,6 +230,7 @@ void EnemyWeaponsBuilder::BuildScene(engine::SceneObject& root, ObjectPooler& po
     engine::Scene& scene = root.GetScene();
     scene.CreateObject("TargetsContainer", &root).AddComponent<TargetsContainer>();
     scene.CreateObject("EnemyRocketPool", &root).AddComponent<EnemyRocketPool>();
+    EnemyFireWarmup& warmup = scene.CreateObject("EnemyFireWarmup", &root).AddComponent<EnemyFireWarmup>();
 
     Json asset;
     auto kinds = ReadAsset(asset); // read and checked when the templates were registered
@@ -237,6 +244,10 @@ void EnemyWeaponsBuilder::BuildScene(engine::SceneObject& root, ObjectPooler& po
             item.objectToPool = kind.name;
             pooler.objectPoolItems.push_back(std::move(item));
         }
+        for (const auto& [name, values] : asset["rockets"].items())
+            warmup.rocketTemplates.push_back(name);
+        for (const auto& [name, values] : asset["impacts"].items())
+            warmup.impactTemplates.push_back(name);
     }
 
     const Json areas = kinds ? asset.value("playerAreas", Json::object()) : Json::object();

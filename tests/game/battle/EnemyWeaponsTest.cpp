@@ -57,7 +57,8 @@ protected:
         for (int i = 0; i < count; ++i)
             units += std::string(i ? ", " : "") + R"({"enemy": "T_Gunner", "path": "T_Hover"})";
         WriteAsset("battle/waves/T_Wave", "{\"units\": [" + units + "]" +
-                                              (group.empty() ? "" : ", \"queueShootingGroup\": " + group) + "}");
+                                              (group.empty() ? "" : ", \"queueShootingGroup\": " + group) +
+                                              "}");
     }
 
     template <class T> T& WeaponOf(std::size_t unit) {
@@ -88,7 +89,8 @@ protected:
 
     // A machine gun's burst, aimed straight at the turret or walking onto it from a far point.
     void CheckBurst(bool direct) {
-        Armed(std::string(R"([{"kind": "AircraftMachineGunController", "aircraftBulletController": "EnemyBullet_Jet",
+        Armed(std::string(
+                  R"([{"kind": "AircraftMachineGunController", "aircraftBulletController": "EnemyBullet_Jet",
             "gunShootInterval": 0.2, "delayTime": [0, 0], "durationUntilShootingPlayer": 2.0,
             "bulletDamage": 3, "bulletForwardNoise": 0, "shootDirectlyAtPlayer": )") +
               (direct ? "true" : "false") + "}]");
@@ -200,7 +202,8 @@ TEST_F(EnemyWeapons, ABulletHitsTheTurretsHitAreaAndOnlyPassesByItsNearMissArea)
     const Vector3 p = TurretPosition();
     EnemyFire::BulletPool pool;
     // At the turret: its damage, an impact, back to the pool.
-    ASSERT_TRUE(EnemyFire::FireBullet("EnemyBullet_Jet", pool, p + Vector3{0, 2, 120}, p + Vector3{0, 2, 0}, 7.0f, 0));
+    ASSERT_TRUE(EnemyFire::FireBullet("EnemyBullet_Jet", pool, p + Vector3{0, 2, 120}, p + Vector3{0, 2, 0},
+                                      7.0f, 0));
     const float full = Turret().CurrentHealth();
     ASSERT_TRUE(StepUntil([&] { return Turret().CurrentHealth() < full; }, 120));
     EXPECT_FLOAT_EQ(Turret().CurrentHealth(), full - 7.0f);
@@ -211,8 +214,8 @@ TEST_F(EnemyWeapons, ABulletHitsTheTurretsHitAreaAndOnlyPassesByItsNearMissArea)
     EXPECT_EQ(item.QueuedCount(), idle);
 
     // 15 units to the side: inside the near-miss area only; the bullet flies on.
-    ASSERT_TRUE(
-        EnemyFire::FireBullet("EnemyBullet_Jet", pool, p + Vector3{15, 2, 120}, p + Vector3{15, 2, 0}, 7.0f, 0));
+    ASSERT_TRUE(EnemyFire::FireBullet("EnemyBullet_Jet", pool, p + Vector3{15, 2, 120}, p + Vector3{15, 2, 0},
+                                      7.0f, 0));
     AircraftBulletController* flying = nullptr;
     for (AircraftBulletController* bullet :
          item.GetContainer()->GetComponentsInChildren<AircraftBulletController>(engine::IncludeInactive::No))
