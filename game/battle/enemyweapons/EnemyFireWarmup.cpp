@@ -1,8 +1,8 @@
 #include "game/battle/enemyweapons/EnemyFireWarmup.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/battle/BattleEvents.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/BattleEvents.h"
 #include "game/battle/enemyweapons/EnemyFire.h"
 #include "game/battle/enemyweapons/EnemyRocketPool.h"
 #include "game/battle/levels/BattleLevelController.h"
@@ -41,8 +41,8 @@ engine::Routine EnemyFireWarmup::Warm() {
     }
     if (EnemyRocketPool* pool = EnemyRocketPool::Instance()) {
         BattleLevelController* level = BattleLevelManager::CurrentLevelContainer();
-        for (const std::string& name : rocketTemplates)
-            pool->Prewarm(name, rocketsPerTemplate, level != nullptr ? &level->Owner() : nullptr);
+        for (const RocketStock& stock : rockets)
+            pool->Prewarm(stock.rocketTemplate, stock.count, level != nullptr ? &level->Owner() : nullptr);
     }
     if (Pooler* impacts = Pooler::instance())
         for (const std::string& name : impactTemplates) {

@@ -21,8 +21,11 @@ public:
     static constexpr float TimedImpactSeconds = 0.01f;
 
     // Authored
-    std::vector<std::string> rocketTemplates; // each filled with rocketsPerTemplate idle rockets
-    std::size_t rocketsPerTemplate = 6;
+    struct RocketStock {
+        std::string rocketTemplate;
+        std::size_t count = 0; // idle rockets made before the first launch
+    };
+    std::vector<RocketStock> rockets;
     std::vector<std::string> impactTemplates; // each made up to its pool's initial capacity
 
     bool IsDone() const { return done; }

@@ -1,5 +1,6 @@
 #include "game/battle/enemyweapons/EnemyWeaponsBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -245,7 +246,8 @@ void EnemyWeaponsBuilder::BuildScene(engine::SceneObject& root, ObjectPooler& po
             pooler.objectPoolItems.push_back(std::move(item));
         }
         for (const auto& [name, values] : asset["rockets"].items())
-            warmup.rocketTemplates.push_back(name);
+            warmup.rockets.push_back(
+                {name, static_cast<std::size_t>(std::max(values.value("pooled", 8), 0))});
         for (const auto& [name, values] : asset["impacts"].items())
             warmup.impactTemplates.push_back(name);
     }

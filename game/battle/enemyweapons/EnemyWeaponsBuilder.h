@@ -1,6 +1,7 @@
 #pragma once
-// The enemy weapons' part of the battle, built from "battle/EnemyWeapons" and the enemies' and
-// waves' own assets:
+// The enemy weapons' part of the battle, built from "battle/EnemyWeapons" (bullet templates with
+// their pool kind and size, rocket templates with the rockets made before the first launch
+// ("pooled"), impact effects, the turret's areas) and the enemies' and waves' own assets:
 //
 //   templates      the bullets (one legacy pool kind each), the rockets and the bullets' impact
 //                  effects, registered by name

@@ -239,7 +239,10 @@ TEST_F(EnemyWeapons, ARocketIsAnExtraTargetThatShellsExplodeOnlyAfterItsFirstTwo
     // Two shells in its way: one it reaches after half a second, one after about four.
     Area(EnemyFire::BulletTag, p + Vector3{0, 5, 290}, 6.0f);
     Area(EnemyFire::BulletTag, p + Vector3{0, 5, 100}, 6.0f);
+    const std::size_t idle = EnemyRocketPool::Instance()->IdleCount("EnemyRocket"); // made at the start
+    EXPECT_GT(idle, 0u);
     EnemyRocketController& rocket = Launch(from);
+    EXPECT_EQ(EnemyRocketPool::Instance()->IdleCount("EnemyRocket"), idle - 1);
     BattleGameView& view = *BattleGameView::Instance();
     EXPECT_TRUE(view.rocketWarning);
     EXPECT_EQ(Level().GetActiveEnemyRocketTransforms().size(), 1u);
@@ -268,7 +271,7 @@ TEST_F(EnemyWeapons, ARocketIsAnExtraTargetThatShellsExplodeOnlyAfterItsFirstTwo
     EXPECT_TRUE(rocket.Owner().ActiveSelf());
     Step(20);
     EXPECT_FALSE(rocket.Owner().ActiveSelf());
-    EXPECT_EQ(EnemyRocketPool::Instance()->IdleCount("EnemyRocket"), 1u);
+    EXPECT_EQ(EnemyRocketPool::Instance()->IdleCount("EnemyRocket"), idle);
     EnemyRocketController& again = Launch(from + Vector3{300, 0, 0});
     EXPECT_EQ(&again, &rocket);
     Step(1);
