@@ -1,6 +1,6 @@
 // One frame (1/60 s) of a defence battle, once warm. Argument = live enemy units of the wave.
 // BM_DefenceBattleFrame  the battle scene as the game builds it: every unit following its looping
-//                        spline with its movement step, its guns' look areas and its kind's
+//                        spline with its movement step, its look areas and its kind's
 //                        stand-in; the player's turret firing without pause at the wave, its
 //                        target picker asking the battle for the wave's alive units; the shells
 //                        in flight hitting units (which are too tough to die, so the wave stays
