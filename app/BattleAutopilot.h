@@ -10,13 +10,16 @@
 
 namespace engine {
 class Input;
-}
+class Transform;
+} // namespace engine
 
 class AircraftController;
+class EnemyRocketController;
 
 // Plays a running battle as a player would, through the input system only: one finger holds the
 // fire button down, another holds a drag on the touch area that turns the turret toward the
-// nearest enemy unit in view (leading it by the shot's flight time). Prints one line per wave
+// nearest enemy rocket in flight, else the nearest enemy unit in view (leading it by the shot's
+// flight time). Prints one line per wave
 // started and cleared, per kill, per enemy rocket launched and shot down, per hit the turret
 // takes (with its health left) and for the result with what the battle paid.
 class BattleAutopilot {
@@ -47,6 +50,7 @@ private:
     void Aim();
     void ReleaseFingers();
     AircraftController* PickTarget(engine::Vector3 gun, engine::Vector3 look);
+    const engine::Transform* PickRocket(engine::Vector3 gun);
 
     engine::Input& input;
     Print print;
@@ -58,6 +62,7 @@ private:
     engine::Vector2 aimStart;
     engine::Vector2 aimAt;
     engine::Handle<AircraftController> target;
+    engine::Handle<EnemyRocketController> rocket; // aimed at before any unit
     engine::Vector3 lastTargetPosition;
     bool hasLastPosition = false;
     int framesSinceMove = 0;
