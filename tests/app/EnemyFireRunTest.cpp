@@ -1,7 +1,10 @@
-// The game run in-process as a player who never fires: the onboarding battle's enemies shoot the
-// turret down, the battle is lost 2 s later and the game goes home with nothing paid.
+// The game run in-process with the autoplay: the enemy's fire as its lines show it, and a player
+// who never fires, whose turret the onboarding battle's enemies shoot down.
+#include <cstdio>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +23,68 @@
 
 using Modules::Home::Scripts::Managers::GameManager;
 
-TEST(EnemyFireLoss, ATurretThatNeverFiresIsShotDownAndTheGameGoesHomeWithNothingPaid) {
+namespace {
+
+// One autoplay round on the save folder; its printed lines.
+std::vector<std::string> PlayRound(const TempDir& save) {
+    RunnerOptions options;
+    options.fast = true;
+    options.autoplay = true;
+    options.frames = 20000;
+    options.seed = 3;
+    options.saveDir = save.Path().string();
+    testing::internal::CaptureStdout();
+    {
+        GameRunner runner(options);
+        const engine::Status booted = runner.Boot();
+        EXPECT_TRUE(booted.Ok()) << booted.ErrorMessage();
+        if (booted.Ok()) runner.Run();
+        EXPECT_FALSE(runner.AutoplayFailed());
+    }
+    std::istringstream out(testing::internal::GetCapturedStdout());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::size_t Count(const std::vector<std::string>& lines, const std::string& prefix) {
+    std::size_t n = 0;
+    for (const std::string& line : lines)
+        if (line.rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(EnemyFireRun, TheAutoplayPrintsEveryRocketLaunchedAndShotDownAndEveryHitWithTheHealthLeft) {
+    TempDir save;
+    const std::vector<std::string> onboarding = PlayRound(save);
+    const std::vector<std::string> next = PlayRound(save); // the next mission: boats launch rockets
+    for (const auto* lines : {&onboarding, &next})
+        EXPECT_EQ(Count(*lines, "flak: autoplay: back home after a won battle; done"), 1u);
+    EXPECT_GE(Count(next, "flak: autoplay: enemy rocket launched"), 1u);
+    EXPECT_GE(Count(next, "flak: autoplay: enemy rocket shot down"), 1u);
+    // Each hit names its damage and the health left, which falls hit by hit.
+    float health = 1e9f;
+    std::size_t hits = 0;
+    for (const auto* lines : {&onboarding, &next}) {
+        health = 1e9f;
+        for (const std::string& line : *lines) {
+            float damage = 0.0f, left = 0.0f;
+            if (std::sscanf(line.c_str(), "flak: autoplay: turret hit for %f, health %f", &damage, &left) !=
+                2)
+                continue;
+            ++hits;
+            EXPECT_GT(damage, 0.0f);
+            EXPECT_LT(left, health);
+            health = left;
+        }
+    }
+    EXPECT_GT(hits, 0u);
+}
+
+TEST(EnemyFireRun, ATurretThatNeverFiresIsShotDownAndTheGameGoesHomeWithNothingPaid) {
     TempDir save; // a new player: the game starts the onboarding battle by itself
     RunnerOptions options;
     options.fast = true;
