@@ -11,7 +11,7 @@ void AircraftGunController::Awake() {
     const engine::Handle<AircraftGunController> self(this);
     listeners += unit->OnLookPlayerAreaEntered.Subscribe([self] {
         AircraftGunController* gun = self.Get();
-        if (gun == nullptr) return;
+        if (gun == nullptr || gun->stopped) return;
         gun->playerTransform = EnemyFire::TurretTransform();
         gun->StartGunRoutine();
     });
@@ -19,7 +19,10 @@ void AircraftGunController::Awake() {
         if (AircraftGunController* gun = self.Get()) gun->StopGunRoutine();
     });
     listeners += unit->OnAircraftBulletDestroy.Subscribe([self](float) {
-        if (AircraftGunController* gun = self.Get()) gun->StopGunRoutine();
+        AircraftGunController* gun = self.Get();
+        if (gun == nullptr) return;
+        gun->stopped = true; // a falling wreck may still cross a look area
+        gun->StopGunRoutine();
     });
 }
 

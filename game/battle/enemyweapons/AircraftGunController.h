@@ -74,5 +74,6 @@ private:
 
     engine::SubscriptionSet listeners;
     EnemyFire::BulletPool bulletPool;
+    bool stopped = false; // its unit died
     int shotsFired = 0;
 };

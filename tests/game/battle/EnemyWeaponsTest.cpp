@@ -166,6 +166,10 @@ TEST_F(EnemyWeapons, APlainGunFiresWholeMagazinesWithAReloadPauseAfterEach) {
     const int fired = gun.ShotsFired();
     Step(120);
     EXPECT_EQ(gun.ShotsFired(), fired);
+    // After its unit's death it never fires again, even when the wreck crosses a look area.
+    unit.ForceKill();
+    unit.OnLookPlayerAreaEntered.Emit();
+    EXPECT_FALSE(gun.IsFiring());
 }
 
 TEST_F(EnemyWeapons, AFiringGroupLetsItsMachineGunsFireInTurnAndSkipsTheDeadOnes) {
@@ -190,7 +194,9 @@ TEST_F(EnemyWeapons, AFiringGroupLetsItsMachineGunsFireInTurnAndSkipsTheDeadOnes
     int secondFiring = 0;
     for (int i = 0; i < 300; ++i) {
         Step(1);
-        if (const AircraftMachineGunController* gun = dead.Get()) ASSERT_FALSE(gun->IsFiring());
+        if (const AircraftMachineGunController* gun = dead.Get()) {
+            ASSERT_FALSE(gun->IsFiring());
+        }
         if (second.IsFiring()) ++secondFiring;
     }
     // Once the dead gun's turn is over, the living one's turn comes round again at once.
