@@ -56,6 +56,12 @@ bool ReadPoolType(const Json& value, PoolType& out) {
     return false;
 }
 
+// The key is missing, or holds a number of at least `least`.
+bool NumberAtLeast(const Json& values, const char* key, double least) {
+    const auto it = values.find(key);
+    return it == values.end() || (it->is_number() && it->get<double>() >= least);
+}
+
 engine::Status Fail(const std::string& message) {
     return engine::Status::Fail(engine::Str(EnemyWeaponsBuilder::AssetName, ": ", message));
 }
@@ -167,14 +173,41 @@ engine::Result<std::vector<BulletKind>> ReadAsset(Json& asset) {
                 return Read::Fail(
                     Fail(engine::Str("bullets.", name, ": shares its poolType with ", other.name))
                         .ErrorMessage());
+        if (!NumberAtLeast(values, "amountToPool", 0.0) || !NumberAtLeast(values, "colliderRadius", 0.0) ||
+            !NumberAtLeast(values, "trailTime", 0.0))
+            return Read::Fail(
+                Fail(engine::Str("bullets.", name,
+                                 ": amountToPool, colliderRadius and trailTime are numbers of 0 or more"))
+                    .ErrorMessage());
         kind.amountToPool = values.value("amountToPool", 20);
         if (std::string problem = ProbeProblem<AircraftBulletController>(values); !problem.empty())
             return Read::Fail(Fail(engine::Str("bullets.", name, ".", problem)).ErrorMessage());
         kinds.push_back(kind);
     }
-    for (const auto& [name, values] : asset["rockets"].items())
+    for (const auto& [name, values] : asset["rockets"].items()) {
         if (std::string problem = ProbeProblem<EnemyRocketController>(values); !problem.empty())
             return Read::Fail(Fail(engine::Str("rockets.", name, ".", problem)).ErrorMessage());
+        const auto size = values.find("colliderSize");
+        const bool sizeOk =
+            size == values.end() || (size->is_array() && size->size() == 3 &&
+                                     std::all_of(size->begin(), size->end(), [](const Json& v) {
+                                         return v.is_number() && v.get<double>() >= 0.0;
+                                     }));
+        if (!sizeOk || !NumberAtLeast(values, "pooled", 0.0))
+            return Read::Fail(Fail(engine::Str("rockets.", name,
+                                               ": colliderSize is [x, y, z] of 0 or more, pooled a count"))
+                                  .ErrorMessage());
+    }
+    for (const auto& [name, values] : asset["impacts"].items())
+        if (!values.is_object() || !NumberAtLeast(values, "initalCapacity", 0.0) ||
+            !NumberAtLeast(values, "maxAmount", 0.0))
+            return Read::Fail(Fail(engine::Str("impacts.", name, ": initalCapacity and maxAmount are counts"))
+                                  .ErrorMessage());
+    const Json areas = asset.value("playerAreas", Json::object());
+    if (!areas.is_object() || !NumberAtLeast(areas, "hitAreaRadius", 0.0) ||
+        !NumberAtLeast(areas, "closeAreaRadius", 0.0) || !NumberAtLeast(areas, "areaHeight", -1e6))
+        return Read::Fail(
+            Fail("playerAreas: the radii are numbers of 0 or more, the height a number").ErrorMessage());
     return kinds;
 }
 
@@ -215,12 +248,18 @@ engine::Status EnemyWeaponsBuilder::RegisterTemplates(engine::SceneManager& scen
         scenes.RegisterTemplate(
             kind.name, [values, pool](engine::SceneObject& root) { BuildBullet(root, values, pool); });
     }
-    for (const auto& [name, values] : asset["rockets"].items())
-        if (!scenes.HasTemplate(name))
-            scenes.RegisterTemplate(name, [values](engine::SceneObject& root) { BuildRocket(root, values); });
-    for (const auto& [name, values] : asset["impacts"].items())
-        if (!scenes.HasTemplate(name))
-            scenes.RegisterTemplate(name, [values](engine::SceneObject& root) { BuildImpact(root, values); });
+    for (const auto& entry : asset["rockets"].items()) {
+        if (scenes.HasTemplate(entry.key())) continue;
+        const Json values = entry.value();
+        scenes.RegisterTemplate(entry.key(),
+                                [values](engine::SceneObject& root) { BuildRocket(root, values); });
+    }
+    for (const auto& entry : asset["impacts"].items()) {
+        if (scenes.HasTemplate(entry.key())) continue;
+        const Json values = entry.value();
+        scenes.RegisterTemplate(entry.key(),
+                                [values](engine::SceneObject& root) { BuildImpact(root, values); });
+    }
     return engine::Status::Success();
 }
 

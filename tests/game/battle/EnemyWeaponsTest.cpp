@@ -19,6 +19,7 @@
 #include "game/battle/enemyweapons/EnemyRocketController.h"
 #include "game/battle/enemyweapons/EnemyRocketLauncher.h"
 #include "game/battle/enemyweapons/EnemyRocketPool.h"
+#include "game/battle/enemyweapons/EnemyWeaponsBuilder.h"
 #include "game/battle/enemyweapons/TargetsContainer.h"
 #include "game/battle/levels/LevelAssets.h"
 #include "game/battle/standins/BattleGameView.h"
@@ -353,6 +354,37 @@ TEST_F(EnemyWeapons, BrokenWeaponsOrFiringGroupsFailTheLevelNamingTheFile) {
         const engine::Result<LevelConfig> level = LevelConfig::Load("T_Level");
         ASSERT_FALSE(level.Ok());
         EXPECT_NE(level.ErrorMessage().find(c.message), std::string::npos) << level.ErrorMessage();
+    }
+}
+
+TEST_F(EnemyWeapons, ABrokenEnemyWeaponsAssetRegistersNothingAndNamesWhatIsWrong) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"bullets": {}, "rockets": {}})", "impacts: expected an object of templates"},
+        {R"({"bullets": {"B": {"speed": 1}}, "rockets": {}, "impacts": {}})", "bullets.B: needs a poolType"},
+        {R"({"bullets": {"A": {"poolType": "JetBullet"}, "B": {"poolType": "JetBullet"}}, "rockets": {},
+            "impacts": {}})",
+         "bullets.B: shares its poolType with A"},
+        {R"({"bullets": {"B": {"poolType": "JetBullet", "colliderRadius": "big"}}, "rockets": {}, "impacts": {}})",
+         "bullets.B: amountToPool, colliderRadius and trailTime"},
+        {R"({"bullets": {}, "rockets": {"R": {"colliderSize": [1, -1, 2]}}, "impacts": {}})",
+         "rockets.R: colliderSize"},
+        {R"({"bullets": {}, "rockets": {"R": {"speed": "fast"}}, "impacts": {}})", "rockets.R.speed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        WriteAsset("battle/EnemyWeapons", c.json);
+        engine::SceneManager scenes(frameLoop);
+        const engine::Status registered = EnemyWeaponsBuilder::RegisterTemplates(scenes);
+        ASSERT_FALSE(registered.Ok());
+        EXPECT_NE(registered.ErrorMessage().find("battle/EnemyWeapons: "), std::string::npos);
+        EXPECT_NE(registered.ErrorMessage().find(c.message), std::string::npos) << registered.ErrorMessage();
+        EXPECT_FALSE(scenes.HasTemplate("A"));
+        EXPECT_FALSE(scenes.HasTemplate("B"));
+        EXPECT_FALSE(scenes.HasTemplate("R"));
     }
 }
 
