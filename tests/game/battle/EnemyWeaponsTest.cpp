@@ -129,6 +129,13 @@ protected:
         EXPECT_LT(Turret().CurrentHealth(), before);
         EXPECT_EQ(std::fmod(before - Turret().CurrentHealth(), 3.0f), 0.0f);
         EXPECT_GE(gun.ShotsFired(), shots + 4);
+        // Leaving the look area stops it; entering again starts a new burst from its start.
+        AircraftController& unit = *Units().front();
+        unit.OnLookPlayerAreaExit.Emit();
+        EXPECT_FALSE(gun.IsFiring());
+        unit.OnLookPlayerAreaEntered.Emit();
+        ASSERT_TRUE(StepUntil([&] { return gun.ShotsFired() > shots + 4 && gun.BurstStart() > start; }, 120));
+        EXPECT_EQ(gun.AimAt(gun.BurstStart()), direct ? p : gun.FarPoint());
     }
 };
 
