@@ -14,6 +14,8 @@
 #include "game/battle/BattleGameDataManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/enemies/AircraftController.h"
+#include "game/battle/enemyweapons/EnemyRocketController.h"
+#include "game/battle/enemyweapons/TargetsContainer.h"
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/battle/player/BattleCameraController.h"
@@ -67,6 +69,7 @@ BattleAutopilot::BattleAutopilot(engine::Input& playerInput, Print printer)
         print(Str("autoplay: kill ", EnemyTypesName(kind), " by ", KillerSideName(side)));
     });
     FollowSupport();
+    SubscribeEnemyFire();
     // Subscribed after the game flow, so the tally is done when this runs.
     events += BattleEvents::BattleEnded().Subscribe([this](GameplayType type, BattleResult result) {
         won = result == BattleResult::Won;
@@ -80,6 +83,16 @@ BattleAutopilot::BattleAutopilot(engine::Input& playerInput, Print printer)
                   record.destroyedUnitsData.totalCoinsForDestroyedUnits, ", loot ",
                   record.destroyedUnitsData.totalLootForDestroyedUnits, ", stars ",
                   record.collectedStarsAmount, ", gold ", record.collectedGoldsAmount));
+    });
+}
+
+void BattleAutopilot::SubscribeEnemyFire() {
+    events +=
+        BattleEvents::EnemyRocketLaunched().Subscribe([this] { print("autoplay: enemy rocket launched"); });
+    events +=
+        BattleEvents::EnemyRocketShotDown().Subscribe([this] { print("autoplay: enemy rocket shot down"); });
+    events += BattleEvents::TurretHit().Subscribe([this](float damage, float health) {
+        print(Str("autoplay: turret hit for ", damage, ", health ", health));
     });
 }
 
@@ -131,10 +144,12 @@ void BattleAutopilot::Aim() {
         return;
     }
 
-    AircraftController* unit = PickTarget(gun, look);
+    const engine::Transform* aimed = PickRocket(gun);
+    if (aimed == nullptr)
+        if (AircraftController* unit = PickTarget(gun, look)) aimed = &unit->GetTransform();
     engine::Vector2 offset{0.0f, 0.0f};
-    if (unit != nullptr) {
-        const Vector3 position = unit->GetTransform().Position();
+    if (aimed != nullptr) {
+        const Vector3 position = aimed->Position();
         const float dt = std::max(engine::Time::DeltaTime(), 1e-4f);
         const Vector3 velocity =
             hasLastPosition ? (position - lastTargetPosition) * (1.0f / dt) : Vector3::Zero();
@@ -166,6 +181,29 @@ void BattleAutopilot::Aim() {
         framesSinceMove = 0;
         input.InjectTouchMove(AimFinger, aimAt);
     }
+}
+
+const engine::Transform* BattleAutopilot::PickRocket(Vector3 gun) {
+    // An enemy rocket flying at the turret is shot at first, the nearest one, once it can be
+    // shot down (a shell explodes it only after its first seconds of flight).
+    if (const EnemyRocketController* current = rocket.Get(); current != nullptr && current->IsAlive())
+        return &current->GetTransform();
+    if (rocket) hasLastPosition = false;
+    rocket = {};
+    const TargetsContainer* targets = TargetsContainer::Instance();
+    if (targets == nullptr) return nullptr;
+    EnemyRocketController* best = nullptr;
+    for (Modules::Common::Scripts::ITargetable* targetable : targets->Targetables()) {
+        auto* candidate = dynamic_cast<EnemyRocketController*>(targetable);
+        if (candidate == nullptr || !candidate->IsAlive()) continue;
+        if (best == nullptr || (candidate->GetTransform().Position() - gun).Magnitude() <
+                                   (best->GetTransform().Position() - gun).Magnitude())
+            best = candidate;
+    }
+    if (best == nullptr) return nullptr;
+    rocket = best;
+    hasLastPosition = false;
+    return &best->GetTransform();
 }
 
 AircraftController* BattleAutopilot::PickTarget(Vector3 gun, Vector3 look) {

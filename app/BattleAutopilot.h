@@ -11,15 +11,18 @@
 
 namespace engine {
 class Input;
-}
+class Transform;
+} // namespace engine
 
 class AircraftController;
+class EnemyRocketController;
 
 // Plays a running battle as a player would, through the input system only: one finger holds the
 // fire button down, another holds a drag on the touch area that turns the turret toward the
-// nearest enemy unit in view (leading it by the shot's flight time). Prints one line per wave
-// started and cleared, per kill, per drone attack and helper turret kill, and for the result
-// with what the battle paid.
+// nearest enemy rocket in flight, else the nearest enemy unit in view (leading it by the shot's
+// flight time). Prints one line per wave started and cleared, per kill, per drone attack and
+// helper turret kill, per enemy rocket launched and shot down, per hit the turret takes (with its
+// health left) and for the result with what the battle paid.
 class BattleAutopilot {
 public:
     static constexpr int AimFinger = 1;
@@ -43,12 +46,14 @@ public:
     const std::optional<bool>& Won() const { return won; }
 
 private:
+    void SubscribeEnemyFire();
     void PressFire();
     void Aim();
     void ReleaseFingers();
     // One line per drone attack and per kill of the helper turret.
     void FollowSupport();
     AircraftController* PickTarget(engine::Vector3 gun, engine::Vector3 look);
+    const engine::Transform* PickRocket(engine::Vector3 gun);
 
     engine::Input& input;
     Print print;
@@ -61,6 +66,7 @@ private:
     engine::Vector2 aimStart;
     engine::Vector2 aimAt;
     engine::Handle<AircraftController> target;
+    engine::Handle<EnemyRocketController> rocket; // aimed at before any unit
     engine::Vector3 lastTargetPosition;
     bool hasLastPosition = false;
     int framesSinceMove = 0;

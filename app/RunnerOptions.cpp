@@ -167,6 +167,7 @@ engine::Result<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>&
     if (options.battles && !options.autoplay)
         return engine::Result<RunnerOptions>::Fail("--battles plays through --autoplay; give both");
     if (options.battles && !options.autoplayLanguage.empty())
-        return engine::Result<RunnerOptions>::Fail("--battles and --autoplay-language are rounds of their own; give one");
+        return engine::Result<RunnerOptions>::Fail(
+            "--battles and --autoplay-language are rounds of their own; give one");
     return options;
 }

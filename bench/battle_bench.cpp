@@ -1,6 +1,6 @@
 // One frame (1/60 s) of a defence battle, once warm. Argument = live enemy units of the wave.
 // BM_DefenceBattleFrame  the battle scene as the game builds it: every unit following its looping
-//                        spline with its movement step, its guns' look areas and its kind's
+//                        spline with its movement step, its look areas and its kind's
 //                        stand-in; the player's turret firing without pause at the wave, its
 //                        target picker asking the battle for the wave's alive units; the shells
 //                        in flight hitting units (which are too tough to die, so the wave stays
@@ -15,8 +15,13 @@
 //                        parts that break off, helicopters with rotors, blimps, ships, cars
 //                        with wheels), a fifth of them shot down and falling on the physics
 //                        world as rigid bodies with their spin and extra force (over a ground
-//                        too deep to reach while measured).
-// `allocs` is heap allocations per frame; `per_unit` the frame's time per unit.
+//                        too deep to reach while measured), with the enemy firing back as below.
+// BM_DefenceBattleFrameEnemyFire  the same with the enemy firing back: every fourth unit
+//                        carries an always-firing machine gun and rocket launcher, so about 100
+//                        enemy bullets and rockets are in flight at the turret (its areas hit and
+//                        passed by, rockets shot at by its shells), the turret too tough to die.
+// `allocs` is heap allocations per frame; `per_unit` the frame's time per unit; `in_flight` the
+// enemy bullets and rockets flying at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -42,12 +47,15 @@
 #include "game/battle/boosters/LevelBoosterManager.h"
 #include "game/battle/boosters/ShockWaveController.h"
 #include "game/battle/enemies/AircraftController.h"
+#include "game/battle/enemyweapons/AircraftBulletController.h"
+#include "game/battle/enemyweapons/TargetsContainer.h"
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/battle/player/BattleGunSystemManager.h"
 #include "game/battle/support/DroneManager.h"
 #include "game/battle/support/HelperSystemManager.h"
 #include "game/battle/support/HelperSystemMovement.h"
+#include "game/core/pools/ObjectPooler.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/settings/ArmoryRemoteSettings.h"
@@ -64,6 +72,8 @@ void Write(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file) << text;
 }
+
+enum class EnemyFire { No, Yes };
 
 // Units of every kind controller, too tough to die from the turret's shells. The falling part
 // and the wrecks stay in the air while measured: blimps wait long before they go.
@@ -112,18 +122,27 @@ void WriteMixedKinds(const fs::path& root) {
 
 // The bundled assets with a one-wave level of `units` units on looping paths in front of the
 // turret, each path taken by several units spread along it: helicopters, or every kind in turn.
-fs::path BenchAssets(int units, bool mixed, const std::string& tag) {
+fs::path BenchAssets(int units, bool mixed, const std::string& tag, EnemyFire fire) {
     // One folder per process: other checkouts may run this benchmark at the same time.
-    const fs::path root = fs::temp_directory_path() / ("flak-battle-bench-" + std::to_string(::getpid()) +
-                                                       "-" + tag + std::to_string(units) + (mixed ? "-mixed" : ""));
+    const fs::path root =
+        fs::temp_directory_path() /
+        ("flak-battle-bench-" + std::to_string(::getpid()) + "-" + tag + std::to_string(units) +
+         (mixed ? "-mixed" : "") + (fire == EnemyFire::Yes ? "-fire" : ""));
     fs::remove_all(root);
     fs::copy(FLAK_ASSETS_DIR, root, fs::copy_options::recursive);
     if (mixed) WriteMixedKinds(root);
     Write(root / "battle/enemies/B_Unit.json",
           R"({"enemyType": "Helicopter", "colliderRadius": 5,
         "kind": {"controller": "Helicopter", "values": {"planeSpeed": 25}, "rotors": [[0, 1440, 0]]},
-        "gun": {"damage": 0, "interval": 1.0, "hitChance": 0},
         "AircraftController": {"maxHealth": 1000000000, "maxInfectedHitEffectsThatCanHold": 1}})");
+    Write(root / "battle/enemies/B_Gunner.json",
+          R"({"enemyType": "Helicopter", "colliderRadius": 5,
+        "kind": {"controller": "Helicopter", "values": {"planeSpeed": 25}, "rotors": [[0, 1440, 0]]},
+        "AircraftController": {"maxHealth": 1000000000, "maxInfectedHitEffectsThatCanHold": 1},
+        "weapons": [{"kind": "AircraftMachineGunController", "aircraftBulletController": "EnemyBullet_Jet",
+            "gunShootInterval": 1.8, "delayTime": [0, 1.8], "durationUntilShootingPlayer": 2.0,
+            "bulletDamage": 0, "bulletForwardNoise": 0.03, "shootingType": 1},
+          {"kind": "EnemyRocketLauncher", "delayTime": [0, 10], "reloadTime": [10, 10], "shootingType": 1}]})");
     for (int p = 0; p < Paths; ++p) {
         const float x = -240.0f + 32.0f * static_cast<float>(p);
         const float z = 180.0f + 20.0f * static_cast<float>(p % 5);
@@ -137,7 +156,10 @@ fs::path BenchAssets(int units, bool mixed, const std::string& tag) {
     std::string list;
     for (int i = 0; i < units; ++i) {
         if (!list.empty()) list += ", ";
-        const std::string enemy = mixed ? MixedKinds[i % std::size(MixedKinds)] : "B_Unit";
+        const bool gunner = fire == EnemyFire::Yes && i % 4 == 0;
+        const std::string enemy = gunner  ? "B_Gunner"
+                                  : mixed ? MixedKinds[i % std::size(MixedKinds)]
+                                          : "B_Unit";
         list += "{\"enemy\": \"" + enemy + "\", \"path\": \"B_Loop" + std::to_string(i % Paths) +
                 "\", \"startDelay\": 0, \"startPercent\": " +
                 std::to_string((i / Paths) * 0.618 - static_cast<int>((i / Paths) * 0.618)) + "}";
@@ -150,10 +172,11 @@ fs::path BenchAssets(int units, bool mixed, const std::string& tag) {
         "effects": {"B_ShockWave": {"kind": "ShockWave", "colliderRadius": 1.0, "ShockWaveController": {
             "maxScale": 1000000000, "speed": 40, "damage": 10, "particleOffset": 4,
             "ShockwaveHitParticlePrefab": "BulletHit_Default"}}}})");
-    Write(root / "battle/BattleScene.json", R"({"BattleLevelManager": {"onboardingLevelsRes": ["B_Level"],
+    Write(root / "battle/BattleScene.json",
+          R"({"BattleLevelManager": {"onboardingLevelsRes": ["B_Level"],
         "levelsRes": ["B_Level"]}, "BattleEnvironmentManager": {"environmentInterval": 5, "environments": [")" +
-                                                std::string(mixed ? "B_Deep" : "Arctic") +
-                                                R"("]}, "BattleGunSystemManager": {"maxHealth": 100}})");
+              std::string(mixed ? "B_Deep" : "Arctic") +
+              R"("]}, "BattleGunSystemManager": {"maxHealth": 2000000000}})");
     return root;
 }
 
@@ -170,9 +193,11 @@ struct Battle {
 
     enum class Support { None, ShockWave };
 
-    // `falling` units of the kinds that fall are shot down once the battle is warm.
-    explicit Battle(int units, Support support = Support::None, int falling = 0)
-        : assets(BenchAssets(units, falling > 0, support == Support::ShockWave ? "shockwave-" : "")) {
+    // `falling` units of the kinds that fall are shot down once the battle is warm; with enemy
+    // fire every fourth unit carries a gun and a rocket launcher.
+    explicit Battle(int units, Support support = Support::None, int falling = 0,
+                    EnemyFire fire = EnemyFire::No)
+        : assets(BenchAssets(units, falling > 0, support == Support::ShockWave ? "shockwave-" : "", fire)) {
         engine::Resources::SetRoot(assets);
         GameServices::SetPrefs(&prefs);
         GameServices::SetSdk(&sdk);
@@ -204,10 +229,10 @@ struct Battle {
             if (boosters == nullptr) return;
             boosters->ExecuteShockwaveBooster();
         }
-        for (int i = 0; i < 600; ++i)
+        // With enemy fire, past a rocket's 30 s life.
+        for (int i = 0; i < (fire == EnemyFire::Yes ? 1800 : 600); ++i)
             loop.Step(Dt);
         const int shotDown = ShootDown(*level->CurrentWave(), falling);
-        // Enemy bullets and rockets in flight join the frame here.
         for (int i = 0; i < 600; ++i)
             loop.Step(Dt); // warm: pools filled, lists at their size
         ready = BattleManager::Instance()->IsGameStarted() && shotDown == falling &&
@@ -236,6 +261,25 @@ struct Battle {
     }
 };
 
+// Enemy bullets flying and enemy rockets in flight.
+struct Flying {
+    int bullets = 0;
+    int rockets = 0;
+};
+Flying InFlight() {
+    Flying flying;
+    if (ObjectPooler* pooler = ObjectPooler::Instance())
+        for (const ObjectPoolItem& item : pooler->objectPoolItems)
+            if (const engine::SceneObject* container = item.GetContainer())
+                for (const AircraftBulletController* bullet :
+                     container->GetComponentsInChildren<AircraftBulletController>(
+                         engine::IncludeInactive::No))
+                    if (bullet->IsFlying()) ++flying.bullets;
+    if (const TargetsContainer* targets = TargetsContainer::Instance())
+        flying.rockets = static_cast<int>(targets->Targetables().size());
+    return flying;
+}
+
 void MeasureFrames(benchmark::State& state, Battle& battle, int units);
 
 void RunFrames(benchmark::State& state, Battle::Support support) {
@@ -251,7 +295,7 @@ BENCHMARK(BM_DefenceBattleFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::k
 
 void BM_MixedBattleFrame(benchmark::State& state) {
     const int units = static_cast<int>(state.range(0));
-    Battle battle(units, Battle::Support::None, units / 5);
+    Battle battle(units, Battle::Support::None, units / 5, EnemyFire::Yes);
     MeasureFrames(state, battle, units);
 }
 BENCHMARK(BM_MixedBattleFrame)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
@@ -269,6 +313,9 @@ void MeasureFrames(benchmark::State& state, Battle& battle, int units) {
     state.counters["per_unit"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * units,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const Flying flying = InFlight();
+    state.counters["bullets"] = flying.bullets;
+    state.counters["rockets"] = flying.rockets;
 }
 
 void BM_DefenceBattleFrameWithShockWave(benchmark::State& state) {
@@ -306,6 +353,13 @@ void BM_DefenceBattleFrameWithSupport(benchmark::State& state) {
     Brevanta::Armory::ArmoryRemoteSettings::config = {};
 }
 BENCHMARK(BM_DefenceBattleFrameWithSupport)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+void BM_DefenceBattleFrameEnemyFire(benchmark::State& state) {
+    const int units = static_cast<int>(state.range(0));
+    Battle battle(units, Battle::Support::None, 0, EnemyFire::Yes);
+    MeasureFrames(state, battle, units);
+}
+BENCHMARK(BM_DefenceBattleFrameEnemyFire)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

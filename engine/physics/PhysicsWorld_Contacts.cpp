@@ -92,8 +92,9 @@ void SortBoxes(std::vector<SweepBox>& boxes, int axis) {
 // Stripes across the axis (other than the sweep's) on which the boxes spread furthest: as wide
 // as a few typical boxes, at most MaxStripes over the middle 90 % of the centres; boxes beyond
 // fall in the outer stripes.
+constexpr std::uint32_t MaxStripes = 16;
+
 void ChooseStripes(const std::vector<Proxy>& proxies, int axis, SweepState& sweep) {
-    constexpr std::uint32_t MaxStripes = 16;
     std::vector<float>& scratch = sweep.hi;
     const std::size_t n = proxies.size();
     scratch.resize(n);
@@ -168,10 +169,11 @@ void SweepAndPrune(const std::vector<Proxy>& proxies, SweepState& sweep, Conside
     // Every stripe list has room for every proxy and is kept when the count drops, so that
     // stripes chosen anew as the colliders move never allocate: a collider as wide as the field
     // (a ground) has an entry in every stripe, the others crowd into any one of them.
-    if (sweep.stripes.size() < sweep.stripeCount) sweep.stripes.resize(sweep.stripeCount);
+    // All the stripes a choice can make exist from the first step, each with room to spare.
+    if (sweep.stripes.size() < MaxStripes) sweep.stripes.resize(MaxStripes);
     for (auto& stripe : sweep.stripes) {
         stripe.clear();
-        if (stripe.capacity() < count) stripe.reserve(count);
+        if (stripe.capacity() < count) stripe.reserve(count + count / 2);
     }
     for (std::uint32_t k = 0; k < count; ++k) {
         const SweepBox& b = boxes[k];

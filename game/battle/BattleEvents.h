@@ -47,6 +47,21 @@ public:
         static engine::Signal<EnemyTypes, KillerSide> signal;
         return signal;
     }
+
+    // Enemy fire: a rocket launched at the turret; a rocket in flight shot down by the player's
+    // weapons; a hit the turret took (damage, health left).
+    static engine::Signal<>& EnemyRocketLaunched() {
+        static engine::Signal<> signal;
+        return signal;
+    }
+    static engine::Signal<>& EnemyRocketShotDown() {
+        static engine::Signal<> signal;
+        return signal;
+    }
+    static engine::Signal<float, float>& TurretHit() {
+        static engine::Signal<float, float> signal;
+        return signal;
+    }
 };
 
 constexpr const char* KillerSideName(KillerSide side) {

@@ -14,9 +14,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "game/battle/BattleHaptics.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSupportBuilder.h"
 #include "game/battle/enemies/crash/CrashPhysics.h"
+#include "game/battle/enemyweapons/EnemyWeaponsBuilder.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
 #include "game/battle/hud/BattleGameView.h"
 #include "game/battle/hud/BattleHudBuilder.h"
@@ -44,6 +46,8 @@ void RegisterTemplates(engine::SceneManager& scenes) {
         if (engine::Status registered = WeaponTemplates::Register(scenes); !registered)
             throw InspectorInitializationException(registered.ErrorMessage());
     DroneHelperBuilder::RegisterTemplates(scenes);
+    if (engine::Status registered = EnemyWeaponsBuilder::RegisterTemplates(scenes); !registered)
+        throw InspectorInitializationException(registered.ErrorMessage());
 }
 
 BattleGunSystemManager& BuildTurret(engine::Scene& scene, engine::SceneObject& root, SceneAsset& values) {
@@ -125,7 +129,7 @@ void BattleSceneBuilder::Build(engine::Scene& scene, SceneAsset values) {
     engine::SceneObject& root = scene.CreateObject(RootName);
 
     scene.CreateObject("Pooler", &root).AddComponent<Pooler>();
-    scene.CreateObject("ObjectPooler", &root).AddComponent<ObjectPooler>();
+    ObjectPooler& pooler = scene.CreateObject("ObjectPooler", &root).AddComponent<ObjectPooler>();
 
     BattleLevelManager& level =
         scene.CreateObject("BattleLevelManager", &root).AddComponent<BattleLevelManager>();
@@ -146,7 +150,10 @@ void BattleSceneBuilder::Build(engine::Scene& scene, SceneAsset values) {
     BattleSupportBuilder::Build(scene, root, view->parentCanvas.Get()->Owner(), view->Owner(),
                                 *turret.selfGuidedLaunchPos.Get());
     DroneHelperBuilder::Build(scene, root);
+    EnemyWeaponsBuilder::BuildScene(root, pooler, turret);
     if (!values.Ok()) throw InspectorInitializationException(values.ErrorMessage());
     // Last: it starts the battle once everything above has started.
-    scene.CreateObject("BattleManager", &root).AddComponent<BattleManager>();
+    engine::SceneObject& battle = scene.CreateObject("BattleManager", &root);
+    battle.AddComponent<BattleHaptics>();
+    battle.AddComponent<BattleManager>();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/BattleLayers.h"
+
 namespace engine {
 class Scene;
 class SceneObject;
@@ -15,7 +17,7 @@ struct BattleSupportBuilder {
     static constexpr const char* ReelItemTemplate = "LevelBoosterItem";
     // The shock wave's layer touches the enemy units' layer alone: shells and the turret pass
     // through it (and a shell's release costs no contact bookkeeping with it).
-    static constexpr int ShockWaveLayer = 12; // 9 enemy units, 10 wrecks, 11 terrain
+    static constexpr int ShockWaveLayer = BattleLayers::ShockWave;
 
     // `hud` is the battle view the buttons go on, `canvas` the canvas the offer screen goes on,
     // `launchPoint` where the launcher models are created.

@@ -42,7 +42,7 @@ long ResidentKb() {
     return 0;
 }
 
-constexpr int ShortRoundBattles = 6;
+constexpr int ShortRoundBattles = 8;
 // What the state a battle leaves may differ by from one battle to the next (pools and recycled
 // frames at the high-water mark of the battles so far, texts of growing numbers), far below what
 // one battle's level, units or screens hold.
@@ -110,8 +110,9 @@ std::string Describe(const std::vector<Sample>& samples) {
 
 } // namespace
 
-// Every battle of this round plays the same level, so from the second battle on each one leaves
-// the game as the one before it did: what one battle leaves behind shows at once.
+// Every battle of this round plays the same level, so once the pools have met the level's busiest
+// moments each battle leaves the game as the one before it did: the second half of the round
+// holds no more than the most the first half (its first battle aside) reached.
 TEST(BattlesSoak, ARoundOfBattlesOfOneLevelHoldsNoMoreMemoryFromItsSecondBattleOn) {
     TempDir assets;
     CopyAssetsWithOneLevel(assets, "Level_1");
@@ -123,8 +124,10 @@ TEST(BattlesSoak, ARoundOfBattlesOfOneLevelHoldsNoMoreMemoryFromItsSecondBattleO
     engine::Resources::Reset();
     EXPECT_TRUE(succeeded);
     ASSERT_EQ(static_cast<int>(samples.size()), ShortRoundBattles);
-    const std::int64_t warm = std::max(samples[1].liveBytes, samples[2].liveBytes);
-    for (std::size_t i = 3; i < samples.size(); ++i)
+    std::int64_t warm = 0;
+    for (std::size_t i = 1; i < samples.size() / 2; ++i)
+        warm = std::max(warm, samples[i].liveBytes);
+    for (std::size_t i = samples.size() / 2; i < samples.size(); ++i)
         EXPECT_LE(samples[i].liveBytes, warm + NoiseBytes) << Describe(samples);
 }
 

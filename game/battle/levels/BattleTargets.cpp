@@ -1,6 +1,7 @@
 #include "game/battle/levels/BattleTargets.h"
 
 #include "game/battle/enemies/AircraftController.h"
+#include "game/battle/enemyweapons/TargetsContainer.h"
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/weapons/services/WeaponServices.h"
@@ -21,6 +22,7 @@ void BattleTargets::GetAliveAircrafts(std::vector<Modules::Common::Scripts::ITar
         out.push_back(unit);
 }
 
-void BattleTargets::GetTargetables(std::vector<Modules::Common::Scripts::ITargetable*>& /*out*/) {
-    // FIXME(stand-in): the enemy weapons issue adds the enemy rockets in flight (TargetsContainer).
+void BattleTargets::GetTargetables(std::vector<Modules::Common::Scripts::ITargetable*>& out) {
+    if (const TargetsContainer* targets = TargetsContainer::Instance())
+        out.insert(out.end(), targets->Targetables().begin(), targets->Targetables().end());
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/battle/enemies/AircraftController.h"
 #include "game/battle/enemies/kinds/EnemyKinds.h"
+#include "game/battle/enemyweapons/EnemyWeaponsBuilder.h"
 #include "game/battle/levels/WaveBuilder.h"
 
 namespace {
@@ -218,13 +219,10 @@ engine::Result<EnemyTemplate> LevelAssets::ReadEnemy(std::string_view enemyName)
         }
         enemy.colliderRadius = ReadNumber<float>(json, "colliderRadius", "", enemy.colliderRadius);
         enemy.damageMarks = ReadNumber<int>(json, "damageMarks", "", enemy.damageMarks);
-        if (const Json* gun = Member(json, "gun")) {
-            RequireObject(*gun, "gun");
-            enemy.hasGun = true;
-            enemy.gunDamage = ReadNumber<float>(*gun, "damage", "gun", 0.0f);
-            enemy.gunInterval = ReadNumber<float>(*gun, "interval", "gun", 1.0f);
-            enemy.gunHitChance = ReadNumber<float>(*gun, "hitChance", "gun", 0.0f);
-            if (enemy.gunInterval <= 0.0f) throw AssetError("gun.interval: must be above 0");
+        if (const Json* weapons = Member(json, "weapons")) {
+            if (engine::Status checked = EnemyWeaponsBuilder::CheckUnitWeapons(*weapons); !checked)
+                throw AssetError(checked.ErrorMessage());
+            enemy.weapons = *weapons;
         }
         return enemy;
     });
@@ -300,6 +298,13 @@ engine::Result<WaveTemplate> LevelAssets::ReadWave(std::string_view waveName) {
             read.respawnUnits = ReadUnits(*respawn, "units");
             read.maxRespawnAmount = ReadNumber<int>(*respawn, "maxRespawnAmount", "respawn", -1);
             if (read.respawnUnits.empty()) throw AssetError("respawn.units: a repeating group needs units");
+        }
+        if (const Json* group = Member(json, "queueShootingGroup")) {
+            if (engine::Status checked =
+                    EnemyWeaponsBuilder::CheckQueueShootingGroup(*group, static_cast<int>(read.units.size()));
+                !checked)
+                throw AssetError(checked.ErrorMessage());
+            read.queueShootingGroup = *group;
         }
         return read;
     });

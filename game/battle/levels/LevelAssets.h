@@ -59,7 +59,8 @@ struct PathTemplate {
     std::vector<Junction> junctions;
 };
 
-// An enemy's authored values: its unit core, its kind (EnemyKinds), guns and hit area.
+// An enemy's authored values: its unit core, its kind (EnemyKinds), its weapons
+// (EnemyWeaponsBuilder.h) and hit area.
 struct EnemyTemplate {
     std::string name;
     engine::Json aircraftController; // applied onto the unit's AircraftController
@@ -67,10 +68,7 @@ struct EnemyTemplate {
     engine::Json kind;           // the kind controller and its parts (EnemyKinds), or null
     float colliderRadius = 3.0f; // the unit's trigger hit area
     int damageMarks = 3;
-    bool hasGun = false;
-    float gunDamage = 0.0f;
-    float gunInterval = 1.0f;
-    float gunHitChance = 0.0f;
+    engine::Json weapons; // the unit's guns and rocket launchers, or null
 };
 
 // One unit of a wave: the enemy template, the path it follows and where it starts on it.
@@ -94,7 +92,8 @@ struct WaveTemplate {
     std::string desertWave;
     // A group repeated each time all its units died (WaveInifiniteSpawner).
     std::vector<WaveUnit> respawnUnits;
-    int maxRespawnAmount = -1; // -1: without limit
+    int maxRespawnAmount = -1;       // -1: without limit
+    engine::Json queueShootingGroup; // machine guns of the units that fire in turn, or null
 };
 
 class LevelAssets {

@@ -12,10 +12,10 @@
 #include "engine/spline/SplineFollower.h"
 #include "game/battle/enemies/AircraftController.h"
 #include "game/battle/enemies/kinds/EnemyKinds.h"
+#include "game/battle/enemyweapons/EnemyWeaponsBuilder.h"
 #include "game/battle/levels/ShipWaveController.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/battle/levels/WaveInifiniteSpawner.h"
-#include "game/battle/standins/EnemyGunStandIn.h"
 
 namespace {
 
@@ -68,6 +68,7 @@ void WaveBuilder::BuildWave(engine::SceneObject& root) const {
     if (wave.mainUnit >= 0 && wave.mainUnit < static_cast<int>(units.size()))
         controller.mainAircraftController =
             units[static_cast<std::size_t>(wave.mainUnit)]->GetComponent<AircraftController>();
+    EnemyWeaponsBuilder::AddQueueShootingGroup(root, wave.queueShootingGroup, units);
     controller.missileEnemies.additionalEnemiesForMissiles =
         BuildGroup(root, "AdditionalEnemiesForMissiles", wave.additionalEnemiesForMissiles);
     controller.missileEnemies.additionalEnemiesForMissilesAfterLevel32 = BuildGroup(
@@ -151,22 +152,15 @@ engine::SceneObject& WaveBuilder::BuildUnit(engine::SceneObject& parent, const W
     object.SetActive(unit.active);
     object.SetLayer(EnemyUnitLayer);
 
-    // The kind's controller and stand-ins come first, so they listen before the unit announces
-    // its creation.
+    // The kind's controller comes first, so it listens before the unit announces its creation.
     EnemyKinds::AddController(object, enemy.kind);
-    EnemyGunStandIn* gun = enemy.hasGun ? &object.AddComponent<EnemyGunStandIn>() : nullptr;
-    if (gun != nullptr) {
-        gun->damage = enemy.gunDamage;
-        gun->interval = enemy.gunInterval;
-        gun->hitChance = enemy.gunHitChance;
-    }
 
     AircraftController& controller = object.AddComponent<AircraftController>();
     // Checked when the enemy was read.
     (void)engine::ApplyJson(enemy.aircraftController, controller);
     controller.enemyType = enemy.enemyType;
     if (unit.startDelay >= 0.0f) controller.startDelay = unit.startDelay;
-    if (gun != nullptr) gun->aircraftController = controller;
+    EnemyWeaponsBuilder::AddUnitWeapons(object, controller, enemy.weapons);
 
     engine::SplineFollower& follower = object.AddComponent<engine::SplineFollower>();
     follower.SetSpline(path);

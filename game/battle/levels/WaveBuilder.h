@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/BattleLayers.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +22,7 @@ class WaveBuilder {
 public:
     // The layer of the units' hit areas: units never touch one another, only what is thrown at
     // them (the battle scene turns that layer's contacts with itself off).
-    static constexpr int EnemyUnitLayer = 9;
+    static constexpr int EnemyUnitLayer = BattleLayers::EnemyUnit;
 
     // Reads the enemies and paths the wave names; an error names the file.
     static engine::Result<std::shared_ptr<const WaveBuilder>> Make(WaveTemplate wave);

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/enemies/AircraftController.h"
+#include "game/battle/enemyweapons/AircraftQueueShootingGroup.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ bool WaveController::HasActiveUnit() const {
 }
 
 void WaveController::StartWave() {
-    // FIXME(stand-in): the enemy weapons issue initialises the wave's round-robin firing group here.
+    if (AircraftQueueShootingGroup* group = GetComponent<AircraftQueueShootingGroup>()) group->InitGroups();
     for (const engine::Handle<AircraftController>& handle : aircraftControllers)
         if (AircraftController* unit = handle.Get(); unit != nullptr && unit->Owner().ActiveInHierarchy())
             unit->StartAircraft();

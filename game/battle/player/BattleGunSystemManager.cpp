@@ -11,6 +11,7 @@
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/armory/skins/CardSkinConfig.h"
 #include "game/armory/skins/WeaponSkinHandler.h"
+#include "game/battle/BattleEvents.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/hud/BattleGameView.h"
 #include "game/battle/player/BattleGunSystemMovement.h"
@@ -208,6 +209,7 @@ void BattleGunSystemManager::BulletHit(float damage) {
     if (!isAlive || BattleManager::CurrentGameplayType() == GameplayType::Duel) return;
     _currentHealth -= damage;
     UpdatePlayerHealth(_currentHealth);
+    BattleEvents::TurretHit().Emit(damage, _currentHealth);
     if (_currentHealth <= 0.0f) Die();
 }
 

@@ -50,8 +50,8 @@ template <class T> void Apply(const Json& json, const char* group, T& record) {
     if (it == json.end()) return;
     const engine::JsonProblems problems = engine::ApplyJson(*it, record);
     if (!problems.empty())
-        throw InspectorInitializationException(engine::Str("drones and helpers ", DroneHelperBuilder::AssetName,
-                                                           ": ", group, ".",
+        throw InspectorInitializationException(engine::Str("drones and helpers ",
+                                                           DroneHelperBuilder::AssetName, ": ", group, ".",
                                                            engine::Describe(problems.front())));
 }
 
@@ -77,8 +77,8 @@ float ReadFloat(const Json& json, const char* key, float fallback, const std::st
 engine::Vector3 ReadPosition(const Json& value, const std::string& where) {
     if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
         !value[2].is_number())
-        throw InspectorInitializationException(
-            engine::Str("drones and helpers ", DroneHelperBuilder::AssetName, ": ", where, ": not [x, y, z]"));
+        throw InspectorInitializationException(engine::Str(
+            "drones and helpers ", DroneHelperBuilder::AssetName, ": ", where, ": not [x, y, z]"));
     return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
 }
 

@@ -16,7 +16,7 @@ std::string KindText(PoolType type) {
 } // namespace
 
 void ObjectPoolItem::CreateQueue() {
-    queue.clear();
+    ClearQueue();
     for (int i = 0; i < amountToPool; ++i)
         AddPoolableObject();
 }
@@ -34,7 +34,7 @@ void ObjectPoolItem::AddPoolableObject() {
 void ObjectPoolItem::Enqueue(AbstractPoolableObject& poolable) {
     poolable.Owner().SetActive(false);
     const engine::Handle<AbstractPoolableObject> handle(&poolable);
-    if (std::find(queue.begin(), queue.end(), handle) != queue.end()) {
+    if (std::find(queue.begin() + static_cast<std::ptrdiff_t>(head), queue.end(), handle) != queue.end()) {
         // Queued twice, it would be handed out to two users.
         engine::Log::Warning("Pooled bullet " + poolable.Name() + " sent back twice");
         return;
@@ -44,20 +44,27 @@ void ObjectPoolItem::Enqueue(AbstractPoolableObject& poolable) {
 
 AbstractPoolableObject* ObjectPoolItem::Dequeue() {
     // Copies destroyed while queued are dropped.
-    while (!queue.empty() && !queue.front())
-        queue.pop_front();
-    if (queue.empty() && shouldExpand) AddPoolableObject();
-    if (queue.empty()) {
+    while (head < queue.size() && !queue[head])
+        ++head;
+    if (head == queue.size() && shouldExpand) AddPoolableObject();
+    if (head == queue.size()) {
         engine::Log::Warning("No idle pooled bullet of kind " + KindText(type) + " (" + objectToPool + ")");
         return nullptr;
     }
-    AbstractPoolableObject* front = queue.front().Get();
-    queue.pop_front();
+    AbstractPoolableObject* front = queue[head].Get();
+    ++head;
+    // The copies handed out leave the front once they are half the list: erasing keeps the
+    // list's storage.
+    if (head * 2 >= queue.size()) {
+        queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+    }
     return front;
 }
 
 void ObjectPoolItem::ClearQueue() {
     queue.clear();
+    head = 0;
 }
 
 void ObjectPoolItem::ResetQueue() {

@@ -5,12 +5,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/enemyweapons/EnemyRocketController.h"
 #include "game/battle/environment/BattleEnvironmentController.h"
 #include "game/battle/environment/BattleEnvironmentManager.h"
 #include "game/battle/hud/BattleGameView.h"
 #include "game/battle/levels/LevelAssets.h"
 #include "game/battle/levels/WaveInifiniteSpawner.h"
-#include "game/battle/standins/EnemyRocketController.h"
 #include "tests/game/battle/BattleFixture.h"
 
 using namespace battle_test;

@@ -302,7 +302,9 @@ TEST_F(EnemyUnits, AHandlerOfTheDeathNoLongerGetsTheDyingUnitAsATarget) {
 TEST_F(EnemyUnits, AGunnerFiresAtTheTurretOnlyInsideItsLookArea) {
     WriteAsset("battle/enemies/T_Unit", R"({"enemyType": "Helicopter",
             "kind": {"controller": "Helicopter", "values": {"planeSpeed": 20}},
-        "gun": {"damage": 10, "interval": 0.5, "hitChance": 1.0},
+        "weapons": [{"kind": "AircraftMachineGunController", "aircraftBulletController": "EnemyBullet_Jet",
+            "bulletDamage": 10, "gunShootInterval": 0.5, "delayTime": [0, 0], "shootDirectlyAtPlayer": true,
+            "bulletForwardNoise": 0}],
         "AircraftController": {"maxHealth": 100, "startDelay": 0.0}})");
     WriteAsset("battle/waves/T_Units", R"({"units": [{"enemy": "T_Unit", "path": "T_Line"}]})");
     LoadBattle();
@@ -314,6 +316,7 @@ TEST_F(EnemyUnits, AGunnerFiresAtTheTurretOnlyInsideItsLookArea) {
     ASSERT_TRUE(StepUntil([&] { return unit.splineFollower->Percent() > 0.7; }));
     EXPECT_LT(Turret().CurrentHealth(), full);
     ASSERT_TRUE(StepUntil([&] { return unit.splineFollower->Percent() > 0.8; }));
+    Step(60); // the bullets fired before it left the area land
     const float afterArea = Turret().CurrentHealth();
     Step(120);
     EXPECT_FLOAT_EQ(Turret().CurrentHealth(), afterArea); // out of its area it holds its fire

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/battle/BattleLayers.h"
+
 namespace engine {
 class PhysicsWorld;
 class SceneManager;
@@ -15,8 +17,8 @@ class BattleEnvironmentController;
 // turret on the default layer. The units' hit areas do not touch the ground and the water.
 class CrashPhysics {
 public:
-    static constexpr int WreckLayer = 10;
-    static constexpr int TerrainLayer = 11;
+    static constexpr int WreckLayer = BattleLayers::Wreck;
+    static constexpr int TerrainLayer = BattleLayers::Terrain;
     static constexpr const char* TerrainImpactTemplate = "TerrainImpact";
     static constexpr const char* OceanSplashTemplate = "OceanSplash";
     // The ground and water are boxes this wide and deep, with their top at the marker's height.
