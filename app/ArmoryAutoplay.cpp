@@ -255,6 +255,12 @@ void ArmoryAutoplay::EquipAnother() {
 }
 
 void ArmoryAutoplay::TapEquip() {
+    TapEquipIn(State::EquipAnother, "the other card's popup did not open");
+}
+
+// Taps the equip button of the target card's open popup; once it closed, goes back to `verify`,
+// which checks the equip.
+void ArmoryAutoplay::TapEquipIn(State verify, const char* notOpen) {
     ArmoryManager& manager = *ArmoryManager::Instance();
     ArmoryCardPopup* popup = Popup();
     if (acted) {
@@ -262,12 +268,12 @@ void ArmoryAutoplay::TapEquip() {
             Fail("the popup did not close");
             return;
         }
-        state = State::EquipAnother;
+        state = verify;
         acted = true; // verify the equip
         return;
     }
     if (popup == nullptr || !manager.IsArmoryCardPopupOpen() || popup->ShownCard() != target.Get()) {
-        Fail("the other card's popup did not open");
+        Fail(notOpen);
         return;
     }
     if (!Tap(ButtonOf(popup->equipButton), "the popup's equip button")) return;
@@ -379,23 +385,5 @@ void ArmoryAutoplay::EquipSupport() {
 }
 
 void ArmoryAutoplay::TapSupportEquip() {
-    ArmoryManager& manager = *ArmoryManager::Instance();
-    ArmoryCardPopup* popup = Popup();
-    if (acted) {
-        if (manager.IsArmoryCardPopupOpen()) {
-            Fail("the popup did not close");
-            return;
-        }
-        state = State::EquipSupport;
-        acted = true; // verify the equip
-        return;
-    }
-    if (popup == nullptr || !manager.IsArmoryCardPopupOpen() || popup->ShownCard() != target.Get()) {
-        Fail("the support card's popup did not open");
-        return;
-    }
-    if (!Tap(ButtonOf(popup->equipButton), "the popup's equip button")) return;
-    manager.CloseCardPopup();
-    acted = true;
-    wait = SettleFrames;
+    TapEquipIn(State::EquipSupport, "the support card's popup did not open");
 }

@@ -69,6 +69,7 @@ private:
     // card when none of the kind is equipped (buying it first when it is not owned yet).
     void EquipSupport();
     void TapSupportEquip();
+    void TapEquipIn(State verify, const char* notOpen);
     void Next(State next);
     // The consumable-missile pack (ArmoryAutoplay_Missiles.cpp): on the battle page's row, bought
     // from its popup when the coins allow; skipped while the row has no consumable-missile card.

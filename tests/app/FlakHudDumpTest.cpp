@@ -7,33 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/FlakProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-struct FlakRun {
-    int exitCode = -1;
-    std::vector<std::string> lines; // stdout
-};
-
-FlakRun RunFlak(const std::string& arguments) {
-    FlakRun run;
-    const std::string command = std::string("'") + FLAK_BINARY + "' " + arguments + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::string line;
-    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
-        if (c != '\n') {
-            line.push_back(static_cast<char>(c));
-            continue;
-        }
-        run.lines.push_back(line);
-        line.clear();
-    }
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 // The dump lines (after "flak: ui ", indentation kept) that start with each of `prefixes`, in
 // this order (others may lie between them).
@@ -57,7 +34,7 @@ std::string Indent(int depth) {
 
 TEST(FlakHudDump, AStopInTheOnboardingBattleShowsTheHudWithTheHealthBarTheWaveBannerAndTheRadar) {
     TempDir save; // a new player: the game starts the onboarding battle by itself
-    const FlakRun run = RunFlak("--fast --frames 400 --dump-ui --save-dir '" + save.Path().string() + "'");
+    const FlakOutput run = RunFlak("--fast --frames 400 --dump-ui --save-dir '" + save.Path().string() + "'");
     EXPECT_EQ(run.exitCode, 0);
     // Both helicopters of the first wave have departed and are on the radar, at full health.
     EXPECT_TRUE(

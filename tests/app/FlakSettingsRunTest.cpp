@@ -10,27 +10,15 @@
 
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "game/core/save/PrefsKeys.h"
+#include "tests/app/FlakProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 std::vector<std::string> RunFlak(const std::string& arguments, int& exitCode) {
-    std::vector<std::string> lines;
-    const std::string command = std::string("'") + FLAK_BINARY + "' " + arguments + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return lines;
-    std::string line;
-    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
-        if (c != '\n') {
-            line.push_back(static_cast<char>(c));
-            continue;
-        }
-        lines.push_back(line);
-        line.clear();
-    }
-    const int status = ::pclose(pipe);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return lines;
+    FlakOutput run = ::RunFlak(arguments);
+    exitCode = run.exitCode;
+    return std::move(run.lines);
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& wanted) {
