@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/armory/skills/DiamondCollectAnimation.h"
 #include "game/battle/BattleGameData.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/services/ILevelBoosters.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/ScriptLocalization.h"
@@ -373,9 +374,8 @@ engine::Routine OldBattleEndView::CoinAnimationLoop(float coinStart, float coinE
                                                     float lootEnd, float diamondStart, float diamondEnd,
                                                     float goldStart, float goldEnd, float starsStart,
                                                     float starsEnd) {
-    // FIXME(stand-in): BattleManager.gameplayType (the battle scene just played) comes with the
-    // battle; the record of that battle carries the same type.
-    const GameplayType running = ShownBattleGameData().gameplayType;
+    // The battle just played (its record's type once its scene is gone).
+    const GameplayType running = BattleManager::CurrentGameplayType();
     float t = 0.0f;
     const float start = Now();
     while (t < 1.0f) {

@@ -6,6 +6,7 @@
 #include "engine/core/Str.h"
 #include "engine/sdk/Quenkit.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/services/GameServices.h"
 #include "game/progression/LeaderboardManager.h"
@@ -57,8 +58,7 @@ void OldBattleEndView::GrantMultiplyReward(float multiplyFactor) {
     const float f = multiplyFactor;
     const std::string mark = engine::Str('x', FactorText::Invariant(f));
     BattleGameData& record = ShownBattleGameData();
-    // FIXME(stand-in): BattleManager.gameplayType, as in the count-up.
-    const GameplayType running = record.gameplayType;
+    const GameplayType running = BattleManager::CurrentGameplayType();
 
     for (const auto* container :
          {&coinRvMultiplyFactorContainer, &lootRvMultiplyFactorContainer, &diamondRvMultiplyFactorContainer,
@@ -126,8 +126,7 @@ engine::Routine OldBattleEndView::MultiplyAnimationRoutine() {
     float goldStart = 0.0f;
     float diamondStart = 0.0f;
     float starsStart = 0.0f;
-    // FIXME(stand-in): BattleManager.gameplayType, as in the count-up.
-    switch (record.gameplayType) {
+    switch (BattleManager::CurrentGameplayType()) {
     case GameplayType::Defence:
         coinStart = ShownNumber(coinAmountText);
         lootStart = ShownNumber(lootAmountText);
