@@ -2,6 +2,7 @@
 
 #include "game/battle/enemies/AircraftController.h"
 #include "game/battle/enemyweapons/TargetsContainer.h"
+#include "game/battle/levels/BattleLevelController.h"
 #include "game/battle/levels/BattleLevelManager.h"
 #include "game/battle/levels/WaveController.h"
 #include "game/weapons/services/WeaponServices.h"
@@ -25,4 +26,9 @@ void BattleTargets::GetAliveAircrafts(std::vector<Modules::Common::Scripts::ITar
 void BattleTargets::GetTargetables(std::vector<Modules::Common::Scripts::ITargetable*>& out) {
     if (const TargetsContainer* targets = TargetsContainer::Instance())
         out.insert(out.end(), targets->Targetables().begin(), targets->Targetables().end());
+}
+
+engine::SceneObject* BattleTargets::LevelContainer() {
+    BattleLevelController* level = BattleLevelManager::CurrentLevelContainer();
+    return level != nullptr ? &level->Owner() : nullptr;
 }

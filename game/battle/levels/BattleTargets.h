@@ -9,6 +9,7 @@ class BattleTargets : public engine::Component, public IBattleTargetSource {
 public:
     void GetAliveAircrafts(std::vector<Modules::Common::Scripts::ITargetable*>& out) override;
     void GetTargetables(std::vector<Modules::Common::Scripts::ITargetable*>& out) override;
+    engine::SceneObject* LevelContainer() override;
 
 protected:
     void Awake() override;

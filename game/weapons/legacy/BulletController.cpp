@@ -11,6 +11,8 @@
 #include "engine/time/FrameLoop.h"
 #include "game/core/combat/IDamageable.h"
 #include "game/core/combat/ITargetable.h"
+#include "game/weapons/services/IBattleTargetSource.h"
+#include "game/weapons/services/WeaponServices.h"
 
 using Modules::Common::Scripts::IDamageable;
 using Modules::Common::Scripts::ITargetable;
@@ -45,10 +47,10 @@ void BulletController::UpdateBulletVisual(std::shared_ptr<engine::Material> mate
 
 void BulletController::BulletReached() {
     if (bulletType != BulletTypes::explosive || bulletExplosionParticle.empty()) return;
-    // FIXME(stand-in): the level's container (BattleLevelManager) becomes the parent once the
-    // battle offers it to the weapons; until then the copy lives at the scene's root.
+    // Under the level's container, so the explosion goes with the level.
     const engine::Transform& at = GetTransform();
-    engine::SceneManager::Current().Instantiate(bulletExplosionParticle, at.Position(), at.Rotation());
+    engine::SceneManager::Current().Instantiate(bulletExplosionParticle, at.Position(), at.Rotation(),
+                                                WeaponServices::TargetSource().LevelContainer());
 }
 
 // Life

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace Modules::Common::Scripts {
 class ITargetable;
 }
@@ -22,4 +26,7 @@ public:
     virtual void GetAliveAircrafts(std::vector<Modules::Common::Scripts::ITargetable*>& out) = 0;
     // The extra targets in the order they were added.
     virtual void GetTargetables(std::vector<Modules::Common::Scripts::ITargetable*>& out) = 0;
+    // The running level's container, where effects the weapons leave behind go (none outside a
+    // battle: they then stay at the scene's root).
+    virtual engine::SceneObject* LevelContainer() { return nullptr; }
 };
