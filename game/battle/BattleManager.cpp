@@ -206,7 +206,6 @@ void BattleManager::LevelCompleted(GameplayType gameplayType) {
         break;
     }
     BattleEvents::BattleEnded().Emit(gameplayType, BattleResult::Won);
-    WeaponServices::OnBattleFinished().Emit();
 }
 
 void BattleManager::LevelFailed(GameplayType gameplayType) {
@@ -235,7 +234,6 @@ void BattleManager::LevelFailed(GameplayType gameplayType) {
         break;
     }
     BattleEvents::BattleEnded().Emit(gameplayType, BattleResult::Lost);
-    WeaponServices::OnBattleFinished().Emit();
 }
 
 void BattleManager::HomeBtnClick() {

@@ -6,6 +6,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
 #include "game/core/combat/IDamageable.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IGameFlow.h"
 #include "game/weapons/core/CanvasReticle.h"
 #include "game/weapons/core/CanvasTargetFocusSlider.h"
 #include "game/weapons/core/ViewPortTargetsChecker.h"
@@ -52,7 +54,7 @@ void ShootPermissionConfig::InitPermissionConfig(Weapon& weapon) {
     } else if (hasCanvasReticle && !_canvasReticle) {
         _canvasReticle = CreateUnder<CanvasReticle>(canvasReticleRef, weapon.Owner(), "reticle");
         if (CanvasReticle* reticle = _canvasReticle.Get()) reticle->SwitchToRegularView();
-        subscriptions += WeaponServices::OnBattleFinished().Subscribe([this] {
+        subscriptions += GameServices::Get<IGameFlow>().OnBattleFinished.Subscribe([this] {
             if (CanvasReticle* reticle = _canvasReticle.Get()) reticle->Owner().SetActive(false);
         });
     }
@@ -71,7 +73,7 @@ void ShootPermissionConfig::InitPermissionConfig(Weapon& weapon) {
     if (hasFocusSlider && !_focusSlider) {
         _focusSlider = CreateUnder<CanvasTargetFocusSlider>(focusSliderRef, weapon.Owner(), "focus slider");
         if (CanvasTargetFocusSlider* slider = _focusSlider.Get()) slider->Owner().SetActive(false);
-        subscriptions += WeaponServices::OnBattleFinished().Subscribe([this] {
+        subscriptions += GameServices::Get<IGameFlow>().OnBattleFinished.Subscribe([this] {
             if (CanvasTargetFocusSlider* slider = _focusSlider.Get()) slider->Owner().SetActive(false);
         });
     }

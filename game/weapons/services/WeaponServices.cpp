@@ -43,11 +43,6 @@ IPlayerTurretState* turret = nullptr;
 IBattleHaptics* haptics = nullptr;
 IEquippedAmmoSource* ammo = nullptr;
 
-engine::Signal<>& BattleFinished() {
-    static engine::Signal<> signal;
-    return signal;
-}
-
 } // namespace
 
 IBattleTargetSource& WeaponServices::TargetSource() {
@@ -78,14 +73,9 @@ void WeaponServices::SetEquippedAmmo(IEquippedAmmoSource* value) {
     ammo = value;
 }
 
-engine::Signal<>& WeaponServices::OnBattleFinished() {
-    return BattleFinished();
-}
-
 void WeaponServices::Reset() {
     targets = nullptr;
     turret = nullptr;
     haptics = nullptr;
     ammo = nullptr;
-    BattleFinished().Clear();
 }

@@ -30,11 +30,6 @@ public:
     static IEquippedAmmoSource& EquippedAmmo();
     static void SetEquippedAmmo(IEquippedAmmoSource* ammo);
 
-    // Raised once when a battle finishes, won or lost; the weapons hide their reticles and focus
-    // sliders on it. The battle raises it where the game flow raises GameManager.OnBattleFinished.
-    // FIXME(stand-in): the core-level flow event accessor replaces this signal.
-    static engine::Signal<>& OnBattleFinished();
-
-    // Every registration dropped and the battle-finished subscribers cleared (test fixtures).
+    // Every registration dropped (test fixtures).
     static void Reset();
 };

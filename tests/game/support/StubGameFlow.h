@@ -13,4 +13,6 @@ public:
     void BattleSceneReady() override {}
     bool IsOnboardingLevel() const override { return false; }
     int GetGoldAmountWithBossNumber(int /*bossLevelNumber*/) const override { return 0; }
+    // Raises OnBattleFinished, as the flow does at a battle's end.
+    void FinishBattle() { RaiseBattleFinished(); }
 };

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/time/FrameLoop.h"
+#include "game/core/services/GameServices.h"
 #include "game/weapons/core/CanvasReticle.h"
 #include "game/weapons/core/CanvasTargetFocusSlider.h"
 #include "game/weapons/core/ViewPortTargetsChecker.h"
 #include "game/weapons/core/Weapon.h"
 #include "game/weapons/core/WeaponXYRotationWrapper.h"
 #include "game/weapons/missiles/MissileSystemManager.h"
+#include "tests/game/support/StubGameFlow.h"
 #include "tests/game/weapons/WeaponTest.h"
 
 using namespace engine;
@@ -251,6 +253,8 @@ TEST_F(WeaponCore, AnNpcOwnersWeaponShowsNoMarksAndAPlayersWeaponGetsThemUnderIt
     EXPECT_EQ(npcGun.Owner().GetTransform().ChildCount(), 0);
     EXPECT_NE(npcGun.GetComponent<ViewPortTargetsChecker>(), nullptr); // it still aims
 
+    StubGameFlow flow;
+    GameServices::Register<IGameFlow>(flow);
     auto& playerGun = MakeWeapon();
     playerGun.shootPermissionConfig.shootPermissionType = ShootPermissionConfig::ShootPermissionType::Focus;
     AskForEveryMark(playerGun.shootPermissionConfig);
@@ -260,9 +264,10 @@ TEST_F(WeaponCore, AnNpcOwnersWeaponShowsNoMarksAndAPlayersWeaponGetsThemUnderIt
     EXPECT_FALSE(playerGun.shootPermissionConfig.Reticle()->trackingView->ActiveSelf());
     ASSERT_NE(playerGun.shootPermissionConfig.FocusIndicator(), nullptr);
     EXPECT_FALSE(playerGun.shootPermissionConfig.FocusIndicator()->ActiveSelf());
-    // The battle's end hides the reticle.
-    WeaponServices::OnBattleFinished().Emit();
+    // The game flow's battle end hides the reticle.
+    flow.FinishBattle();
     EXPECT_FALSE(playerGun.shootPermissionConfig.Reticle()->Owner().ActiveSelf());
+    GameServices::Unregister<IGameFlow>(flow);
 }
 
 TEST_F(WeaponCore, AFocusWeaponFiresOnlyAfterHoldingItsTargetForTheFocusTime) {
