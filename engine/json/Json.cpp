@@ -220,4 +220,14 @@ std::string Describe(const JsonProblem& problem) {
     return problem.path.empty() ? problem.message : problem.path + ": " + problem.message;
 }
 
+std::string Describe(const JsonProblems& problems) {
+    std::string text;
+    for (const JsonProblem& problem : problems) {
+        text += ' ';
+        text += Describe(problem);
+        text += ';';
+    }
+    return text;
+}
+
 } // namespace engine

@@ -35,5 +35,7 @@ const char* JsonTypeName(const Json& value);
 
 // "path: message", or just the message for the whole value.
 std::string Describe(const JsonProblem& problem);
+// Every problem as " path: message;", one after the other (to follow a "what:" prefix).
+std::string Describe(const JsonProblems& problems);
 
 } // namespace engine

@@ -138,15 +138,7 @@ engine::Result<CardConfig> CardConfig::FromJson(const engine::Json& json, std::s
     if (!json.is_object()) return R::Fail(engine::Str("card asset ", assetName, ": not a JSON object"));
     CardConfig config;
     const engine::JsonProblems problems = engine::ApplyJson(json, config);
-    if (!problems.empty()) {
-        std::string message = engine::Str("card asset ", assetName, ":");
-        for (const engine::JsonProblem& problem : problems) {
-            message += ' ';
-            message += engine::Describe(problem);
-            message += ';';
-        }
-        return R::Fail(message);
-    }
+    if (!problems.empty()) return R::Fail(engine::Str("card asset ", assetName, ":") + engine::Describe(problems));
     const auto& ids = ArmoryCardIds;
     if (std::find(ids.begin(), ids.end(), config.cardID) == ids.end())
         return R::Fail(

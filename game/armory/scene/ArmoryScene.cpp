@@ -336,15 +336,7 @@ engine::Result<ArmorySceneConfig> ArmorySceneConfig::FromJson(const engine::Json
     if (!json.is_object()) return R::Fail(engine::Str("Armory scene values ", AssetName, ": not an object"));
     ArmorySceneConfig config;
     const engine::JsonProblems problems = engine::ApplyJson(json, config);
-    if (!problems.empty()) {
-        std::string message = engine::Str("Armory scene values ", AssetName, ":");
-        for (const engine::JsonProblem& problem : problems) {
-            message += ' ';
-            message += engine::Describe(problem);
-            message += ';';
-        }
-        return R::Fail(message);
-    }
+    if (!problems.empty()) return R::Fail(engine::Str("Armory scene values ", AssetName, ":") + engine::Describe(problems));
     for (const auto& [name, colour] : {std::pair<const char*, const std::vector<float>*>{
                                            "notEnoughCardsColor", &config.notEnoughCardsColor},
                                        {"fullCardsColor", &config.fullCardsColor},
