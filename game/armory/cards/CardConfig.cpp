@@ -138,7 +138,8 @@ engine::Result<CardConfig> CardConfig::FromJson(const engine::Json& json, std::s
     if (!json.is_object()) return R::Fail(engine::Str("card asset ", assetName, ": not a JSON object"));
     CardConfig config;
     const engine::JsonProblems problems = engine::ApplyJson(json, config);
-    if (!problems.empty()) return R::Fail(engine::Str("card asset ", assetName, ":") + engine::Describe(problems));
+    if (!problems.empty())
+        return R::Fail(engine::Str("card asset ", assetName, ":") + engine::Describe(problems));
     const auto& ids = ArmoryCardIds;
     if (std::find(ids.begin(), ids.end(), config.cardID) == ids.end())
         return R::Fail(

@@ -336,7 +336,8 @@ engine::Result<ArmorySceneConfig> ArmorySceneConfig::FromJson(const engine::Json
     if (!json.is_object()) return R::Fail(engine::Str("Armory scene values ", AssetName, ": not an object"));
     ArmorySceneConfig config;
     const engine::JsonProblems problems = engine::ApplyJson(json, config);
-    if (!problems.empty()) return R::Fail(engine::Str("Armory scene values ", AssetName, ":") + engine::Describe(problems));
+    if (!problems.empty())
+        return R::Fail(engine::Str("Armory scene values ", AssetName, ":") + engine::Describe(problems));
     for (const auto& [name, colour] : {std::pair<const char*, const std::vector<float>*>{
                                            "notEnoughCardsColor", &config.notEnoughCardsColor},
                                        {"fullCardsColor", &config.fullCardsColor},

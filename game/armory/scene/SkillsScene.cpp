@@ -83,7 +83,8 @@ engine::Result<SkillsSceneConfig> SkillsSceneConfig::FromJson(const engine::Json
     if (!json.is_object()) return R::Fail(engine::Str("Skill list ", AssetName, ": not an object"));
     SkillsSceneConfig config;
     const engine::JsonProblems problems = engine::ApplyJson(json, config);
-    if (!problems.empty()) return R::Fail(engine::Str("Skill list ", AssetName, ":") + engine::Describe(problems));
+    if (!problems.empty())
+        return R::Fail(engine::Str("Skill list ", AssetName, ":") + engine::Describe(problems));
     for (std::size_t i = 0; i < config.skills.size(); ++i) {
         const Entry& entry = config.skills[i];
         const int kind = static_cast<int>(entry.skillConfig.skillType);
