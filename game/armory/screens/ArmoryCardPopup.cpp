@@ -14,6 +14,7 @@
 #include "game/armory/cards/ArmoryCardController.h"
 #include "game/armory/cards/CardUpgradeButton.h"
 #include "game/armory/screens/ArmoryPopupUpgradeFeature.h"
+#include "game/armory/screens/PopupAnimation.h"
 #include "game/armory/skins/CardSkinConfig.h"
 #include "game/armory/skins/WeaponSkinGridView.h"
 #include "game/armory/skins/WeaponSkinHandler.h"
@@ -52,18 +53,7 @@ void ArmoryCardPopup::OpenPopup(ArmoryCardController& card) {
     if (Owner().ActiveSelf()) return;
     Owner().SetActive(true);
     ScreenLog::Report("popup ArmoryCardPopup shown: " + card.CardId());
-    if (engine::RectTransform* panel = popupContainer.Get()) {
-        engine::Tweens::CompleteTweensOf(static_cast<engine::Transform*>(panel));
-        panel->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
-        engine::Tweens::Scale(*panel, engine::Vector3(1.0f, 1.0f, 1.0f), AnimationSeconds)
-            .SetEase(engine::Ease::OutBack, 2.0f)
-            .SetLink(*this);
-    }
-    if (engine::Image* dim = dimedBackground.Get()) {
-        engine::Tweens::CompleteTweensOf(dim);
-        dim->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
-        engine::Tweens::Fade(*dim, DimAlpha, AnimationSeconds).SetEase(engine::Ease::OutSine).SetLink(*this);
-    }
+    PopupAnimation::Open(popupContainer.Get(), dimedBackground.Get(), *this);
     if (engine::ContentSizeFitter* fitter = featuresContentSizeFitter.Get()) fitter->SetEnabled(true);
     _armoryCardController = engine::Handle<ArmoryCardController>(&card);
     const engine::Handle<ArmoryCardPopup> self(this);
@@ -185,10 +175,6 @@ void ArmoryCardPopup::ClosePopup() {
     DestroyRows();
     cardUpdate.Reset();
     _isCardTemporaryEquipped = false;
-    if (engine::Image* dim = dimedBackground.Get()) {
-        engine::Tweens::CompleteTweensOf(dim);
-        engine::Tweens::Fade(*dim, 0.0f, AnimationSeconds).SetEase(engine::Ease::OutSine).SetLink(*this);
-    }
     const engine::Handle<engine::SceneObject> object(&Owner());
     const auto deactivate = [object] {
         engine::SceneObject* o = object.Get();
@@ -196,15 +182,7 @@ void ArmoryCardPopup::ClosePopup() {
         o->SetActive(false);
         ScreenLog::Report("popup ArmoryCardPopup hidden");
     };
-    if (engine::RectTransform* panel = popupContainer.Get()) {
-        engine::Tweens::CompleteTweensOf(static_cast<engine::Transform*>(panel));
-        engine::Tweens::Scale(*panel, engine::Vector3(0.0f, 0.0f, 0.0f), AnimationSeconds)
-            .SetEase(engine::Ease::OutExpo)
-            .SetLink(*this)
-            .OnComplete(deactivate);
-    } else {
-        deactivate();
-    }
+    PopupAnimation::Close(popupContainer.Get(), dimedBackground.Get(), *this, deactivate);
 }
 
 ArmoryCardController* ArmoryCardPopup::ShownCard() const {

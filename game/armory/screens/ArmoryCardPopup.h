@@ -28,9 +28,6 @@ struct CardData;
 // -> closing (tweens) -> closed; opening while active is ignored.
 class ArmoryCardPopup : public engine::Component {
 public:
-    static constexpr float AnimationSeconds = 0.35f;
-    static constexpr float DimAlpha = 0.85f;
-
     // Authored
     engine::Handle<WeaponSkinGridView> weaponSkinGridView;
     engine::Handle<engine::SceneObject> skinsLockContainer;

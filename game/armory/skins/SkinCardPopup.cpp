@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/armory/cards/ArmoryCardController.h"
+#include "game/armory/screens/PopupAnimation.h"
 #include "game/armory/skins/WeaponSkinHandler.h"
 #include "game/core/base/ScreenLog.h"
 #include "game/core/localization/ScriptLocalization.h"
@@ -96,18 +97,7 @@ void SkinCardPopup::OpenPopup(ArmoryCardController& card, const CardSkinConfig& 
     if (!Owner().ActiveSelf()) ScreenLog::Report("popup SkinCardPopup shown");
     Owner().SetActive(true);
     isOpen = true;
-    if (engine::RectTransform* rect = panel.Get()) {
-        engine::Tweens::CompleteTweensOf(static_cast<engine::Transform*>(rect));
-        rect->SetLocalScale(engine::Vector3(0.0f, 0.0f, 0.0f));
-        engine::Tweens::Scale(*rect, engine::Vector3(1.0f, 1.0f, 1.0f), AnimationSeconds)
-            .SetEase(engine::Ease::OutBack, 2.0f)
-            .SetLink(*this);
-    }
-    if (engine::Image* dim = dimedBackground.Get()) {
-        engine::Tweens::CompleteTweensOf(dim);
-        dim->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
-        engine::Tweens::Fade(*dim, DimAlpha, AnimationSeconds).SetEase(engine::Ease::OutSine).SetLink(*this);
-    }
+    PopupAnimation::Open(panel.Get(), dimedBackground.Get(), *this);
     SetButtonState();
     SetContent();
 }
@@ -116,10 +106,6 @@ void SkinCardPopup::ClosePopup() {
     if (!isOpen) return;
     isOpen = false;
     CloseEditContainer();
-    if (engine::Image* dim = dimedBackground.Get()) {
-        engine::Tweens::CompleteTweensOf(dim);
-        engine::Tweens::Fade(*dim, 0.0f, AnimationSeconds).SetEase(engine::Ease::OutSine).SetLink(*this);
-    }
     const engine::Handle<SkinCardPopup> self(this);
     const auto finish = [self] {
         SkinCardPopup* popup = self.Get();
@@ -129,15 +115,7 @@ void SkinCardPopup::ClosePopup() {
         if (popup->Owner().ActiveSelf()) ScreenLog::Report("popup SkinCardPopup hidden");
         popup->Owner().SetActive(false);
     };
-    if (engine::RectTransform* rect = panel.Get()) {
-        engine::Tweens::CompleteTweensOf(static_cast<engine::Transform*>(rect));
-        engine::Tweens::Scale(*rect, engine::Vector3(0.0f, 0.0f, 0.0f), AnimationSeconds)
-            .SetEase(engine::Ease::OutExpo)
-            .SetLink(*this)
-            .OnComplete(finish);
-    } else {
-        finish();
-    }
+    PopupAnimation::Close(panel.Get(), dimedBackground.Get(), *this, finish);
 }
 
 // State and content

@@ -25,8 +25,6 @@ class WeaponSkinHandler;
 // the two counts and unlocks the skin; it acts only in debug mode.
 class SkinCardPopup : public MonoManager<SkinCardPopup> {
 public:
-    static constexpr float AnimationSeconds = 0.35f;
-    static constexpr float DimAlpha = 0.85f;
     static constexpr float SliderSeconds = 0.01f;
     static constexpr const char* RvPlacement = "WeaponSkinItem";
 

@@ -1,30 +1,9 @@
 #pragma once
 
-#include "game/battle/support/DroneRocketLauncher.h"
+#include "game/battle/support/DroneSpreadRocketLauncher.h"
 
-// One rocket per launch position at the same target, 0.1 s apart, sharing the damage; a new
-// attack replaces a running one.
-class DroneQuadripleRocketLauncher : public DroneRocketLauncher {
+// The four-rocket drone's launcher.
+class DroneQuadripleRocketLauncher : public DroneSpreadRocketLauncher<DroneQuadripleRocketLauncher> {
 public:
-    // Authored
-    float totalDamage = 1.0f; // of one attack, before the card's damage value
-
-    static constexpr auto Fields() {
-        return engine::JsonFields<DroneQuadripleRocketLauncher>(
-            "DroneQuadripleRocketLauncher",
-            engine::Field("totalDamage", &DroneQuadripleRocketLauncher::totalDamage));
-    }
-
-    int RocketsPerAttack() const override { return static_cast<int>(launchPositions.size()); }
-
-protected:
-    void StartRocketLaunch(engine::Transform& target) override {
-        StopRoutine(LaunchRoutineC);
-        const float each =
-            launchPositions.empty() ? 0.0f : totalDamage / static_cast<float>(launchPositions.size());
-        LaunchRoutineC = StartRoutine(SpreadLaunchRoutine(engine::Handle<engine::Transform>(&target), each));
-    }
-
-private:
-    engine::RoutineHandle LaunchRoutineC;
+    static constexpr const char* FieldsName = "DroneQuadripleRocketLauncher";
 };

@@ -192,6 +192,7 @@ private:
     void StartModeSequence(engine::Routine sequence);
     engine::Routine DuelWinSequence();
     engine::Routine DuelLoseSequence();
+    engine::Routine DuelResultSequence(bool won);
     engine::Routine AttackWinSequence();
     engine::Routine ShowAttackModeRevengeMultiplyButtons(float multiply);
     void HideSpeedupMarks();

@@ -88,8 +88,18 @@ void OldBattleEndView::AttackGameplayModeLoseScreen() {
 }
 
 engine::Routine OldBattleEndView::DuelWinSequence() {
-    SetActive(duelVictoryTitle, true);
-    SetActive(duelLoseTitle, false);
+    return DuelResultSequence(true);
+}
+
+engine::Routine OldBattleEndView::DuelLoseSequence() {
+    return DuelResultSequence(false);
+}
+
+// Kills, coins (a lost duel is tallied too) and stars (none for a loss) counted one after the
+// other, then the way on: continue after a win, retry after a loss.
+engine::Routine OldBattleEndView::DuelResultSequence(bool won) {
+    SetActive(duelVictoryTitle, won);
+    SetActive(duelLoseTitle, !won);
     SetText(playerCoinAmountTextForDuel, "");
     SetText(playerStarAmountTextForDuel, "");
     SetText(playerKillsDoneTextForDuel, "");
@@ -105,7 +115,7 @@ engine::Routine OldBattleEndView::DuelWinSequence() {
             TextFieldsCounter(CountSeconds, {Count(playerCoinAmountTextForDuel, 0.0f, coins)});
         co_await std::move(count);
     }
-    const float stars = static_cast<float>(ShownBattleGameData().collectedStarsAmount);
+    const float stars = won ? static_cast<float>(ShownBattleGameData().collectedStarsAmount) : 0.0f;
     {
         engine::Routine count =
             TextFieldsCounter(CountSeconds, {Count(playerStarAmountTextForDuel, 0.0f, stars)});
@@ -113,36 +123,10 @@ engine::Routine OldBattleEndView::DuelWinSequence() {
     }
     PlayButtonSound();
     _modeSequenceC = {};
-    ShowContinueButtons();
-}
-
-engine::Routine OldBattleEndView::DuelLoseSequence() {
-    SetActive(duelVictoryTitle, false);
-    SetActive(duelLoseTitle, true);
-    SetText(playerCoinAmountTextForDuel, "");
-    SetText(playerStarAmountTextForDuel, "");
-    SetText(playerKillsDoneTextForDuel, "");
-    const float kills = static_cast<float>(Modes().DuelPlayerKills());
-    {
-        engine::Routine count =
-            TextFieldsCounter(CountSeconds, {Count(playerKillsDoneTextForDuel, 0.0f, kills)});
-        co_await std::move(count);
-    }
-    // A lost duel is tallied.
-    const float coins = static_cast<float>(Tally().TotalCoinsForDestroyedUnits());
-    {
-        engine::Routine count =
-            TextFieldsCounter(CountSeconds, {Count(playerCoinAmountTextForDuel, 0.0f, coins)});
-        co_await std::move(count);
-    }
-    {
-        engine::Routine count =
-            TextFieldsCounter(CountSeconds, {Count(playerStarAmountTextForDuel, 0.0f, 0.0f)});
-        co_await std::move(count);
-    }
-    PlayButtonSound();
-    _modeSequenceC = {};
-    ShowRetryButton();
+    if (won)
+        ShowContinueButtons();
+    else
+        ShowRetryButton();
 }
 
 engine::Routine OldBattleEndView::AttackWinSequence() {
